@@ -1,0 +1,24 @@
+#include "tests/support/TestEnvironment.h"
+
+#ifdef BRUSHWINDER_TEST_GUI
+#include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QCoreApplication>
+using TestApplication = QCoreApplication;
+#endif
+
+#include <gtest/gtest.h>
+
+int main(int argc, char* argv[])
+{
+    // The environment is set before the application object exists, so Qt sees only the
+    // temporary folders.
+    TestEnvironment::root();
+#ifdef BRUSHWINDER_TEST_GUI
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
+    TestApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,52 @@
+#include "workflows/DriveChoicePage.h"
+
+#include "platform/CheckListView.h"
+#include "platform/HeaderCheckBox.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+DriveChoicePage::DriveChoicePage(QWidget* parent)
+    : QWidget(parent)
+    , m_drives({QStringLiteral("       Drive"), QStringLiteral("File system"),
+                QStringLiteral("Type"), QStringLiteral("Total Size"),
+                QStringLiteral("Free space")}) {
+    m_next = new QPushButton(QStringLiteral("Next"), this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_next);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(createExplanation());
+    layout->addWidget(createDriveGroup(), 1);
+    layout->addLayout(buttons);
+}
+
+QWidget* DriveChoicePage::createExplanation() {
+    auto* group = new QGroupBox(QStringLiteral("Explain"), this);
+    auto* picture = new QLabel(group);
+    picture->setPixmap(style()->standardIcon(QStyle::SP_DriveHDIcon).pixmap(32, 32));
+    m_message = new QLabel(QStringLiteral("Please choose to scan hard disk, and then click "
+                                          "\"next\", you can select delete junk files"),
+                           group);
+    m_message->setWordWrap(true);
+    auto* layout = new QHBoxLayout(group);
+    layout->addWidget(picture);
+    layout->addWidget(m_message, 1);
+    return group;
+}
+
+QWidget* DriveChoicePage::createDriveGroup() {
+    auto* group = new QGroupBox(QStringLiteral("Hard Disk Drives"), this);
+    m_driveView = new CheckListView(group);
+    m_driveView->setList(&m_drives, {120, 90, 100, 110, 110});
+    m_selectAll = new HeaderCheckBox(m_driveView, m_driveView->header());
+    auto* layout = new QVBoxLayout(group);
+    layout->addWidget(m_driveView);
+    return group;
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QWidget>
+
+#include "platform/CheckableListModel.h"
+
+class CheckListView;
+class HeaderCheckBox;
+class QLabel;
+class QPushButton;
+
+// The Deep Clean drive choice: an explanation, the drive list with its select-all box on
+// the header, and "Next".
+class DriveChoicePage final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(DriveChoicePage)
+
+public:
+    explicit DriveChoicePage(QWidget* parent = nullptr);
+
+    CheckableListModel& drives() { return m_drives; }
+    CheckListView* driveView() const { return m_driveView; }
+    HeaderCheckBox* selectAllBox() const { return m_selectAll; }
+    QLabel* message() const { return m_message; }
+    QPushButton* nextButton() const { return m_next; }
+
+private:
+    QWidget* createExplanation();
+    QWidget* createDriveGroup();
+
+    CheckableListModel m_drives;
+    QLabel* m_message;
+    CheckListView* m_driveView;
+    HeaderCheckBox* m_selectAll;
+    QPushButton* m_next;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// The texts of the result lists and their labels. Sizes are 64 bits wide, so files and
+// totals of 2 GiB and more read correctly.
+namespace ResultTexts {
+
+// Sub-item of a result row that holds its size text (column "File size").
+constexpr int SizeSubItem = 1;
+
+// A row's size: whole KiB, rounded up, followed by " KB" ("0 KB" for an empty file).
+QString sizeText(qint64 bytes);
+
+// The KiB a row's size text stands for (the text without its " KB").
+qint64 kibFromSizeText(const QString& text);
+
+// "Total Size:": (bytes + 1023) div 1 MiB followed by " MB"; the label reaches the next MiB
+// only within the last 1023 bytes below it.
+QString totalSizeText(qint64 bytes);
+
+// "Select Files:" and "Select Size:" for `count` checked rows whose sizes add up to `kib`.
+// Nothing checked reads "0" and "0  KB  [0 MB ]".
+QString selectedCountText(qint64 count);
+QString selectedSizeText(qint64 count, qint64 kib);
+
+} // namespace ResultTexts

@@ -1,0 +1,69 @@
+#include "workflows/SelectionTotals.h"
+
+#include "platform/CheckableListModel.h"
+#include "workflows/ResultTexts.h"
+
+SelectionTotals::SelectionTotals(CheckableListModel& list, QObject* parent)
+    : QObject(parent)
+    , m_list(list) {
+    connect(&list, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) { rowsAdded(first, last); });
+    connect(&list, &QAbstractItemModel::rowsAboutToBeRemoved, this,
+            [this](const QModelIndex&, int first, int last) { rowsLeaving(first, last); });
+    connect(&list, &QAbstractItemModel::modelReset, this, &SelectionTotals::reset);
+    connect(&list, &CheckableListModel::checkStateChanged, this, &SelectionTotals::rowChecked);
+    connect(&list, &CheckableListModel::allCheckStatesChanged, this, &SelectionTotals::allChecked);
+    reset();
+}
+
+QString SelectionTotals::countText() const {
+    return ResultTexts::selectedCountText(m_checkedCount);
+}
+
+QString SelectionTotals::sizeText() const {
+    return ResultTexts::selectedSizeText(m_checkedCount, m_checkedKiB);
+}
+
+qint64 SelectionTotals::rowKiB(int row) const {
+    return ResultTexts::kibFromSizeText(m_list.subItem(row, ResultTexts::SizeSubItem));
+}
+
+void SelectionTotals::rowsAdded(int first, int last) {
+    for (int row = first; row <= last; ++row) {
+        const qint64 kib = rowKiB(row);
+        m_allKiB += kib;
+        if (m_list.isChecked(row)) {
+            ++m_checkedCount;
+            m_checkedKiB += kib;
+        }
+    }
+}
+
+void SelectionTotals::rowsLeaving(int first, int last) {
+    for (int row = first; row <= last; ++row) {
+        const qint64 kib = rowKiB(row);
+        m_allKiB -= kib;
+        if (m_list.isChecked(row)) {
+            --m_checkedCount;
+            m_checkedKiB -= kib;
+        }
+    }
+}
+
+void SelectionTotals::rowChecked(int row, bool checked) {
+    const int sign = checked ? 1 : -1;
+    m_checkedCount += sign;
+    m_checkedKiB += sign * rowKiB(row);
+}
+
+void SelectionTotals::allChecked(bool checked) {
+    m_checkedCount = checked ? m_list.rowCount() : 0;
+    m_checkedKiB = checked ? m_allKiB : 0;
+}
+
+void SelectionTotals::reset() {
+    m_checkedCount = 0;
+    m_checkedKiB = 0;
+    m_allKiB = 0;
+    rowsAdded(0, m_list.rowCount() - 1);
+}

@@ -1,0 +1,69 @@
+#include "engine/ScanTypeList.h"
+
+#include "platform/CheckableListModel.h"
+#include "platform/DataFolder.h"
+#include "platform/TextLines.h"
+
+#include <QFileInfo>
+
+namespace {
+
+constexpr QChar fieldSeparator = u'&';
+constexpr int fieldCount = 4;
+
+} // namespace
+
+void SplitRecord(const QString& line, QChar separator, QString* fields, int capacity)
+{
+    qsizetype start = 0;
+    for (int index = 0; index < capacity - 1; ++index) {
+        const qsizetype end = line.indexOf(separator, start);
+        if (end < 0) {
+            fields[index] = line.sliced(start);
+            return;
+        }
+        fields[index] = line.sliced(start, end - start);
+        start = end + 1;
+    }
+    if (capacity > 0)
+        fields[capacity - 1] = line.sliced(start);
+}
+
+bool FlagFromText(const QString& text)
+{
+    return text == u"1";
+}
+
+QString FlagToText(bool flag)
+{
+    return flag ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+void LoadScanTypeList(CheckableListModel& list, const QString& fileName)
+{
+    const QString path = DataFolder::file(fileName);
+    if (!QFileInfo::exists(path))
+        return;
+    list.clear();
+    QList<CheckableListModel::Row> rows;
+    for (const QString& line : TextLines::read(path)) {
+        // Fresh fields for every line: a short line's missing fields are empty rather than
+        // those of the line before it.
+        QString fields[fieldCount];
+        SplitRecord(line, fieldSeparator, fields, fieldCount);
+        rows += {FlagFromText(fields[0]), fields[1], {fields[2], fields[3]}};
+    }
+    list.appendRows(rows);
+}
+
+void SaveScanTypeList(const CheckableListModel& list, const QString& fileName)
+{
+    if (list.rowCount() == 0)
+        return;
+    QStringList lines;
+    for (int row = 0; row < list.rowCount(); ++row) {
+        lines += FlagToText(list.isChecked(row)) + fieldSeparator + list.caption(row) +
+                 fieldSeparator + list.subItem(row, 0) + fieldSeparator + list.subItem(row, 1);
+    }
+    TextLines::write(DataFolder::file(fileName), lines);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+class CheckableListModel;
+
+// The junk-file type list "scandisk": one record per line, four fields joined by "&":
+// enabled flag, include filter, description, default flag. In the list a record is a row
+// whose check state is the enabled flag, caption the include filter, sub-item 0 the
+// description and sub-item 1 the default flag.
+
+// Splits a line at every separator into the caller's fields, from position 0 on. Nothing is
+// trimmed; k separators give k + 1 fields. Positions the line does not reach are left as
+// they were, and nothing is written past the capacity: the text after the last field's
+// separator, separators included, stays in the last field, so no text of the line is lost.
+void SplitRecord(const QString& line, QChar separator, QString* fields, int capacity);
+
+// True exactly for the text "1".
+bool FlagFromText(const QString& text);
+QString FlagToText(bool flag);
+
+// Replaces the list's rows by the records of the data file of that name; a missing file
+// leaves the list as it is. Fields a short line lacks are empty. Throws PlatformError when
+// the file exists but cannot be read (the list is then already empty).
+void LoadScanTypeList(CheckableListModel& list, const QString& fileName);
+
+// Writes every row of the list, in order, as a record to the data file of that name. An
+// empty list leaves the file as it is. Throws PlatformError naming the file when it cannot
+// be written; the old file is then whole.
+void SaveScanTypeList(const CheckableListModel& list, const QString& fileName);

@@ -1,0 +1,61 @@
+// The scan history operations of TwriteH: the history list and the file "scanhistoryfile",
+// one "time stamp|report" line per row, oldest first.
+#include "settings/TwriteH.h"
+
+#include "engine/ScanTypeList.h"
+#include "platform/CheckableListModel.h"
+#include "platform/DataFolder.h"
+#include "platform/RegionalFormat.h"
+#include "platform/TextLines.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+constexpr QChar historySeparator = u'|';
+
+} // namespace
+
+void TwriteH::AddHistoryRow(const QString& kind, const QString& detail,
+                            CheckableListModel& history) const
+{
+    if (kind.isEmpty() || detail.isEmpty())
+        return;
+    const QDateTime now = m_now();
+    const QString stamp =
+        RegionalFormat::shortDate(now.date()) + u' ' + RegionalFormat::longTime(now.time());
+    history.appendRow({false, stamp, {u'[' + kind + u']' + detail}});
+}
+
+void TwriteH::SaveHistory(int rowLimit, const QString& fileName,
+                          const CheckableListModel& history) const
+{
+    const qint64 count = history.rowCount();
+    // A limit of 0 or less starts past the last row and writes none.
+    const qint64 first = std::max<qint64>(count - rowLimit, 0);
+    QStringList lines;
+    for (qint64 row = first; row < count; ++row) {
+        lines += history.caption(int(row)) + historySeparator + history.subItem(int(row), 0);
+    }
+    TextLines::write(DataFolder::file(fileName), lines);
+}
+
+void TwriteH::LoadHistory(const QString& fileName, CheckableListModel& history) const
+{
+    const QString path = DataFolder::file(fileName);
+    if (!QFileInfo::exists(path))
+        return;
+    history.clear();
+    QList<CheckableListModel::Row> rows;
+    for (const QString& line : TextLines::read(path)) {
+        // Fresh parts for every line: a line without "|" gets an empty report rather than
+        // the one of the line before it. A third part (a row text with its own "|") is not
+        // shown.
+        QString parts[3];
+        SplitRecord(line, historySeparator, parts, 3);
+        rows += {false, parts[0], {parts[1]}};
+    }
+    history.appendRows(rows);
+}

@@ -7,6 +7,8 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <cerrno>
+
 namespace {
 
 QString decode(const QByteArray& bytes)
@@ -56,6 +58,11 @@ QStringList splitLines(const QString& text)
     return lines;
 }
 
+PlatformError writeError(const QString& path, const QString& reason)
+{
+    return PlatformError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason));
+}
+
 } // namespace
 
 namespace TextLines {
@@ -83,12 +90,18 @@ void write(const QString& path, const QStringList& lines)
         bytes += encoder.encode(line);
         bytes += "\r\n";
     }
-    // QSaveFile writes beside the target and renames over it only when every byte is on
-    // disk; on failure the temporary file is removed and the old file is untouched.
+    // QSaveFile writes beside the target and renames over it only on commit; without a
+    // commit the temporary file is removed and the old file stays untouched. Unbuffered,
+    // as Qt 6.4 reports a buffered write cut short by a full disk as a success and would
+    // commit the cut file: an unbuffered write returns the count actually written.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw PlatformError(
-            QStringLiteral("Cannot create file \"%1\". %2").arg(path, file.errorString()));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw writeError(path, file.errorString());
+    if (file.write(bytes) != bytes.size())
+        throw writeError(path, file.error() != QFileDevice::NoError ? file.errorString()
+                                                                    : qt_error_string(errno));
+    if (!file.commit())
+        throw writeError(path, file.errorString());
 }
 
 } // namespace TextLines

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/MountTable.h"
+
+#include <QChar>
+#include <QString>
+
+class CheckableListModel;
+
+// The drives a Deep Clean offers: the mounted filesystems a user would call drives, as
+// mount point + "/" in mount order, a filesystem mounted twice (bind mounts) once.
+
+// Replaces the list's rows: one unchecked row per drive that is neither optical nor
+// removable, caption the drive's root, sub-items file system, type, total size and free
+// space ("100.00 GB"; empty when the volume cannot be read).
+void FillDriveList(CheckableListModel& list);
+void FillDriveList(CheckableListModel& list, const MountTable::Sources& sources);
+
+// "Hard Disk", "Network Disk", "CD-ROM", "Floppy Disks", "RAM Disk"; "UNKNOWN" for a mount
+// that is no drive, "NO_ROOT_DIR" for a path where nothing is mounted.
+QString GetDriveTypeText(const QString& root);
+QString GetDriveTypeText(const QString& root, const MountTable::Sources& sources);
+
+// The type of the filesystem mounted at the root ("ext4", "nfs4", ...); empty when nothing
+// is mounted there or the volume cannot be read.
+QString GetFileSystemName(const QString& root);
+QString GetFileSystemName(const QString& root, const MountTable::Sources& sources);
+
+// A byte count in GiB with two decimals and the user's decimal point, then " GB".
+QString GigabytesText(quint64 bytes);
+QString GigabytesText(quint64 bytes, QChar decimalPoint);

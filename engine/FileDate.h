@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+// A file's last-write time in local time with the two-second resolution of the classic file
+// date; invalid ("no date") outside the years 1980 to 2107.
+QDateTime GetFileDate(qint64 modifiedSeconds);
+
+// The date-time as the result list shows it: the short date, then a blank and the long time
+// unless the time is exactly midnight; odd seconds are cut to even ones. An invalid
+// date-time (directories, vanished entries, times outside 1980..2107) shows the short date
+// of 29 December 1899 alone.
+QString DateModifiedText(const QDateTime& time);

@@ -1,0 +1,144 @@
+#include "engine/TDelThread.h"
+
+#include "engine/DeleteMode.h"
+#include "platform/CheckableListModel.h"
+#include "platform/FileRemoval.h"
+#include "platform/ReportQueue.h"
+
+namespace {
+
+// Lower-cases A to Z only and trims blanks and control characters, as captions are compared.
+QString comparable(const QString& text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text[start].unicode() <= u' ')
+        ++start;
+    while (end > start && text[end - 1].unicode() <= u' ')
+        --end;
+    QString result = text.mid(start, end - start);
+    for (QChar& c : result) {
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + (u'a' - u'A'));
+    }
+    return result;
+}
+
+} // namespace
+
+int FindColumnByCaption(const CheckableListModel& list, const QString& name)
+{
+    const QString wanted = comparable(name);
+    int found = -1;
+    for (int column = 0; column < list.columnCount(); ++column) {
+        if (comparable(list.columnCaption(column)) == wanted)
+            found = column;
+    }
+    return found;
+}
+
+TDelThread::TDelThread(CheckableListModel& resultList,
+                       std::function<void(const QString& path)> onDeleting,
+                       std::function<void(bool finished)> onDeleteDone,
+                       std::function<void(int row, bool removed)> onDeleteOutcome)
+    : m_list(resultList)
+    , m_onDeleting(std::move(onDeleting))
+    , m_onDeleteDone(std::move(onDeleteDone))
+    , m_onDeleteOutcome(std::move(onDeleteOutcome))
+{
+    watchList();
+    start();
+}
+
+TDelThread::~TDelThread()
+{
+    Stop();
+    wait();
+}
+
+void TDelThread::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    QThread::start();
+}
+
+void TDelThread::Stop()
+{
+    Stopped = true;
+}
+
+void TDelThread::Drop()
+{
+    Stop();
+    // Deleted on the UI thread once the thread has ended; nothing here waits for it.
+    connect(this, &QThread::finished, this, &QObject::deleteLater);
+    if (isFinished())
+        deleteLater();
+}
+
+void TDelThread::watchList()
+{
+    const auto changed = [this] { m_listChanged = true; };
+    connect(&m_list, &QAbstractItemModel::modelAboutToBeReset, this, changed);
+    connect(&m_list, &QAbstractItemModel::rowsInserted, this, changed);
+    connect(&m_list, &QAbstractItemModel::layoutChanged, this, changed);
+    connect(&m_list, &QAbstractItemModel::rowsRemoved, this, [this] {
+        if (!m_removingRow)
+            m_listChanged = true;
+    });
+}
+
+TDelThread::RowToDelete TDelThread::readRow(int row, int pathColumn) const
+{
+    if (m_listChanged || row >= m_list.rowCount())
+        return {};
+    return {true, m_list.isChecked(row), m_list.subItem(row, pathColumn - 1),
+            m_list.exactPath(row, pathColumn - 1)};
+}
+
+void TDelThread::run()
+{
+    // Rows handled before a stop are still taken out of the list, as their files are gone;
+    // only a list that someone else has changed is left alone.
+    ReportQueue queue(this, [this] { return !m_listChanged; });
+    try {
+        int pathColumn = -1;
+        int rowCount = 0;
+        queue.call([&] {
+            pathColumn = FindColumnByCaption(m_list, QStringLiteral("File path"));
+            rowCount = m_listChanged ? 0 : m_list.rowCount();
+        });
+        bool ranThrough = pathColumn >= 0 && !Stopped;
+        // From the last row to the first, so that removing a handled row leaves the indices
+        // of the rows still to come as they are. For the same reason a row can be read while
+        // the removals of the rows below it are still queued.
+        for (int row = rowCount - 1; ranThrough && row >= 0; --row) {
+            RowToDelete target;
+            if (!Stopped)
+                queue.call([&] { target = readRow(row, pathColumn); });
+            ranThrough = target.exists;
+            if (!ranThrough || !target.checked)
+                continue;
+            // Read anew for every file, so a changed setting applies to the next one.
+            const bool toTrash = ReadDeleteMode(QStringLiteral("config.ini"));
+            queue.post([this, path = target.path] { m_onDeleting(path); });
+            const bool removed = toTrash ? FileRemoval::moveToTrash(target.exactPath)
+                                         : FileRemoval::removePermanently(target.exactPath);
+            queue.post([this, row, removed] {
+                m_onDeleteOutcome(row, removed);
+                m_removingRow = true;
+                m_list.removeRowAt(row);
+                m_removingRow = false;
+            });
+        }
+        queue.flush();
+        if (ranThrough) {
+            Stopped = true;
+            Synchronize(this, [this] { m_onDeleteDone(Stopped); });
+        }
+    } catch (...) {
+        // An error raised by a receiver ends the worker; the owner shows nothing for it.
+    }
+}

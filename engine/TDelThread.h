@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+#include <QThread>
+
+#include <atomic>
+#include <functional>
+
+class CheckableListModel;
+
+// The background worker that removes the files of the checked rows of a result list, from
+// the last row to the first, to the trash or for good as [General] delete of config.ini
+// says at that moment, and removes each handled row. The list is only ever touched on the
+// thread that created the worker (the UI thread), and the reports reach the receivers there
+// in batches, in order.
+class TDelThread final : public QThread {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TDelThread)
+
+public:
+    // Lets the thread run at once. Create it on the UI thread; the list must outlive it.
+    TDelThread(CheckableListModel& resultList, std::function<void(const QString& path)> onDeleting,
+               std::function<void(bool finished)> onDeleteDone,
+               // on the UI thread, for each handled row just before it is removed: whether
+               // this step removed its file (a file already gone, or one the trash or the
+               // removal refused, counts as not removed)
+               std::function<void(int row, bool removed)> onDeleteOutcome);
+    // Waits for the thread to end: use Drop() on the UI thread instead.
+    ~TDelThread() override;
+
+    // Lets the thread run; the constructor already did, so this only ever starts it once.
+    void start();
+    // Ends the worker before its next row, without OnDeleteDone.
+    void Stop();
+    // Stop(), then delete the worker once its thread has ended, without waiting for it.
+    void Drop();
+
+    // The owner's stop request; set by the worker itself when every row is done.
+    std::atomic<bool> Stopped = false;
+
+protected:
+    void run() override;
+
+private:
+    struct RowToDelete {
+        bool exists = false;
+        bool checked = false;
+        QString path;
+        QByteArray exactPath;
+    };
+    RowToDelete readRow(int row, int pathColumn) const;
+    void watchList();
+
+    CheckableListModel& m_list;
+    std::function<void(const QString&)> m_onDeleting;
+    std::function<void(bool)> m_onDeleteDone;
+    std::function<void(int, bool)> m_onDeleteOutcome;
+    // Set on the UI thread when someone else changes the list's rows (it was emptied, say):
+    // the rows the worker knows are then no longer there.
+    bool m_listChanged = false;
+    bool m_removingRow = false;
+    bool m_started = false;
+};
+
+// The index of the last column whose caption, lower-cased (A to Z only) and trimmed, equals
+// `name` lower-cased and trimmed; -1 when there is none.
+int FindColumnByCaption(const CheckableListModel& list, const QString& name);

@@ -1,0 +1,159 @@
+#include "engine/TScanThread.h"
+
+#include "engine/FolderScan.h"
+#include "engine/ScanTypeList.h"
+#include "platform/CheckableListModel.h"
+#include "platform/DataFolder.h"
+#include "platform/ReportQueue.h"
+#include "platform/TextLines.h"
+
+#include <QFile>
+
+TScanThread::TScanThread(const CheckableListModel& roots,
+                         std::function<void(const ScanReport&)> onScanResult,
+                         std::function<void(const QString&)> onScanDirectory)
+    : m_onScanResult(std::move(onScanResult))
+    , m_onScanDirectory(std::move(onScanDirectory))
+{
+    for (int row = 0; row < roots.rowCount(); ++row) {
+        if (roots.isChecked(row))
+            m_roots += roots.caption(row);
+    }
+    LoadEnabledPatterns(QStringLiteral("scandisk"));
+    start();
+}
+
+TScanThread::~TScanThread()
+{
+    Stop();
+    wait();
+}
+
+void TScanThread::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    QThread::start();
+}
+
+void TScanThread::Stop()
+{
+    const std::lock_guard lock(m_pauseMutex);
+    if (m_pauseRequested)
+        m_stoppedWhilePaused = true;
+    Stopped = true;
+    m_resumed.notify_all();
+}
+
+void TScanThread::Pause()
+{
+    const std::lock_guard lock(m_pauseMutex);
+    m_pauseRequested = true;
+}
+
+void TScanThread::Resume()
+{
+    const std::lock_guard lock(m_pauseMutex);
+    m_pauseRequested = false;
+    m_resumed.notify_all();
+}
+
+bool TScanThread::IsPaused() const
+{
+    return m_pauseRequested;
+}
+
+void TScanThread::Drop()
+{
+    Stop();
+    // Deleted on the UI thread once the thread has ended; nothing here waits for it.
+    connect(this, &QThread::finished, this, &QObject::deleteLater);
+    if (isFinished())
+        deleteLater();
+}
+
+void TScanThread::LoadEnabledPatterns(const QString& fileName)
+{
+    const QString path = DataFolder::file(fileName);
+    if (!QFile::exists(path))
+        return;
+    for (const QString& line : TextLines::read(path)) {
+        QString fields[4];
+        SplitRecord(line, u'&', fields, 4);
+        if (FlagFromText(fields[0]))
+            m_patterns += fields[1];
+    }
+}
+
+void TScanThread::run()
+{
+    if (Stopped)
+        return;
+    // Reports found before a stop are not worth showing any more: the owner has moved on.
+    ReportQueue queue(this, [this] { return !Stopped; });
+    m_queue = &queue;
+    try {
+        FolderScan scan(m_patterns,
+                        {[this] { return carryOn(); },
+                         [this](const QString& directory) { ReportDirectory(directory); },
+                         [this](ScanReport report) { ReportResult(std::move(report)); }});
+        for (const QString& root : std::as_const(m_roots))
+            scan.ScanRoot(root);
+        ReportFinal();
+    } catch (...) {
+        // An error raised by a receiver ends the worker; the owner shows nothing for it.
+    }
+    m_queue = nullptr;
+}
+
+bool TScanThread::carryOn()
+{
+    if (Stopped)
+        return false;
+    if (m_pauseRequested)
+        holdWhilePaused();
+    else
+        m_queue->flushIfDue();
+    return !Stopped;
+}
+
+void TScanThread::holdWhilePaused()
+{
+    // The owner sees everything found so far before the worker stands still.
+    m_queue->flush();
+    std::unique_lock lock(m_pauseMutex);
+    m_resumed.wait(lock, [this] { return !m_pauseRequested || Stopped; });
+}
+
+void TScanThread::ReportDirectory(const QString& directory)
+{
+    m_queue->post([this, directory] { m_onScanDirectory(directory); });
+}
+
+void TScanThread::ReportResult(ScanReport report)
+{
+    m_lastReport = report;
+    m_queue->post([this, report = std::move(report)]() mutable {
+        report.Finished = Stopped;
+        m_onScanResult(report);
+    });
+}
+
+void TScanThread::ReportFinal()
+{
+    {
+        const std::lock_guard lock(m_pauseMutex);
+        // A worker stopped while paused ends without another word.
+        if (m_stoppedWhilePaused)
+            return;
+    }
+    if (Stopped)
+        m_queue->drop();
+    else
+        m_queue->flush();
+    Stopped = true;
+    ScanReport report = m_lastReport;
+    report.Finished = true;
+    Synchronize(this, [this, &report] { m_onScanResult(report); });
+}

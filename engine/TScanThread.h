@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/ScanReport.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <QThread>
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+
+class CheckableListModel;
+class ReportQueue;
+
+// The background worker that looks for junk files: walks every root depth-first and
+// reports each folder it enters and each entry whose name matches an enabled include filter
+// of scandisk, then one final report. The receivers run on the thread that created the
+// worker (the UI thread), in order; the reports reach them in batches, so the window paints
+// once per batch while the receivers see the same calls as with one report at a time.
+class TScanThread final : public QThread {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TScanThread)
+
+public:
+    // Takes the captions of the checked rows of `roots` and the enabled include filters of
+    // scandisk (a PlatformError when scandisk exists but cannot be read leaves the
+    // construction), then lets the thread run. Create it on the UI thread.
+    TScanThread(const CheckableListModel& roots,
+                std::function<void(const ScanReport&)> onScanResult,
+                std::function<void(const QString&)> onScanDirectory);
+    // Waits for the thread to end: use Drop() on the UI thread instead.
+    ~TScanThread() override;
+
+    // Lets the thread run; the constructor already did, so this only ever starts it once.
+    void start();
+
+    // Ends the walk at its next check point; the final report follows, unless the worker is
+    // paused, in which case it ends without another report.
+    void Stop();
+    // Holds the worker at its next check point, after the reports found so far have been
+    // handed over; Resume lets it go on.
+    void Pause();
+    void Resume();
+    bool IsPaused() const;
+    // Stop(), then delete the worker once its thread has ended, without waiting for it.
+    void Drop();
+
+    // The owner's stop request while walking; set by the worker itself when it is done.
+    std::atomic<bool> Stopped = false;
+
+    QStringList roots() const { return m_roots; }
+    QStringList patterns() const { return m_patterns; }
+
+protected:
+    void run() override;
+
+private:
+    void LoadEnabledPatterns(const QString& fileName);
+    // False once stopped; holds the worker here while it is paused.
+    bool carryOn();
+    void holdWhilePaused();
+    void ReportDirectory(const QString& directory);
+    void ReportResult(ScanReport report);
+    void ReportFinal();
+
+    QStringList m_roots;
+    QStringList m_patterns;
+    std::function<void(const ScanReport&)> m_onScanResult;
+    std::function<void(const QString&)> m_onScanDirectory;
+    ReportQueue* m_queue = nullptr; // lives while run() runs
+    ScanReport m_lastReport;        // the final report repeats the last match's fields
+
+    mutable std::mutex m_pauseMutex;
+    std::condition_variable m_resumed;
+    std::atomic<bool> m_pauseRequested = false;
+    bool m_stoppedWhilePaused = false; // guarded by m_pauseMutex
+    bool m_started = false;
+};

@@ -56,8 +56,7 @@ qint64 wallClockMsecs(const QDateTime& from, const QDateTime& to)
 
 TwriteH::TwriteH(Clock now)
     : m_now(std::move(now))
-{
-}
+{}
 
 void TwriteH::WriteLastCleanTime(const QString& fileName) const
 {

@@ -1,10 +1,10 @@
 #include "engine/ScanTypeList.h"
 #include "platform/CheckableListModel.h"
+#include "platform/WildcardSet.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QRegularExpression>
 #include <QStringEncoder>
 
 #include <algorithm>
@@ -195,10 +195,8 @@ TEST(InstalledScanTypesTest, EnabledPatternsAreSafe)
         if (!FlagFromText(fields[0]))
             continue;
         ++enabled;
-        const QRegularExpression pattern(QRegularExpression::wildcardToRegularExpression(fields[1]),
-                                         QRegularExpression::CaseInsensitiveOption);
         for (const QString& folder : folders)
-            EXPECT_FALSE(pattern.match(folder).hasMatch()) << folder.toStdString();
+            EXPECT_FALSE(WildcardMatches(fields[1], folder)) << folder.toStdString();
     }
     EXPECT_GT(enabled, 0);
 }

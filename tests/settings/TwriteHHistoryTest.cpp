@@ -1,0 +1,119 @@
+#include "platform/CheckableListModel.h"
+#include "platform/PlatformError.h"
+#include "platform/RegionalFormat.h"
+#include "settings/TwriteH.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <climits>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString historyFile = u"scanhistoryfile"_s;
+
+class TwriteHHistoryTest : public DataFolderTest {
+protected:
+    static void addRows(CheckableListModel& history, int from, int to)
+    {
+        for (int n = from; n <= to; ++n)
+            history.appendRow({false, u"stamp %1"_s.arg(n), {u"[Quick Clean]%1 KB"_s.arg(n)}});
+    }
+
+    static QStringList rowTexts(const CheckableListModel& history)
+    {
+        QStringList texts;
+        for (int row = 0; row < history.rowCount(); ++row)
+            texts += history.caption(row) + u" / " + history.subItems(row).join(u" / ");
+        return texts;
+    }
+
+    QByteArray fileFor(int from, int to) const
+    {
+        QByteArray bytes;
+        for (int n = from; n <= to; ++n)
+            bytes += "stamp " + QByteArray::number(n) + "|[Quick Clean]" + QByteArray::number(n) +
+                     " KB\r\n";
+        return bytes;
+    }
+
+    const QDateTime m_now{QDate(2024, 3, 10), QTime(9, 5, 7)};
+    const TwriteH m_writer{[this] { return m_now; }};
+};
+
+TEST_F(TwriteHHistoryTest, AddsAStampedRowOnlyWithBothTexts)
+{
+    CheckableListModel history;
+    m_writer.AddHistoryRow(u"Quick Clean"_s, QString(), history);
+    m_writer.AddHistoryRow(QString(), u"12 KB"_s, history);
+    EXPECT_EQ(history.rowCount(), 0);
+
+    m_writer.AddHistoryRow(u"Deep Clean"_s, u"1.5 MB"_s, history);
+    ASSERT_EQ(history.rowCount(), 1);
+    EXPECT_EQ(history.caption(0), RegionalFormat::shortDate(m_now.date()) + u' ' +
+                                      RegionalFormat::longTime(m_now.time()));
+    EXPECT_EQ(history.subItems(0), QStringList{u"[Deep Clean]1.5 MB"_s});
+}
+
+TEST_F(TwriteHHistoryTest, SavesTheNewestRowsUpToTheLimit)
+{
+    CheckableListModel history;
+    addRows(history, 1, 45);
+    const struct {
+        int limit;
+        QByteArray file;
+    } cases[] = {
+        {30, fileFor(16, 45)}, {45, fileFor(1, 45)}, {100, fileFor(1, 45)},
+        {0, QByteArray()},     {-5, QByteArray()},   {INT_MIN, QByteArray()},
+    };
+    for (const auto& c : cases) {
+        writeDataFile(historyFile, "old contents\r\n");
+        m_writer.SaveHistory(c.limit, historyFile, history);
+        EXPECT_EQ(readDataFile(historyFile), c.file) << "limit " << c.limit;
+    }
+}
+
+TEST_F(TwriteHHistoryTest, LoadReadsBackWhatWasSaved)
+{
+    CheckableListModel saved;
+    addRows(saved, 1, 3);
+    saved.appendRow({false, u"10/03/2024 09:05:07"_s, {u"[Deep Clean]caf\u00E9 KB"_s}});
+    m_writer.SaveHistory(30, historyFile, saved);
+
+    CheckableListModel loaded;
+    addRows(loaded, 7, 8); // replaced by the file's rows
+    m_writer.LoadHistory(historyFile, loaded);
+    EXPECT_EQ(rowTexts(loaded), rowTexts(saved));
+}
+
+TEST_F(TwriteHHistoryTest, LoadKeepsTheListWithoutAFileAndTakesTwoParts)
+{
+    CheckableListModel history;
+    addRows(history, 1, 2);
+    m_writer.LoadHistory(historyFile, history);
+    EXPECT_EQ(history.rowCount(), 2);
+
+    writeDataFile(historyFile, "a|[Quick Clean]1 KB\r\nno bar\r\nb|c|d\r\n");
+    m_writer.LoadHistory(historyFile, history);
+    EXPECT_EQ(rowTexts(history),
+              (QStringList{u"a / [Quick Clean]1 KB"_s, u"no bar / "_s, u"b / c"_s}));
+}
+
+TEST_F(TwriteHHistoryTest, RefusedSaveNamesTheFile)
+{
+    QDir(m_dataFolder).mkdir(historyFile);
+    CheckableListModel history;
+    addRows(history, 1, 1);
+    try {
+        m_writer.SaveHistory(30, historyFile, history);
+        ADD_FAILURE() << "the save succeeded";
+    } catch (const PlatformError& error) {
+        EXPECT_TRUE(error.message().contains(dataFile(historyFile)))
+            << error.message().toStdString();
+    }
+}
+
+} // namespace

@@ -41,10 +41,20 @@ TDelThread::TDelThread(CheckableListModel& resultList,
                        std::function<void(const QString& path)> onDeleting,
                        std::function<void(bool finished)> onDeleteDone,
                        std::function<void(int row, bool removed)> onDeleteOutcome)
+    : TDelThread(resultList, std::move(onDeleting), std::move(onDeleteDone),
+                 std::move(onDeleteOutcome), 50)
+{}
+
+TDelThread::TDelThread(CheckableListModel& resultList,
+                       std::function<void(const QString& path)> onDeleting,
+                       std::function<void(bool finished)> onDeleteDone,
+                       std::function<void(int row, bool removed)> onDeleteOutcome,
+                       int handOverIntervalMs)
     : m_list(resultList)
     , m_onDeleting(std::move(onDeleting))
     , m_onDeleteDone(std::move(onDeleteDone))
     , m_onDeleteOutcome(std::move(onDeleteOutcome))
+    , m_handOverIntervalMs(handOverIntervalMs)
 {
     watchList();
     start();
@@ -102,7 +112,8 @@ void TDelThread::run()
 {
     // Rows handled before a stop are still taken out of the list, as their files are gone;
     // only a list that someone else has changed is left alone.
-    ReportQueue queue(this, [this] { return !m_listChanged; });
+    ReportQueue queue(
+        this, [this] { return !m_listChanged; }, m_handOverIntervalMs);
     try {
         int pathColumn = -1;
         int rowCount = 0;

@@ -25,6 +25,11 @@ public:
                // this step removed its file (a file already gone, or one the trash or the
                // removal refused, counts as not removed)
                std::function<void(int row, bool removed)> onDeleteOutcome);
+    // The same, handing reports over at most every `handOverIntervalMs` (0: each at once,
+    // as tests that act between two files need).
+    TDelThread(CheckableListModel& resultList, std::function<void(const QString& path)> onDeleting,
+               std::function<void(bool finished)> onDeleteDone,
+               std::function<void(int row, bool removed)> onDeleteOutcome, int handOverIntervalMs);
     // Waits for the thread to end: use Drop() on the UI thread instead.
     ~TDelThread() override;
 
@@ -57,6 +62,7 @@ private:
     std::function<void(int, bool)> m_onDeleteOutcome;
     // Set on the UI thread when someone else changes the list's rows (it was emptied, say):
     // the rows the worker knows are then no longer there.
+    int m_handOverIntervalMs;
     bool m_listChanged = false;
     bool m_removingRow = false;
     bool m_started = false;

@@ -70,7 +70,7 @@ void ReportQueue::call(const std::function<void()>& step)
 
 bool ReportQueue::due() const
 {
-    return !m_queued.empty() && m_sinceHandOver.hasExpired(m_intervalMs);
+    return !m_queued.empty() && (m_intervalMs <= 0 || m_sinceHandOver.hasExpired(m_intervalMs));
 }
 
 void ReportQueue::handOver(const std::function<void()>& after)

@@ -106,7 +106,8 @@ WildcardSet::Pattern WildcardSet::compile(const QString& pattern)
         return {Kind::Everything, {}, {}};
 
     if (view.ends_with(".*")) {
-        // "X.*" matches what "X.*" matches, plus the names without a dot that "X" matches.
+        // The classic search lets a final ".*" also match the end of the name, so "X.*"
+        // matches what "X.*" and what "X" match.
         const std::string_view head = view.substr(0, view.size() - 2);
         if (head.empty())
             return {Kind::Prefix, ".", {}};
@@ -114,10 +115,9 @@ WildcardSet::Pattern WildcardSet::compile(const QString& pattern)
             return {Kind::Everything, {}, {}};
         if (!hasWildcard(head))
             return {Kind::ExactOrPrefix, std::string(head), {}};
-        // "lit*.*" with a dotless literal: a name starting with lit either has a dot after
-        // it or has no dot at all, so the prefix alone decides.
+        // "lit*.*" matches every name "lit*" matches, and nothing else.
         const std::string_view lit = head.substr(0, head.size() - 1);
-        if (head.back() == '*' && !hasWildcard(lit) && lit.find('.') == std::string_view::npos)
+        if (head.back() == '*' && !hasWildcard(lit))
             return {Kind::Prefix, std::string(lit), {}};
         return {Kind::Glob, text, std::string(head)};
     }
@@ -154,8 +154,7 @@ bool WildcardSet::matches(const Pattern& pattern, std::string_view name)
                (name.size() == pattern.text.size() || name[pattern.text.size()] == '.');
     case Kind::Glob:
         return glob(pattern.text, name) ||
-               (!pattern.withoutDot.empty() && name.find('.') == std::string_view::npos &&
-                glob(pattern.withoutDot, name));
+               (!pattern.withoutDot.empty() && glob(pattern.withoutDot, name));
     }
     return false;
 }

@@ -9,8 +9,9 @@
 
 // File-name patterns with the wildcard rules of the classic directory search: names match
 // without regard to case, "*" stands for any run of characters and "?" for one character,
-// and a pattern ending in ".*" also matches a name that has no dot at all (so "*.*" matches
-// every name). A pattern holding "/" or nothing at all matches no name.
+// and a final ".*" may also match the end of the name, so that "*.*" matches every name,
+// "core.*" matches "core" and "~*.*" every name starting with "~". A pattern holding "/"
+// or nothing at all matches no name.
 //
 // A scan matches every name of a tree against every pattern, so each pattern is sorted once
 // into the cheapest check that decides it (exact name, prefix, suffix, infix, everything)

@@ -39,7 +39,9 @@ QString FlagToText(bool flag)
     return flag ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-void LoadScanTypeList(CheckableListModel& list, const QString& fileName)
+void LoadRecordList(CheckableListModel& list, const QString& fileName, QChar separator,
+                    int capacity,
+                    const std::function<CheckableListModel::Row(const QStringList&)>& toRow)
 {
     const QString path = DataFolder::file(fileName);
     if (!QFileInfo::exists(path))
@@ -49,11 +51,18 @@ void LoadScanTypeList(CheckableListModel& list, const QString& fileName)
     for (const QString& line : TextLines::read(path)) {
         // Fresh fields for every line: a short line's missing fields are empty rather than
         // those of the line before it.
-        QString fields[fieldCount];
-        SplitRecord(line, fieldSeparator, fields, fieldCount);
-        rows += {FlagFromText(fields[0]), fields[1], {fields[2], fields[3]}};
+        QStringList fields(capacity);
+        SplitRecord(line, separator, fields.data(), capacity);
+        rows += toRow(fields);
     }
     list.appendRows(rows);
+}
+
+void LoadScanTypeList(CheckableListModel& list, const QString& fileName)
+{
+    LoadRecordList(list, fileName, fieldSeparator, fieldCount, [](const QStringList& fields) {
+        return CheckableListModel::Row{FlagFromText(fields[0]), fields[1], {fields[2], fields[3]}};
+    });
 }
 
 void SaveScanTypeList(const CheckableListModel& list, const QString& fileName)

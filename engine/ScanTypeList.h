@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/CheckableListModel.h"
+
 #include <QChar>
 #include <QString>
+#include <QStringList>
 
-class CheckableListModel;
+#include <functional>
 
 // The junk-file type list "scandisk": one record per line, four fields joined by "&":
 // enabled flag, include filter, description, default flag. In the list a record is a row
@@ -20,9 +23,15 @@ void SplitRecord(const QString& line, QChar separator, QString* fields, int capa
 bool FlagFromText(const QString& text);
 QString FlagToText(bool flag);
 
-// Replaces the list's rows by the records of the data file of that name; a missing file
-// leaves the list as it is. Fields a short line lacks are empty. Throws PlatformError when
+// Replaces the list's rows by one row per line of the data file of that name: `toRow` makes
+// it from the line's fields, split at the separator into `capacity` fields (those a short
+// line lacks are empty). A missing file leaves the list as it is. Throws PlatformError when
 // the file exists but cannot be read (the list is then already empty).
+void LoadRecordList(CheckableListModel& list, const QString& fileName, QChar separator,
+                    int capacity,
+                    const std::function<CheckableListModel::Row(const QStringList&)>& toRow);
+
+// Replaces the list's rows by the records of the data file of that name, as LoadRecordList.
 void LoadScanTypeList(CheckableListModel& list, const QString& fileName);
 
 // Writes every row of the list, in order, as a record to the data file of that name. An

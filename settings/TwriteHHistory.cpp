@@ -8,8 +8,6 @@
 #include "platform/RegionalFormat.h"
 #include "platform/TextLines.h"
 
-#include <QFileInfo>
-
 #include <algorithm>
 
 namespace {
@@ -44,18 +42,9 @@ void TwriteH::SaveHistory(int rowLimit, const QString& fileName,
 
 void TwriteH::LoadHistory(const QString& fileName, CheckableListModel& history) const
 {
-    const QString path = DataFolder::file(fileName);
-    if (!QFileInfo::exists(path))
-        return;
-    history.clear();
-    QList<CheckableListModel::Row> rows;
-    for (const QString& line : TextLines::read(path)) {
-        // Fresh parts for every line: a line without "|" gets an empty report rather than
-        // the one of the line before it. A third part (a row text with its own "|") is not
-        // shown.
-        QString parts[3];
-        SplitRecord(line, historySeparator, parts, 3);
-        rows += {false, parts[0], {parts[1]}};
-    }
-    history.appendRows(rows);
+    // Room for a third part, which only a row text with a "|" of its own produces and which
+    // is not shown.
+    LoadRecordList(history, fileName, historySeparator, 3, [](const QStringList& parts) {
+        return CheckableListModel::Row{false, parts[0], {parts[1]}};
+    });
 }

@@ -76,33 +76,28 @@ TEST_F(IniFileTest, ReadsWithoutCaseBlanksOrQuotes)
 
 TEST_F(IniFileTest, WritesInPlaceAndKeepsEverythingElse)
 {
-    writeDataFile(u"config.ini"_s, "; written by hand\r\n"
-                                   "[General]\r\n"
-                                   "saveN = 30\r\n"
-                                   "\r\n"
-                                   "[Foreign]\r\n"
-                                   "key = \"kept\"\r\n"
-                                   "not a key line\r\n"
-                                   "[Overview]\r\n"
-                                   "max=1\r\n"
-                                   "\r\n");
+    const QByteArray original = "; written by hand\r\n"
+                                "[General]\r\n"
+                                "saveN = 30\r\n"
+                                "\r\n"
+                                "[Foreign]\r\n"
+                                "key = \"kept\"\r\n"
+                                "not a key line\r\n"
+                                "[Overview]\r\n"
+                                "max=1\r\n"
+                                "\r\n";
+    writeDataFile(u"config.ini"_s, original);
     IniFile file = ini();
     file.writeText(u"general"_s, u"SAVEN"_s, u"15"_s);
     file.writeText(u"OVERVIEW"_s, u"size"_s, u"2 KB"_s);
     file.writeFlag(u"New"_s, u"startup"_s, false);
-    EXPECT_EQ(readDataFile(u"config.ini"_s), QByteArray("; written by hand\r\n"
-                                                        "[General]\r\n"
-                                                        "saveN =15\r\n"
-                                                        "\r\n"
-                                                        "[Foreign]\r\n"
-                                                        "key = \"kept\"\r\n"
-                                                        "not a key line\r\n"
-                                                        "[Overview]\r\n"
-                                                        "max=1\r\n"
-                                                        "size=2 KB\r\n"
-                                                        "\r\n"
-                                                        "[New]\r\n"
-                                                        "startup=0\r\n"));
+
+    // The value replaced in its line, the new key after its section's last line, the new
+    // section at the end; every other byte as it was.
+    QByteArray expected = original;
+    expected.replace("saveN = 30", "saveN =15").replace("max=1\r\n", "max=1\r\nsize=2 KB\r\n");
+    expected += "[New]\r\nstartup=0\r\n";
+    EXPECT_EQ(readDataFile(u"config.ini"_s), expected);
 }
 
 TEST_F(IniFileTest, FirstWriteCreatesTheFile)

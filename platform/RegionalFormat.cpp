@@ -38,10 +38,9 @@ QChar decimalPoint()
 QChar timeSeparator()
 {
     const QString format = longTimeFormat(QLocale::system());
-    const qsizetype hour = format.indexOf(QRegularExpression(QStringLiteral("[hH]+")));
-    if (hour < 0)
+    qsizetype after = format.indexOf(u'h', 0, Qt::CaseInsensitive);
+    if (after < 0)
         return u':';
-    qsizetype after = hour;
     while (after < format.size() && format[after].toLower() == u'h')
         ++after;
     const QChar separator = after < format.size() ? format[after] : QChar();

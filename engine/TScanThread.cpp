@@ -12,8 +12,16 @@
 TScanThread::TScanThread(const CheckableListModel& roots,
                          std::function<void(const ScanReport&)> onScanResult,
                          std::function<void(const QString&)> onScanDirectory)
+    : TScanThread(roots, std::move(onScanResult), std::move(onScanDirectory), 50)
+{}
+
+TScanThread::TScanThread(const CheckableListModel& roots,
+                         std::function<void(const ScanReport&)> onScanResult,
+                         std::function<void(const QString&)> onScanDirectory,
+                         int handOverIntervalMs)
     : m_onScanResult(std::move(onScanResult))
     , m_onScanDirectory(std::move(onScanDirectory))
+    , m_handOverIntervalMs(handOverIntervalMs)
 {
     for (int row = 0; row < roots.rowCount(); ++row) {
         if (roots.isChecked(row))
@@ -91,7 +99,8 @@ void TScanThread::run()
     if (Stopped)
         return;
     // Reports found before a stop are not worth showing any more: the owner has moved on.
-    ReportQueue queue(this, [this] { return !Stopped; });
+    ReportQueue queue(
+        this, [this] { return !Stopped; }, m_handOverIntervalMs);
     m_queue = &queue;
     try {
         FolderScan scan(m_patterns,

@@ -30,6 +30,11 @@ public:
     TScanThread(const CheckableListModel& roots,
                 std::function<void(const ScanReport&)> onScanResult,
                 std::function<void(const QString&)> onScanDirectory);
+    // The same, handing reports over at most every `handOverIntervalMs` (0: each at once,
+    // as tests that act at a given report need).
+    TScanThread(const CheckableListModel& roots,
+                std::function<void(const ScanReport&)> onScanResult,
+                std::function<void(const QString&)> onScanDirectory, int handOverIntervalMs);
     // Waits for the thread to end: use Drop() on the UI thread instead.
     ~TScanThread() override;
 
@@ -69,6 +74,7 @@ private:
     QStringList m_patterns;
     std::function<void(const ScanReport&)> m_onScanResult;
     std::function<void(const QString&)> m_onScanDirectory;
+    int m_handOverIntervalMs;
     ReportQueue* m_queue = nullptr; // lives while run() runs
     ScanReport m_lastReport;        // the final report repeats the last match's fields
 

@@ -1,0 +1,88 @@
+#include "tests/engine/ScanFixture.h"
+
+#include "engine/TScanThread.h"
+#include "platform/CheckableListModel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+void ScanFixture::SetUp()
+{
+    DataFolderTest::SetUp();
+    m_root = TestEnvironment::makeFolder(QStringLiteral("tree")) + u'/';
+}
+
+void ScanFixture::TearDown()
+{
+    if (m_worker) {
+        m_worker->Stop();
+        const bool ended = QTest::qWaitFor([&] { return m_worker->isFinished(); }, 10000);
+        EXPECT_TRUE(ended);
+        if (ended)
+            delete m_worker;
+    }
+    DataFolderTest::TearDown();
+}
+
+void ScanFixture::writeScanTypes(const QStringList& records)
+{
+    writeDataFile(QStringLiteral("scandisk"), records.join(QStringLiteral("\r\n")).toUtf8());
+}
+
+QByteArray ScanFixture::makeFile(const QByteArray& path, const QByteArray& content)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    EXPECT_GE(fd, 0) << path.constData();
+    EXPECT_EQ(::write(fd, content.constData(), size_t(content.size())), content.size());
+    ::close(fd);
+    return path;
+}
+
+void ScanFixture::makeFolder(const QByteArray& path)
+{
+    EXPECT_EQ(::mkdir(path.constData(), 0755), 0) << path.constData();
+}
+
+void ScanFixture::startScan(const QStringList& roots, std::function<void()> onEvent)
+{
+    CheckableListModel list({QStringLiteral("Root")});
+    for (const QString& root : roots)
+        list.appendRow({true, root, {}});
+    startScan(list, std::move(onEvent));
+}
+
+void ScanFixture::startScan(const CheckableListModel& roots, std::function<void()> onEvent)
+{
+    const auto after = [this, onEvent] {
+        if (onEvent)
+            onEvent();
+    };
+    m_worker = new TScanThread(
+        roots,
+        [this, after](const ScanReport& report) {
+            if (report.Finished) {
+                ++m_log.finals;
+                m_log.events += QStringLiteral("final");
+            } else {
+                m_log.lateReportNotFinished |= m_stopRequested;
+                m_log.matches += report;
+                m_log.events += QStringLiteral("match ") + report.FileName + u' ' + report.ScanType;
+            }
+            after();
+        },
+        [this, after](const QString& directory) {
+            m_log.events += QStringLiteral("dir ") + directory;
+            after();
+        },
+        m_oneByOne ? 0 : 50);
+}
+
+bool ScanFixture::waitForEnd()
+{
+    return QTest::qWaitFor([&] { return m_log.finals > 0 && m_worker->isFinished(); }, 20000);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/ScanReport.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+
+class CheckableListModel;
+class TScanThread;
+
+// Real trees in a temporary folder, walked by a real scan worker whose receivers record
+// what they are told, in order.
+class ScanFixture : public DataFolderTest {
+protected:
+    struct Log {
+        // "dir <path>", "match <name> <scan type>" and "final", in the order received.
+        QStringList events;
+        QList<ScanReport> matches;
+        int finals = 0;
+        bool lateReportNotFinished = false; // a report after a stop that claims otherwise
+    };
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // scandisk with these records, one per line.
+    void writeScanTypes(const QStringList& records);
+
+    // A file (bytes for a name that is not valid UTF-8) with this content.
+    static QByteArray makeFile(const QByteArray& path, const QByteArray& content = "junk");
+    static void makeFolder(const QByteArray& path);
+
+    // Starts a worker over these roots, all checked; `onEvent` runs after each report
+    // (the worker may be reached through m_worker). Reports are handed over in batches,
+    // unless m_oneByOne is set.
+    void startScan(const QStringList& roots, std::function<void()> onEvent = {});
+    void startScan(const CheckableListModel& roots, std::function<void()> onEvent = {});
+    // Waits for the final report and for the thread to end.
+    bool waitForEnd();
+
+    QString m_root; // a fresh folder for the tree, ending in "/"
+    Log m_log;
+    TScanThread* m_worker = nullptr;
+    bool m_stopRequested = false;
+    bool m_oneByOne = false;
+};

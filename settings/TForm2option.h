@@ -6,9 +6,9 @@ class CheckableListModel;
 class GeneralSettingsPage;
 class HistoryPage;
 class QComboBox;
+class QLabel;
 class QStackedWidget;
 class QTreeWidget;
-class ScanRootsPage;
 class ScanTypesPage;
 class TADDScanTypeFiles;
 
@@ -62,14 +62,16 @@ protected:
 
 private:
     QWidget* createHeader();
-    QWidget* createButtons();
+    QWidget* createScanRootsPage();
     void createPages();
+    void showPageTitle();
 
     QTreeWidget* m_tree;
     QStackedWidget* m_pages;
+    QLabel* m_pageTitle = nullptr;
     GeneralSettingsPage* m_general = nullptr;
     ScanTypesPage* m_scanTypes = nullptr;
     HistoryPage* m_history = nullptr;
-    ScanRootsPage* m_scanRoots = nullptr;
+    CheckableListModel* m_scanRoots = nullptr;
     TADDScanTypeFiles* m_addDialog = nullptr;
 };

@@ -1,0 +1,84 @@
+#include "settings/GeneralSettingsPage.h"
+
+#include "platform/Artwork.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* iconLabel(const QString& picture)
+{
+    auto* label = new QLabel;
+    label->setPixmap(Artwork::picture(picture, QSize(32, 32)));
+    label->setFixedSize(32, 32);
+    return label;
+}
+
+} // namespace
+
+GeneralSettingsPage::GeneralSettingsPage(QWidget* parent)
+    : QWidget(parent)
+    , m_historyLength(new QComboBox)
+    , m_startup(new QCheckBox(QStringLiteral("Execute at Windows Startup")))
+    , m_toTrash(new QRadioButton(QStringLiteral("Send juck files to the recycle bin")))
+    , m_permanently(new QRadioButton(QStringLiteral("Delete junk files permanently")))
+{
+    auto* title = new QLabel(QStringLiteral("General Setting"));
+    title->setStyleSheet(QStringLiteral("color: #1565c0; font-weight: bold;"));
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+
+    m_historyLength->setEditable(true);
+    m_historyLength->setEditText(QStringLiteral("30"));
+    m_historyLength->setFixedWidth(70);
+    auto* saveLast = new QLabel(QStringLiteral("Save the last"));
+    saveLast->setBuddy(m_historyLength);
+    auto* historyRow = new QHBoxLayout;
+    historyRow->addWidget(saveLast);
+    historyRow->addWidget(m_historyLength);
+    historyRow->addStretch();
+
+    m_startup->setChecked(true);
+    m_toTrash->setChecked(true);
+
+    auto* cleanOptions = new QGroupBox(QStringLiteral("Clean Options"));
+    auto* choices = new QGridLayout(cleanOptions);
+    choices->setColumnStretch(1, 1);
+    choices->setVerticalSpacing(10);
+    choices->addWidget(iconLabel(QStringLiteral("recycle")), 0, 0);
+    choices->addWidget(m_toTrash, 0, 1);
+    choices->addWidget(iconLabel(QStringLiteral("delete-permanent")), 1, 0);
+    choices->addWidget(m_permanently, 1, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(title);
+    layout->addWidget(line);
+    layout->addSpacing(6);
+    layout->addLayout(historyRow);
+    layout->addSpacing(4);
+    layout->addWidget(m_startup);
+    layout->addSpacing(8);
+    layout->addWidget(cleanOptions);
+    layout->addStretch();
+}
+
+TwriteH::GeneralSettings GeneralSettingsPage::settings() const
+{
+    return {m_historyLength->currentText(), m_startup->isChecked(), m_toTrash->isChecked()};
+}
+
+void GeneralSettingsPage::setSettings(const TwriteH::GeneralSettings& settings)
+{
+    m_historyLength->setEditText(settings.historyLength);
+    m_startup->setChecked(settings.startup);
+    (settings.deleteToRecycleBin ? m_toTrash : m_permanently)->setChecked(true);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "settings/TwriteH.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QRadioButton;
+
+// Page 0 of the options dialog: how many history rows to keep, start at log-in, and
+// whether deleted files go to the trash.
+class GeneralSettingsPage final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(GeneralSettingsPage)
+
+public:
+    explicit GeneralSettingsPage(QWidget* parent = nullptr);
+
+    // What the controls show, and showing given values.
+    TwriteH::GeneralSettings settings() const;
+    void setSettings(const TwriteH::GeneralSettings& settings);
+
+    QComboBox* ComboBox1() const { return m_historyLength; }
+    QCheckBox* CheckBoxStartup() const { return m_startup; }
+    QRadioButton* RadioButtonDeleteT() const { return m_toTrash; }
+    QRadioButton* RadioButtonDeleteOK() const { return m_permanently; }
+
+private:
+    QComboBox* m_historyLength;
+    QCheckBox* m_startup;
+    QRadioButton* m_toTrash;
+    QRadioButton* m_permanently;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QWidget>
+
+class CheckableListModel;
+class CheckListView;
+class QAction;
+class QMenu;
+
+// Page 3 of the options dialog: the scan history, one row per completed delete, with a
+// popup command that empties it.
+class HistoryPage final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(HistoryPage)
+
+public:
+    explicit HistoryPage(QWidget* parent = nullptr);
+
+    CheckableListModel* list() const { return m_list; }
+    CheckListView* view() const { return m_view; }
+    QMenu* PopupMenuClean() const { return m_popup; }
+    QAction* Clean1() const { return m_clean; }
+
+private:
+    CheckableListModel* m_list;
+    CheckListView* m_view;
+    QMenu* m_popup;
+    QAction* m_clean;
+};

@@ -1,0 +1,20 @@
+#include "settings/TusullayUer.h"
+
+#include "platform/AutostartEntry.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+void TusullayUer::SetAutostart(const QString& name, const QString& executable, bool on) const
+{
+    if (on)
+        AutostartEntry::write(name, executable);
+    else
+        AutostartEntry::remove(name);
+}
+
+void TusullayUer::ShellOpen(const QString& target) const
+{
+    const QUrl url = target.startsWith(u'/') ? QUrl::fromLocalFile(target) : QUrl(target);
+    QDesktopServices::openUrl(url);
+}

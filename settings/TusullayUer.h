@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// The two operations that reach outside the application: its autostart entry and opening
+// a document, web address or "mailto:" address with the user's default program.
+class TusullayUer final {
+public:
+    // on: writes the user's autostart entry for `executable` under the application name;
+    // off: removes it. A refused write throws PlatformError naming the entry.
+    void SetAutostart(const QString& name, const QString& executable, bool on) const;
+    // Hands the target to the desktop's default handler; whether one opens is not checked.
+    void ShellOpen(const QString& target) const;
+};

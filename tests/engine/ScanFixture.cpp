@@ -2,6 +2,7 @@
 
 #include "engine/TScanThread.h"
 #include "platform/CheckableListModel.h"
+#include "platform/FileRemoval.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,6 +27,8 @@ void ScanFixture::TearDown()
         if (ended)
             delete m_worker;
     }
+    // Qt cannot remove names that are not valid UTF-8.
+    FileRemoval::removePermanently(QFile::encodeName(m_root));
     DataFolderTest::TearDown();
 }
 

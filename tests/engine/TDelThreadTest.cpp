@@ -1,0 +1,309 @@
+#include "engine/TDelThread.h"
+#include "platform/CheckableListModel.h"
+#include "platform/FileRemoval.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/TrashContents.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <utility>
+
+namespace {
+
+class TDelThreadTest : public DataFolderTest {
+protected:
+    void SetUp() override
+    {
+        DataFolderTest::SetUp();
+        m_folder = QFile::encodeName(TestEnvironment::makeFolder(QStringLiteral("results")));
+    }
+
+    void TearDown() override
+    {
+        if (m_worker) {
+            m_worker->Stop();
+            const bool ended = QTest::qWaitFor([&] { return m_worker->isFinished(); }, 10000);
+            EXPECT_TRUE(ended);
+            if (ended)
+                delete m_worker;
+        }
+        emptyTrash();
+        FileRemoval::removePermanently(m_folder); // names Qt cannot remove
+        DataFolderTest::TearDown();
+    }
+
+    // A file of the results folder and its result row; the row carries the exact bytes
+    // when the name is not valid UTF-8, as rows built from scan reports do.
+    QByteArray addFileRow(const QByteArray& name, bool checked = true)
+    {
+        const QByteArray path = m_folder + '/' + name;
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        EXPECT_GE(fd, 0);
+        ::close(fd);
+        addRow(path, checked);
+        return path;
+    }
+
+    void addRow(const QByteArray& path, bool checked = true)
+    {
+        const QString text = QFile::decodeName(path);
+        const QByteArray exact = QFile::encodeName(text) == path ? QByteArray() : path;
+        m_list.appendRow({checked,
+                          text.section(u'/', -1),
+                          {QStringLiteral("*.tmp"), QStringLiteral("0 KB"), QString(), text},
+                          exact});
+    }
+
+    void setDeleteToTrash(bool toTrash)
+    {
+        writeDataFile(QStringLiteral("config.ini"),
+                      toTrash ? "[General]\r\ndelete=1\r\n" : "[General]\r\ndelete=0\r\n");
+    }
+
+    // `onDeleting` runs after each OnDeleting report; with `oneByOne` every report is
+    // handed over at once, so it runs before the worker goes on to the next row.
+    void startDelete(std::function<void()> onDeleting = {}, bool oneByOne = false)
+    {
+        m_worker = new TDelThread(
+            m_list,
+            [this, onDeleting](const QString& path) {
+                m_deleting += path;
+                if (onDeleting)
+                    onDeleting();
+            },
+            [this](bool finished) {
+                ++m_doneCount;
+                m_doneFlag = finished;
+            },
+            [this](int row, bool removed) { m_outcomes += std::make_pair(row, removed); },
+            oneByOne ? 0 : 50);
+    }
+
+    bool waitForEnd()
+    {
+        return QTest::qWaitFor([&] { return m_worker->isFinished(); }, 20000);
+    }
+
+    static bool exists(const QByteArray& path)
+    {
+        struct stat info {};
+        return ::lstat(path.constData(), &info) == 0;
+    }
+
+    QStringList captions() const
+    {
+        QStringList texts;
+        for (int row = 0; row < m_list.rowCount(); ++row)
+            texts += m_list.caption(row);
+        return texts;
+    }
+
+    CheckableListModel m_list{{QStringLiteral("       Name"), QStringLiteral("Scan type"),
+                               QStringLiteral("File size"), QStringLiteral("Date modified"),
+                               QStringLiteral("File path")}};
+    QByteArray m_folder;
+    TDelThread* m_worker = nullptr;
+    QStringList m_deleting;
+    QList<std::pair<int, bool>> m_outcomes;
+    int m_doneCount = 0;
+    bool m_doneFlag = false;
+};
+
+TEST_F(TDelThreadTest, CheckedRowsAreDeletedFromTheLastToTheFirst)
+{
+    const QByteArray a = addFileRow("a.tmp");
+    const QByteArray b = addFileRow("b.tmp");
+    const QByteArray d = addFileRow("d.tmp", false);
+    const QByteArray c = addFileRow("c.tmp");
+
+    startDelete();
+    ASSERT_TRUE(waitForEnd());
+
+    EXPECT_EQ(m_deleting,
+              (QStringList{QFile::decodeName(c), QFile::decodeName(b), QFile::decodeName(a)}));
+    EXPECT_EQ(m_outcomes, (QList<std::pair<int, bool>>{{3, true}, {1, true}, {0, true}}));
+    EXPECT_EQ(m_doneCount, 1);
+    EXPECT_TRUE(m_doneFlag);
+    EXPECT_TRUE(m_worker->Stopped);
+    EXPECT_EQ(captions(), QStringList{QStringLiteral("d.tmp")});
+    // Without config.ini the files go to the trash.
+    for (const QByteArray& path : {a, b, c}) {
+        EXPECT_FALSE(exists(path));
+        EXPECT_TRUE(isInTrash(path)) << path.constData();
+    }
+    EXPECT_TRUE(exists(d));
+}
+
+TEST_F(TDelThreadTest, WithNothingCheckedTheDeleteIsDoneAtOnce)
+{
+    const QByteArray kept = addFileRow("kept.tmp", false);
+    startDelete();
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_TRUE(m_deleting.isEmpty());
+    EXPECT_EQ(m_doneCount, 1);
+    EXPECT_TRUE(exists(kept));
+    EXPECT_EQ(m_list.rowCount(), 1);
+
+    delete std::exchange(m_worker, nullptr);
+    m_list.clear();
+    m_doneCount = 0;
+    startDelete();
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_EQ(m_doneCount, 1);
+}
+
+TEST_F(TDelThreadTest, TheSettingIsReadAnewForEveryFile)
+{
+    setDeleteToTrash(true);
+    QList<QByteArray> paths;
+    for (const char* name : {"r0.tmp", "r1.tmp", "r2.tmp", "r3.tmp"})
+        paths += addFileRow(name);
+
+    // Changed while the second file (r2) is reported: r2 was already decided.
+    startDelete(
+        [&] {
+            if (m_deleting.size() == 2)
+                setDeleteToTrash(false);
+        },
+        true);
+    ASSERT_TRUE(waitForEnd());
+
+    ASSERT_EQ(m_doneCount, 1);
+    for (const QByteArray& path : paths)
+        EXPECT_FALSE(exists(path)) << path.constData();
+    EXPECT_TRUE(isInTrash(paths[3]));
+    EXPECT_TRUE(isInTrash(paths[2]));
+    EXPECT_FALSE(isInTrash(paths[1]));
+    EXPECT_FALSE(isInTrash(paths[0]));
+}
+
+TEST_F(TDelThreadTest, AFolderRowRemovesTheFolderAndAnOddNameIsDeletedExactly)
+{
+    setDeleteToTrash(false);
+    const QByteArray outside =
+        QFile::encodeName(TestEnvironment::makeFolder(QStringLiteral("out")));
+    QFile(QFile::decodeName(outside + "/keep.txt")).open(QIODevice::WriteOnly);
+    const QByteArray folder = m_folder + "/cache.tmp";
+    QDir().mkpath(QFile::decodeName(folder + "/deeper"));
+    ASSERT_EQ(::symlink(outside.constData(), QByteArray(folder + "/deeper/out").constData()), 0);
+    addRow(folder);
+    const QByteArray lookalike = addFileRow("odd\xef\xbf\xbd.tmp", false);
+    const QByteArray odd = addFileRow("odd\xff.tmp");
+
+    startDelete();
+    ASSERT_TRUE(waitForEnd());
+
+    EXPECT_FALSE(exists(folder));
+    EXPECT_TRUE(exists(outside + "/keep.txt"));
+    EXPECT_FALSE(exists(odd));
+    EXPECT_TRUE(exists(lookalike));
+    EXPECT_EQ(m_deleting.first(), QFile::decodeName(odd));
+    EXPECT_EQ(m_outcomes, (QList<std::pair<int, bool>>{{2, true}, {0, true}}));
+}
+
+TEST_F(TDelThreadTest, AFileThatIsNotRemovedIsReportedSoAndItsRowGoesAllTheSame)
+{
+    const QByteArray twice = addFileRow("twice.tmp");
+    addRow(twice);
+    const QByteArray refused = addFileRow("refused.tmp");
+    // The trash cannot be made where a file stands in its way.
+    const QString trash = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Trash");
+    QDir().rename(trash, trash + QStringLiteral(".aside"));
+    QFile(trash).open(QIODevice::WriteOnly);
+
+    startDelete(
+        [&] {
+            // Once the refused file is done, the trash works again for the rest.
+            if (m_deleting.size() == 2) {
+                QFile::remove(trash);
+                QDir().rename(trash + QStringLiteral(".aside"), trash);
+            }
+        },
+        true);
+    ASSERT_TRUE(waitForEnd());
+
+    EXPECT_TRUE(exists(refused));
+    EXPECT_FALSE(exists(twice));
+    // The lower row of a path listed twice removes it; the upper finds nothing to remove.
+    EXPECT_EQ(m_outcomes, (QList<std::pair<int, bool>>{{2, false}, {1, true}, {0, false}}));
+    EXPECT_EQ(m_list.rowCount(), 0);
+    EXPECT_EQ(m_doneCount, 1);
+}
+
+TEST_F(TDelThreadTest, AStopAfterTheSecondOfFiveFilesKeepsTheRest)
+{
+    QList<QByteArray> paths;
+    for (const char* name : {"f0.tmp", "f1.tmp", "f2.tmp", "f3.tmp", "f4.tmp"})
+        paths += addFileRow(name);
+
+    startDelete(
+        [&] {
+            if (m_deleting.size() == 2)
+                m_worker->Stop();
+        },
+        true);
+    ASSERT_TRUE(waitForEnd());
+
+    EXPECT_EQ(m_deleting.size(), 2);
+    EXPECT_EQ(m_doneCount, 0);
+    EXPECT_FALSE(exists(paths[4]));
+    EXPECT_FALSE(exists(paths[3])); // the file at hand when the stop came
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(exists(paths[i]));
+    EXPECT_EQ(captions(), (QStringList{QStringLiteral("f0.tmp"), QStringLiteral("f1.tmp"),
+                                       QStringLiteral("f2.tmp")}));
+}
+
+TEST_F(TDelThreadTest, AListEmptiedUnderTheWorkerEndsItSilently)
+{
+    QList<QByteArray> paths;
+    for (const char* name : {"e0.tmp", "e1.tmp", "e2.tmp"})
+        paths += addFileRow(name);
+
+    startDelete([&] { m_list.clear(); }, true);
+    ASSERT_TRUE(waitForEnd());
+
+    EXPECT_EQ(m_deleting.size(), 1);
+    EXPECT_EQ(m_doneCount, 0);
+    EXPECT_TRUE(m_outcomes.isEmpty());
+    EXPECT_TRUE(exists(paths[0]));
+    EXPECT_TRUE(exists(paths[1]));
+}
+
+TEST_F(TDelThreadTest, WithoutAFilePathColumnNothingIsTouched)
+{
+    const QByteArray path = addFileRow("x.tmp");
+    m_list.setColumnCaptions({QStringLiteral("Name"), QStringLiteral("Path")});
+    startDelete();
+    ASSERT_TRUE(waitForEnd());
+    EXPECT_TRUE(m_deleting.isEmpty());
+    EXPECT_EQ(m_doneCount, 0);
+    EXPECT_TRUE(exists(path));
+}
+
+TEST(FindColumnByCaptionTest, CaptionsCompareLowerCasedAndTrimmedTheLastOneWinning)
+{
+    const struct {
+        QStringList captions;
+        int column;
+    } cases[] = {
+        {{QStringLiteral("Name"), QStringLiteral("File path")}, 1},
+        {{QStringLiteral(" FILE PATH\t"), QStringLiteral("x"), QStringLiteral("file path")}, 2},
+        {{QStringLiteral("File  path")}, -1},
+        {{QStringLiteral("Fіle path")}, -1}, // a Cyrillic і
+        {{}, -1},
+    };
+    for (const auto& c : cases) {
+        const CheckableListModel list(c.captions);
+        EXPECT_EQ(FindColumnByCaption(list, QStringLiteral("File path")), c.column)
+            << c.captions.join(u'|').toStdString();
+    }
+}
+
+} // namespace

@@ -14,8 +14,8 @@
 DriveChoicePage::DriveChoicePage(QWidget* parent)
     : QWidget(parent)
     , m_drives({QStringLiteral("       Drive"), QStringLiteral("File system"),
-                QStringLiteral("Type"), QStringLiteral("Total Size"),
-                QStringLiteral("Free space")}) {
+                QStringLiteral("Type"), QStringLiteral("Total Size"), QStringLiteral("Free space")})
+{
     m_next = new QPushButton(QStringLiteral("Next"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -27,7 +27,8 @@ DriveChoicePage::DriveChoicePage(QWidget* parent)
     layout->addLayout(buttons);
 }
 
-QWidget* DriveChoicePage::createExplanation() {
+QWidget* DriveChoicePage::createExplanation()
+{
     auto* group = new QGroupBox(QStringLiteral("Explain"), this);
     auto* picture = new QLabel(group);
     picture->setPixmap(style()->standardIcon(QStyle::SP_DriveHDIcon).pixmap(32, 32));
@@ -41,7 +42,8 @@ QWidget* DriveChoicePage::createExplanation() {
     return group;
 }
 
-QWidget* DriveChoicePage::createDriveGroup() {
+QWidget* DriveChoicePage::createDriveGroup()
+{
     auto* group = new QGroupBox(QStringLiteral("Hard Disk Drives"), this);
     m_driveView = new CheckListView(group);
     m_driveView->setList(&m_drives, {120, 90, 100, 110, 110});

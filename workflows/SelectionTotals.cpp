@@ -5,7 +5,8 @@
 
 SelectionTotals::SelectionTotals(CheckableListModel& list, QObject* parent)
     : QObject(parent)
-    , m_list(list) {
+    , m_list(list)
+{
     connect(&list, &QAbstractItemModel::rowsInserted, this,
             [this](const QModelIndex&, int first, int last) { rowsAdded(first, last); });
     connect(&list, &QAbstractItemModel::rowsAboutToBeRemoved, this,
@@ -16,19 +17,23 @@ SelectionTotals::SelectionTotals(CheckableListModel& list, QObject* parent)
     reset();
 }
 
-QString SelectionTotals::countText() const {
+QString SelectionTotals::countText() const
+{
     return ResultTexts::selectedCountText(m_checkedCount);
 }
 
-QString SelectionTotals::sizeText() const {
+QString SelectionTotals::sizeText() const
+{
     return ResultTexts::selectedSizeText(m_checkedCount, m_checkedKiB);
 }
 
-qint64 SelectionTotals::rowKiB(int row) const {
+qint64 SelectionTotals::rowKiB(int row) const
+{
     return ResultTexts::kibFromSizeText(m_list.subItem(row, ResultTexts::SizeSubItem));
 }
 
-void SelectionTotals::rowsAdded(int first, int last) {
+void SelectionTotals::rowsAdded(int first, int last)
+{
     for (int row = first; row <= last; ++row) {
         const qint64 kib = rowKiB(row);
         m_allKiB += kib;
@@ -39,7 +44,8 @@ void SelectionTotals::rowsAdded(int first, int last) {
     }
 }
 
-void SelectionTotals::rowsLeaving(int first, int last) {
+void SelectionTotals::rowsLeaving(int first, int last)
+{
     for (int row = first; row <= last; ++row) {
         const qint64 kib = rowKiB(row);
         m_allKiB -= kib;
@@ -50,18 +56,21 @@ void SelectionTotals::rowsLeaving(int first, int last) {
     }
 }
 
-void SelectionTotals::rowChecked(int row, bool checked) {
+void SelectionTotals::rowChecked(int row, bool checked)
+{
     const int sign = checked ? 1 : -1;
     m_checkedCount += sign;
     m_checkedKiB += sign * rowKiB(row);
 }
 
-void SelectionTotals::allChecked(bool checked) {
+void SelectionTotals::allChecked(bool checked)
+{
     m_checkedCount = checked ? m_list.rowCount() : 0;
     m_checkedKiB = checked ? m_allKiB : 0;
 }
 
-void SelectionTotals::reset() {
+void SelectionTotals::reset()
+{
     m_checkedCount = 0;
     m_checkedKiB = 0;
     m_allKiB = 0;

@@ -8,7 +8,8 @@
 
 namespace {
 
-TEST(ResultTexts, SizeTextRoundsUpToWholeKiB) {
+TEST(ResultTexts, SizeTextRoundsUpToWholeKiB)
+{
     const struct {
         qint64 bytes;
         const char* text;
@@ -25,7 +26,8 @@ TEST(ResultTexts, SizeTextRoundsUpToWholeKiB) {
     }
 }
 
-TEST(ResultTexts, TotalSizeReachesTheNextMiBOnlyWithinItsLast1023Bytes) {
+TEST(ResultTexts, TotalSizeReachesTheNextMiBOnlyWithinItsLast1023Bytes)
+{
     const struct {
         qint64 bytes;
         const char* text;
@@ -38,7 +40,8 @@ TEST(ResultTexts, TotalSizeReachesTheNextMiBOnlyWithinItsLast1023Bytes) {
         EXPECT_EQ(ResultTexts::totalSizeText(c.bytes), QString::fromLatin1(c.text)) << c.bytes;
 }
 
-TEST(ResultTexts, SelectionTexts) {
+TEST(ResultTexts, SelectionTexts)
+{
     EXPECT_EQ(ResultTexts::selectedSizeText(0, 0), QStringLiteral("0  KB  [0 MB ]"));
     // Checked rows of 0 KiB read with one blank before "KB".
     EXPECT_EQ(ResultTexts::selectedSizeText(3, 0), QStringLiteral("0 KB  [0 MB ]"));
@@ -48,7 +51,8 @@ TEST(ResultTexts, SelectionTexts) {
     EXPECT_EQ(ResultTexts::selectedCountText(0), QStringLiteral("0"));
 }
 
-CheckableListModel::Row resultRow(qint64 bytes, bool checked = true) {
+CheckableListModel::Row resultRow(qint64 bytes, bool checked = true)
+{
     return {
         checked,
         QStringLiteral("f"),
@@ -56,7 +60,8 @@ CheckableListModel::Row resultRow(qint64 bytes, bool checked = true) {
 }
 
 // What a pass over every row gives: the reference the running totals must match.
-std::pair<qint64, qint64> fullPass(const CheckableListModel& list) {
+std::pair<qint64, qint64> fullPass(const CheckableListModel& list)
+{
     qint64 count = 0, kib = 0;
     for (int row = 0; row < list.rowCount(); ++row) {
         if (list.isChecked(row)) {
@@ -67,7 +72,8 @@ std::pair<qint64, qint64> fullPass(const CheckableListModel& list) {
     return {count, kib};
 }
 
-TEST(SelectionTotals, FollowAddsChecksSelectAllAndRemovals) {
+TEST(SelectionTotals, FollowAddsChecksSelectAllAndRemovals)
+{
     CheckableListModel list(QStringList(5, QString()));
     SelectionTotals totals(list);
     list.appendRows({resultRow(700 * 1024), resultRow(500 * 1024)});

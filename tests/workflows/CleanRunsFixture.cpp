@@ -1,0 +1,144 @@
+#include "tests/workflows/CleanRunsFixture.h"
+
+#include "engine/TDelThread.h"
+#include "engine/TScanThread.h"
+#include "workflows/DriveChoicePage.h"
+#include "workflows/ResultPage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+#include <QStyle>
+#include <QTest>
+
+void CleanRunsTest::SetUp()
+{
+    DataFolderTest::SetUp();
+    writeScanTypes({QStringLiteral("*.tmp")});
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/scan.avi"),
+                            dataFile(QStringLiteral("scan.avi"))));
+
+    m_outer = new QStackedWidget(&m_window);
+    m_outer->addWidget(new QWidget);
+    m_overviewButton = new QPushButton(QStringLiteral("       Overview"), &m_window);
+    m_settingsButton = new QPushButton(QStringLiteral("     Settings"), &m_window);
+    m_parts = {
+        &m_window, m_outer,  m_overviewButton, m_settingsButton,
+        &m_tray,   &m_roots, &m_history,       {&m_processed, &m_cleaned, &m_lastClear, &m_state}};
+    createRuns(true);
+    m_tray.setIcon(m_window.style()->standardIcon(QStyle::SP_ComputerIcon));
+    m_tray.setVisible(true);
+    m_window.resize(744, 454);
+    m_window.show();
+}
+
+void CleanRunsTest::createRuns(bool withClips)
+{
+    if (m_runs) {
+        delete m_runs->PageControl1();
+        m_runs.reset();
+    }
+    m_runs = std::make_unique<CleanRuns>(m_parts);
+    m_outer->addWidget(m_runs->PageControl1());
+    if (withClips)
+        m_runs->OpenClips(dataFile(QStringLiteral("scan.avi")));
+    QObject::connect(
+        m_runs.get(), &CleanRuns::scanBalloonShown, m_runs.get(),
+        [this](const QString& title, const QString& text) { m_balloons += title + u'/' + text; });
+}
+
+void CleanRunsTest::TearDown()
+{
+    // Dropped workers delete themselves once their threads end; the runs they report to
+    // must outlive them.
+    const QPointer<TScanThread> scan = m_runs->ScanWorker();
+    const QPointer<TDelThread> del = m_runs->DeleteWorker();
+    m_runs->SpeedButton6Click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return scan.isNull() && del.isNull(); }, 10000));
+    m_runs.reset();
+    DataFolderTest::TearDown();
+}
+
+QString CleanRunsTest::makeTree(const QList<std::pair<QString, qint64>>& files)
+{
+    const QString root = TestEnvironment::makeFolder(QStringLiteral("tree"));
+    for (const auto& [name, size] : files) {
+        const QString path = root + u'/' + name;
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        EXPECT_TRUE(file.resize(size));
+    }
+    return root + u'/';
+}
+
+QString CleanRunsTest::makeWideTree()
+{
+    QList<std::pair<QString, qint64>> files;
+    for (int i = 0; i < 200; ++i)
+        files.append({QStringLiteral("d%1/f.tmp").arg(i), 1});
+    return makeTree(files);
+}
+
+void CleanRunsTest::setQuickRoots(const QStringList& roots, int repeat)
+{
+    m_roots.clear();
+    for (int time = 0; time < repeat; ++time) {
+        for (const QString& root : roots)
+            m_roots.appendRow({true, root, {QStringLiteral("userprofile")}});
+    }
+}
+
+void CleanRunsTest::chooseDrives(const QStringList& roots, int repeat)
+{
+    m_runs->DepthSpeedButtonClick();
+    CheckableListModel& drives = m_runs->TabSheet4()->drives();
+    drives.clear();
+    for (int time = 0; time < repeat; ++time) {
+        for (const QString& root : roots)
+            drives.appendRow({false, root, {QStringLiteral("ext4"), QStringLiteral("Hard Disk")}});
+    }
+}
+
+void CleanRunsTest::writeScanTypes(const QStringList& patterns)
+{
+    QByteArray lines;
+    for (const QString& pattern : patterns)
+        lines += "1&" + pattern.toUtf8() + "&Junk&1\r\n";
+    writeDataFile(QStringLiteral("scandisk"), lines);
+}
+
+bool CleanRunsTest::waitForScanEnd(ResultPage* page)
+{
+    // The worker's thread ends only after its final report has been handled.
+    const QPointer<TScanThread> worker = m_runs->ScanWorker();
+    return worker && QTest::qWaitFor([&] { return !worker || worker->isFinished(); }, 20000) &&
+           page->scanningPath()->text() == QStringLiteral("Scan completed.");
+}
+
+void CleanRunsTest::quickScan(const QString& root)
+{
+    if (m_runs->ScanWorker())
+        m_runs->SpeedButton6Click();
+    setQuickRoots({root});
+    m_runs->fastSpeedButtonClick();
+    ASSERT_NE(m_runs->ScanWorker(), nullptr);
+    ASSERT_TRUE(waitForScanEnd(quick()));
+}
+
+bool CleanRunsTest::waitForDeleteDone()
+{
+    return QTest::qWaitFor([this] { return !m_runs->DeleteWorker(); }, 20000);
+}
+
+ResultPage* CleanRunsTest::quick() const
+{
+    return m_runs->TabSheet1();
+}
+
+ResultPage* CleanRunsTest::deep() const
+{
+    return m_runs->TabSheet2();
+}

@@ -1,0 +1,418 @@
+#include "tests/workflows/CleanRunsFixture.h"
+
+#include "engine/FileDate.h"
+#include "engine/TScanThread.h"
+#include "platform/AnimateControl.h"
+#include "platform/CheckListView.h"
+#include "platform/HeaderCheckBox.h"
+#include "workflows/DriveChoicePage.h"
+#include "workflows/ResultPage.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+enum { QuickResults = 0, DriveChoice = 1, DeepResults = 2 };
+
+// Whether a button shows where it sits (the page itself may be hidden).
+bool shown(QWidget* widget)
+{
+    return !widget->isHidden();
+}
+
+// What the Quick Clean page shows right after its start.
+void expectResetQuickPage(ResultPage* page)
+{
+    EXPECT_TRUE(shown(page->pauseButton()));
+    EXPECT_TRUE(page->pauseButton()->isEnabled());
+    EXPECT_FALSE(shown(page->continueButton()));
+    EXPECT_TRUE(page->cancelButton()->isEnabled());
+    EXPECT_FALSE(page->deleteButton()->isEnabled());
+    EXPECT_EQ(page->list().rowCount(), 0);
+}
+
+// Answers the next error box; `text` gets what it said.
+void answerNextErrorBox(QString& text)
+{
+    QTimer::singleShot(0, [&text] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            text = box->text();
+            box->accept();
+        }
+    });
+}
+
+} // namespace
+
+TEST_F(CleanRunsTest, PagesStartWithTheirTextsAndStates)
+{
+    const struct {
+        ResultPage* page;
+        const char* scanning;
+        const char* totalSize;
+        const char* selectFiles;
+        const char* nameColumn;
+    } pages[] = {{quick(), "Scanning", " 0", " 0", "       Name"},
+                 {deep(), "Scanning......", "0", "0", "          File name"}};
+    for (const auto& p : pages) {
+        EXPECT_EQ(p.page->scanningPath()->text(), QString::fromLatin1(p.scanning));
+        EXPECT_EQ(p.page->totalFiles()->text(), QStringLiteral("0"));
+        EXPECT_EQ(p.page->totalSize()->text(), QString::fromLatin1(p.totalSize));
+        EXPECT_EQ(p.page->selectFiles()->text(), QString::fromLatin1(p.selectFiles));
+        EXPECT_EQ(p.page->selectSize()->text(), QStringLiteral("0"));
+        EXPECT_FALSE(shown(p.page->deleteProgress()));
+        EXPECT_TRUE(p.page->selectAllBox()->isChecked());
+        EXPECT_TRUE(shown(p.page->pauseButton()));
+        EXPECT_FALSE(shown(p.page->continueButton()));
+        EXPECT_FALSE(p.page->deleteButton()->isEnabled());
+        EXPECT_FALSE(p.page->animation()->isPlaying());
+        const QStringList captions{QString::fromLatin1(p.nameColumn), QStringLiteral("Scan type"),
+                                   QStringLiteral("File size"), QStringLiteral("Date modified"),
+                                   QStringLiteral("File path")};
+        for (int column = 0; column < captions.size(); ++column)
+            EXPECT_EQ(p.page->list().columnCaption(column), captions[column]);
+    }
+    EXPECT_FALSE(m_runs->TabSheet4()->selectAllBox()->isChecked());
+    EXPECT_EQ(m_runs->TabSheet4()->message()->text(),
+              QStringLiteral("Please choose to scan hard disk, and then click \"next\", you can "
+                             "select delete junk files"));
+}
+
+TEST_F(CleanRunsTest, ScanWithMatchesFillsTheListAndRaisesTheBalloon)
+{
+    const QString root = makeTree({{QStringLiteral("a.tmp"), 1500},
+                                   {QStringLiteral("keep.txt"), 10},
+                                   {QStringLiteral("sub/b.tmp"), 0}});
+    setQuickRoots({root});
+    m_runs->fastSpeedButtonClick();
+    EXPECT_EQ(m_outer->currentIndex(), 1);
+    EXPECT_EQ(m_runs->PageControl1()->currentIndex(), QuickResults);
+    EXPECT_FALSE(m_overviewButton->isEnabled());
+    EXPECT_FALSE(m_settingsButton->isEnabled());
+    EXPECT_TRUE(quick()->animation()->isPlaying());
+    ASSERT_TRUE(waitForScanEnd(quick()));
+
+    CheckableListModel& list = quick()->list();
+    ASSERT_EQ(list.rowCount(), 2);
+    const QDateTime modified = QFileInfo(root + QStringLiteral("a.tmp")).lastModified();
+    const CheckableListModel::Row first = list.row(0);
+    EXPECT_TRUE(first.checked);
+    EXPECT_EQ(first.caption, QStringLiteral("a.tmp"));
+    EXPECT_EQ(first.subItems,
+              QStringList({QStringLiteral("*.tmp"), QStringLiteral("2 KB"),
+                           DateModifiedText(GetFileDate(modified.toSecsSinceEpoch())),
+                           root + QStringLiteral("a.tmp")}));
+    EXPECT_EQ(list.row(1).subItems.value(3), root + QStringLiteral("sub/b.tmp"));
+    EXPECT_EQ(quick()->totalFiles()->text(), QStringLiteral("2"));
+    EXPECT_EQ(quick()->totalSize()->text(), QStringLiteral("0 MB"));
+    EXPECT_EQ(quick()->selectFiles()->text(), QStringLiteral("2"));
+    EXPECT_EQ(quick()->selectSize()->text(), QStringLiteral("2 KB  [0 MB ]"));
+
+    EXPECT_FALSE(quick()->pauseButton()->isEnabled());
+    EXPECT_FALSE(quick()->continueButton()->isEnabled());
+    EXPECT_TRUE(quick()->deleteButton()->isEnabled());
+    EXPECT_FALSE(quick()->animation()->isPlaying());
+    EXPECT_EQ(m_balloons,
+              QStringList{QStringLiteral("Tips/Scanning has been completed, please clean up!")});
+}
+
+TEST_F(CleanRunsTest, BalloonOnlyWhileTheTrayIconShows)
+{
+    m_tray.setVisible(false);
+    quickScan(makeTree({{QStringLiteral("a.tmp"), 1}}));
+    EXPECT_TRUE(quick()->deleteButton()->isEnabled());
+    EXPECT_TRUE(m_balloons.isEmpty());
+}
+
+TEST_F(CleanRunsTest, ScanWithoutMatchKeepsThePreviousRunsLabels)
+{
+    quickScan(makeTree({{QStringLiteral("a.tmp"), 3000}, {QStringLiteral("b.tmp"), 5000}}));
+    m_runs->SpeedButton6Click();
+    EXPECT_EQ(quick()->list().rowCount(), 0);
+    m_balloons.clear();
+
+    quickScan(makeTree({{QStringLiteral("readme.txt"), 10}}));
+    EXPECT_EQ(quick()->list().rowCount(), 0);
+    EXPECT_EQ(quick()->totalFiles()->text(), QStringLiteral("2"));
+    EXPECT_EQ(quick()->totalSize()->text(), QStringLiteral("0 MB"));
+    EXPECT_EQ(quick()->selectFiles()->text(), QStringLiteral("2"));
+    EXPECT_EQ(quick()->selectSize()->text(), QStringLiteral("8 KB  [0 MB ]"));
+    EXPECT_FALSE(quick()->pauseButton()->isEnabled());
+    EXPECT_FALSE(quick()->continueButton()->isEnabled());
+    EXPECT_FALSE(quick()->deleteButton()->isEnabled());
+    EXPECT_TRUE(m_balloons.isEmpty());
+}
+
+TEST_F(CleanRunsTest, QuickCleanWithNoCheckedRootShowsTheResetPageOnly)
+{
+    setQuickRoots({makeTree({{QStringLiteral("a.tmp"), 1}})});
+    m_roots.setAllChecked(false);
+    quick()->totalFiles()->setText(QStringLiteral("earlier"));
+    m_runs->fastSpeedButtonClick();
+    EXPECT_EQ(m_outer->currentIndex(), 1);
+    EXPECT_EQ(m_runs->PageControl1()->currentIndex(), QuickResults);
+    expectResetQuickPage(quick());
+    EXPECT_FALSE(m_overviewButton->isEnabled());
+    EXPECT_FALSE(m_settingsButton->isEnabled());
+    EXPECT_EQ(m_runs->ScanWorker(), nullptr);
+    EXPECT_FALSE(quick()->animation()->isPlaying());
+    EXPECT_EQ(quick()->totalFiles()->text(), QStringLiteral("earlier"));
+
+    m_runs->SpeedButton6Click();
+    EXPECT_EQ(m_outer->currentIndex(), 0);
+    EXPECT_TRUE(m_overviewButton->isEnabled());
+    EXPECT_TRUE(m_settingsButton->isEnabled());
+}
+
+TEST_F(CleanRunsTest, SecondQuickCleanWithoutCancelEmptiesTheListAndScansNothing)
+{
+    quickScan(makeTree({{QStringLiteral("a.tmp"), 1}}));
+    TScanThread* finished = m_runs->ScanWorker();
+    m_runs->fastSpeedButtonClick();
+    expectResetQuickPage(quick());
+    EXPECT_EQ(m_runs->ScanWorker(), finished);
+    EXPECT_FALSE(quick()->animation()->isPlaying());
+    QTest::qWait(100);
+    EXPECT_EQ(quick()->list().rowCount(), 0);
+}
+
+TEST_F(CleanRunsTest, NextWithoutTickedDriveChangesNothing)
+{
+    chooseDrives({makeTree({{QStringLiteral("a.tmp"), 1}})});
+    EXPECT_EQ(m_runs->PageControl1()->currentIndex(), DriveChoice);
+    EXPECT_TRUE(deep()->cancelButton()->isEnabled());
+    m_runs->SpeedButton4Click();
+    EXPECT_EQ(m_runs->PageControl1()->currentIndex(), DriveChoice);
+    EXPECT_EQ(m_runs->ScanWorker(), nullptr);
+    EXPECT_TRUE(m_overviewButton->isEnabled());
+    EXPECT_FALSE(deep()->animation()->isPlaying());
+}
+
+TEST_F(CleanRunsTest, DriveSelectAllAndRefill)
+{
+    chooseDrives({QStringLiteral("/a/"), QStringLiteral("/b/")});
+    DriveChoicePage* page = m_runs->TabSheet4();
+    QTest::mouseClick(page->selectAllBox(), Qt::LeftButton);
+    EXPECT_EQ(page->drives().checkedCount(), 2);
+    // Every drive choice refills the list: the ticks are gone, the box keeps its state.
+    m_runs->DepthSpeedButtonClick();
+    EXPECT_EQ(page->drives().checkedCount(), 0);
+    EXPECT_TRUE(page->selectAllBox()->isChecked());
+}
+
+TEST_F(CleanRunsTest, NextWhileAWorkerIsSetShowsTheResultsPageWithoutScanning)
+{
+    quickScan(makeTree({{QStringLiteral("a.tmp"), 1}}));
+    TScanThread* finished = m_runs->ScanWorker();
+    chooseDrives({makeTree({{QStringLiteral("b.tmp"), 1}})});
+    m_runs->TabSheet4()->drives().setAllChecked(true);
+    m_runs->SpeedButton4Click();
+    EXPECT_EQ(m_runs->PageControl1()->currentIndex(), DeepResults);
+    EXPECT_EQ(m_runs->ScanWorker(), finished);
+    EXPECT_TRUE(deep()->pauseButton()->isEnabled());
+    EXPECT_TRUE(deep()->animation()->isPlaying());
+    EXPECT_FALSE(m_overviewButton->isEnabled());
+    QTest::qWait(100);
+    EXPECT_EQ(deep()->list().rowCount(), 0);
+    EXPECT_NE(deep()->scanningPath()->text(), QStringLiteral("Scan completed."));
+}
+
+TEST_F(CleanRunsTest, DeepCleanScansTheTickedDrives)
+{
+    const QString ticked = makeTree({{QStringLiteral("x.tmp"), 2048}});
+    chooseDrives({ticked, makeTree({{QStringLiteral("y.tmp"), 1}})});
+    m_runs->TabSheet4()->drives().setChecked(0, true);
+    m_runs->SpeedButton4Click();
+    ASSERT_NE(m_runs->ScanWorker(), nullptr);
+    EXPECT_TRUE(deep()->animation()->isPlaying());
+    ASSERT_TRUE(waitForScanEnd(deep()));
+    ASSERT_EQ(deep()->list().rowCount(), 1);
+    EXPECT_EQ(deep()->list().subItem(0, 3), ticked + QStringLiteral("x.tmp"));
+    EXPECT_EQ(deep()->totalFiles()->text(), QStringLiteral("1"));
+    EXPECT_TRUE(deep()->deleteButton()->isEnabled());
+    EXPECT_EQ(m_balloons.size(), 1);
+}
+
+TEST_F(CleanRunsTest, PauseThenCancelEndsTheWorkerSilentlyAndANewStartScans)
+{
+    setQuickRoots({makeWideTree()}, 500);
+    m_runs->fastSpeedButtonClick();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return quick()->list().rowCount() > 0; }, 10000));
+    m_runs->fastSPsuspendClick();
+    EXPECT_FALSE(shown(quick()->pauseButton()));
+    EXPECT_TRUE(shown(quick()->continueButton()));
+    EXPECT_TRUE(quick()->continueButton()->isEnabled());
+    EXPECT_FALSE(quick()->animation()->isPlaying());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_runs->ScanWorker()->IsPaused(); }, 10000));
+
+    const QPointer<TScanThread> paused = m_runs->ScanWorker();
+    m_runs->SpeedButton6Click();
+    EXPECT_EQ(m_runs->ScanWorker(), nullptr);
+    EXPECT_EQ(quick()->list().rowCount(), 0);
+    EXPECT_EQ(m_outer->currentIndex(), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paused.isNull(); }, 10000));
+    // The paused worker ended without its final report.
+    EXPECT_NE(quick()->scanningPath()->text(), QStringLiteral("Scan completed."));
+    EXPECT_EQ(quick()->list().rowCount(), 0);
+
+    setQuickRoots({makeTree({{QStringLiteral("new.tmp"), 1}})});
+    m_runs->fastSpeedButtonClick();
+    ASSERT_NE(m_runs->ScanWorker(), nullptr);
+    ASSERT_TRUE(waitForScanEnd(quick()));
+    EXPECT_EQ(quick()->list().rowCount(), 1);
+}
+
+TEST_F(CleanRunsTest, DeepCleanPausedCancelledAndStartedAgainKeepsContinueVisible)
+{
+    chooseDrives({makeWideTree()}, 500);
+    m_runs->TabSheet4()->drives().setAllChecked(true);
+    m_runs->SpeedButton4Click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return deep()->list().rowCount() > 0; }, 10000));
+    m_runs->SpeedButtonPClick();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_runs->ScanWorker()->IsPaused(); }, 10000));
+    const QPointer<TScanThread> paused = m_runs->ScanWorker();
+    m_runs->SpeedButton6Click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paused.isNull(); }, 10000));
+
+    chooseDrives({makeTree({{QStringLiteral("z.tmp"), 1}})});
+    m_runs->TabSheet4()->drives().setAllChecked(true);
+    m_runs->SpeedButton4Click();
+    EXPECT_EQ(m_runs->PageControl1()->currentIndex(), DeepResults);
+    ASSERT_NE(m_runs->ScanWorker(), nullptr);
+    EXPECT_TRUE(shown(deep()->continueButton()));
+    EXPECT_TRUE(deep()->continueButton()->isEnabled());
+    EXPECT_FALSE(shown(deep()->pauseButton()));
+    ASSERT_TRUE(waitForScanEnd(deep()));
+
+    m_runs->SetscanAgainClick();
+    EXPECT_TRUE(shown(deep()->pauseButton()));
+    EXPECT_FALSE(shown(deep()->continueButton()));
+    EXPECT_TRUE(deep()->animation()->isPlaying());
+}
+
+TEST_F(CleanRunsTest, DroppedWorkerIsIgnoredOnceANewerOneExists)
+{
+    setQuickRoots({makeWideTree()}, 500);
+    m_runs->fastSpeedButtonClick();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return quick()->list().rowCount() > 0; }, 10000));
+    const QPointer<TScanThread> dropped = m_runs->ScanWorker();
+    m_runs->SpeedButton6Click();
+    m_runs->fastSpeedButtonClick();
+    ASSERT_NE(m_runs->ScanWorker(), dropped.data());
+
+    // The dropped worker's final report does not end the newer run.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dropped.isNull(); }, 10000));
+    ASSERT_FALSE(m_runs->ScanWorker()->isFinished());
+    EXPECT_NE(quick()->scanningPath()->text(), QStringLiteral("Scan completed."));
+    EXPECT_TRUE(quick()->pauseButton()->isEnabled());
+    EXPECT_TRUE(quick()->animation()->isPlaying());
+}
+
+TEST_F(CleanRunsTest, MissingClipShowsTheErrorBox)
+{
+    createRuns(false);
+    const QString root = makeTree({{QStringLiteral("a.tmp"), 1}});
+
+    // Quick Clean plays before it creates its worker: nothing is scanned.
+    QString quickBox;
+    answerNextErrorBox(quickBox);
+    setQuickRoots({root});
+    m_runs->fastSpeedButtonClick();
+    EXPECT_EQ(quickBox, QStringLiteral("Cannot open AVI."));
+    expectResetQuickPage(quick());
+    EXPECT_EQ(m_runs->ScanWorker(), nullptr);
+
+    // "Next" creates its worker first: the scan runs without animation.
+    QString deepBox;
+    answerNextErrorBox(deepBox);
+    chooseDrives({root});
+    m_runs->TabSheet4()->drives().setAllChecked(true);
+    m_runs->SpeedButton4Click();
+    EXPECT_EQ(deepBox, QStringLiteral("Cannot open AVI."));
+    EXPECT_EQ(m_runs->PageControl1()->currentIndex(), DeepResults);
+    ASSERT_TRUE(waitForScanEnd(deep()));
+    EXPECT_EQ(deep()->list().rowCount(), 1);
+}
+
+TEST_F(CleanRunsTest, SizeAndTotalTexts)
+{
+    const struct {
+        QList<qint64> sizes;
+        QStringList sizeTexts; // in the order of the sizes
+        const char* totalSize;
+        const char* selectSize;
+    } cases[] = {
+        {{0, 1, 1024, 1025},
+         {QStringLiteral("0 KB"), QStringLiteral("1 KB"), QStringLiteral("1 KB"),
+          QStringLiteral("2 KB")},
+         "0 MB",
+         "4 KB  [0 MB ]"},
+        {{1'047'552}, {QStringLiteral("1023 KB")}, "0 MB", "1023 KB  [0 MB ]"},
+        {{1'047'553}, {QStringLiteral("1024 KB")}, "1 MB", "1024 KB  [1 MB ]"},
+        {{2'097'152}, {QStringLiteral("2048 KB")}, "2 MB", "2048 KB  [2 MB ]"},
+        {{700 * 1024, 500 * 1024},
+         {QStringLiteral("700 KB"), QStringLiteral("500 KB")},
+         "1 MB",
+         "1200 KB  [1 MB ]"},
+        {{3LL << 30}, {QStringLiteral("3145728 KB")}, "3072 MB", "3145728 KB  [3072 MB ]"},
+    };
+    for (const auto& c : cases) {
+        QList<std::pair<QString, qint64>> files;
+        for (int i = 0; i < c.sizes.size(); ++i)
+            files.append({QStringLiteral("f%1.tmp").arg(i), c.sizes[i]});
+        quickScan(makeTree(files));
+        const CheckableListModel& list = quick()->list();
+        ASSERT_EQ(list.rowCount(), c.sizes.size());
+        for (int row = 0; row < list.rowCount(); ++row) {
+            const int file = list.caption(row).mid(1).chopped(4).toInt();
+            EXPECT_EQ(list.subItem(row, 1), c.sizeTexts[file]) << c.sizes[file];
+        }
+        EXPECT_EQ(quick()->totalFiles()->text(), QString::number(c.sizes.size()));
+        EXPECT_EQ(quick()->totalSize()->text(), QString::fromLatin1(c.totalSize));
+        EXPECT_EQ(quick()->selectFiles()->text(), QString::number(c.sizes.size()));
+        EXPECT_EQ(quick()->selectSize()->text(), QString::fromLatin1(c.selectSize));
+    }
+}
+
+TEST_F(CleanRunsTest, SelectionLabelsFollowClicksNotKeys)
+{
+    quickScan(
+        makeTree({{QStringLiteral("a.tmp"), 700 * 1024}, {QStringLiteral("b.tmp"), 500 * 1024}}));
+    CheckListView* view = quick()->listView();
+    view->setFocus();
+    view->setCurrentIndex(quick()->list().index(0, 0));
+    QTest::keyClick(view, Qt::Key_Space);
+    ASSERT_EQ(quick()->list().checkedCount(), 1);
+    QTest::qWait(20);
+    EXPECT_EQ(quick()->selectFiles()->text(), QStringLiteral("2"));
+
+    // A click anywhere on the list counts the marks as they are now.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                      QPoint(5, view->viewport()->height() - 5));
+    ASSERT_TRUE(
+        QTest::qWaitFor([this] { return quick()->selectFiles()->text() == QStringLiteral("1"); }));
+    const qint64 kib = quick()->list().isChecked(0) ? 700 : 500;
+    EXPECT_EQ(quick()->selectSize()->text(), QStringLiteral("%1 KB  [0 MB ]").arg(kib));
+
+    QTest::mouseClick(quick()->selectAllBox(), Qt::LeftButton);
+    EXPECT_EQ(quick()->list().checkedCount(), 0);
+    EXPECT_EQ(quick()->selectFiles()->text(), QStringLiteral("0"));
+    EXPECT_EQ(quick()->selectSize()->text(), QStringLiteral("0  KB  [0 MB ]"));
+    QTest::mouseClick(quick()->selectAllBox(), Qt::LeftButton);
+    EXPECT_EQ(quick()->selectSize()->text(), QStringLiteral("1200 KB  [1 MB ]"));
+
+    // New rows are checked even with the box unticked; select-all on an empty list writes
+    // the zero texts.
+    QTest::mouseClick(quick()->selectAllBox(), Qt::LeftButton);
+    quickScan(makeTree({{QStringLiteral("c.tmp"), 1}}));
+    EXPECT_TRUE(quick()->list().isChecked(0));
+    m_runs->SpeedButton6Click();
+    m_outer->setCurrentIndex(1);
+    QTest::mouseClick(quick()->selectAllBox(), Qt::LeftButton);
+    EXPECT_EQ(quick()->selectFiles()->text(), QStringLiteral("0"));
+    EXPECT_EQ(quick()->selectSize()->text(), QStringLiteral("0  KB  [0 MB ]"));
+}

@@ -1,0 +1,307 @@
+#include "workflows/CleanRuns.h"
+
+#include "engine/DriveList.h"
+#include "engine/TDelThread.h"
+#include "engine/TScanThread.h"
+#include "platform/AnimateControl.h"
+#include "platform/CheckableListModel.h"
+#include "platform/ErrorBox.h"
+#include "platform/HeaderCheckBox.h"
+#include "workflows/DriveChoicePage.h"
+#include "workflows/ResultPage.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QSystemTrayIcon>
+#include <QThread>
+
+namespace {
+
+enum InnerPage { QuickResults = 0, DriveChoice = 1, DeepResults = 2 };
+enum OuterPage { Overview = 0, Results = 1 };
+
+// The pause before a worker is held or let go again.
+constexpr unsigned long PauseDelayMs = 60;
+// How long the completion balloon stays up: the shortest time a tray balloon is shown.
+constexpr int BalloonMs = 10000;
+
+const ResultPageSetup QuickSetup{QStringLiteral("       Name"),
+                                 QStringLiteral("Scanning"),
+                                 QStringLiteral(" 0"),
+                                 QStringLiteral(" 0"),
+                                 QStringLiteral("Quick Clean"),
+                                 false,
+                                 true};
+const ResultPageSetup DeepSetup{QStringLiteral("          File name"),
+                                QStringLiteral("Scanning......"),
+                                QStringLiteral("0"),
+                                QStringLiteral("0"),
+                                QStringLiteral("Deep Clean"),
+                                true,
+                                false};
+
+} // namespace
+
+CleanRuns::CleanRuns(const MainWindowParts& parts, QObject* parent)
+    : QObject(parent)
+    , m_parts(parts)
+    , m_pages(new QStackedWidget)
+    , m_quick(new ResultPage(QuickSetup, m_pages))
+    , m_driveChoice(new DriveChoicePage(m_pages))
+    , m_deep(new ResultPage(DeepSetup, m_pages))
+{
+    m_pages->addWidget(m_quick);
+    m_pages->addWidget(m_driveChoice);
+    m_pages->addWidget(m_deep);
+
+    connectPage(m_quick);
+    connectPage(m_deep);
+    connect(m_quick->pauseButton(), &QPushButton::clicked, this, &CleanRuns::fastSPsuspendClick);
+    connect(m_quick->continueButton(), &QPushButton::clicked, this, &CleanRuns::fastSPagainClick);
+    connect(m_quick->deleteButton(), &QPushButton::clicked, this, &CleanRuns::fastSPDeleteClick);
+    connect(m_deep->pauseButton(), &QPushButton::clicked, this, &CleanRuns::SpeedButtonPClick);
+    connect(m_deep->continueButton(), &QPushButton::clicked, this, &CleanRuns::SetscanAgainClick);
+    connect(m_deep->deleteButton(), &QPushButton::clicked, this, &CleanRuns::setScanDeleteClick);
+    connect(m_driveChoice->selectAllBox(), &QCheckBox::clicked, this, &CleanRuns::ADCHboxClick);
+    connect(m_driveChoice->nextButton(), &QPushButton::clicked, this,
+            &CleanRuns::SpeedButton4Click);
+}
+
+CleanRuns::~CleanRuns()
+{
+    // The main window normally has taken the pages over.
+    if (m_pages && !m_pages->parent())
+        delete m_pages;
+}
+
+void CleanRuns::connectPage(ResultPage* page)
+{
+    connect(page->cancelButton(), &QPushButton::clicked, this, &CleanRuns::SpeedButton6Click);
+}
+
+void CleanRuns::guarded(void (CleanRuns::*step)())
+{
+    runGuarded(m_parts.window, [this, step] { (this->*step)(); });
+}
+
+void CleanRuns::guarded(void (CleanRuns::*step)(ResultPage&), ResultPage& page)
+{
+    runGuarded(m_parts.window, [this, step, &page] { (this->*step)(page); });
+}
+
+void CleanRuns::OpenClips(const QString& path)
+{
+    m_quick->animation()->open(path);
+    m_deep->animation()->open(path);
+}
+
+// Handlers
+
+void CleanRuns::fastSpeedButtonClick()
+{
+    guarded(&CleanRuns::startQuickClean);
+}
+void CleanRuns::DepthSpeedButtonClick()
+{
+    guarded(&CleanRuns::chooseDrives);
+}
+void CleanRuns::SpeedButton4Click()
+{
+    guarded(&CleanRuns::startDeepClean);
+}
+void CleanRuns::fastSPsuspendClick()
+{
+    guarded(&CleanRuns::pause, *m_quick);
+}
+void CleanRuns::fastSPagainClick()
+{
+    guarded(&CleanRuns::resume, *m_quick);
+}
+void CleanRuns::SpeedButtonPClick()
+{
+    guarded(&CleanRuns::pause, *m_deep);
+}
+void CleanRuns::SetscanAgainClick()
+{
+    guarded(&CleanRuns::resume, *m_deep);
+}
+void CleanRuns::SpeedButton6Click()
+{
+    guarded(&CleanRuns::cancel);
+}
+
+void CleanRuns::ADCHboxClick()
+{
+    m_driveChoice->drives().setAllChecked(m_driveChoice->selectAllBox()->isChecked());
+}
+
+void CleanRuns::FastScanResult(const ScanReport& report)
+{
+    scanResult(*m_quick, m_scanWorkers, report);
+}
+
+void CleanRuns::SetScanResult(const ScanReport& report)
+{
+    scanResult(*m_deep, m_scanWorkers, report);
+}
+
+void CleanRuns::FastScanFolder(const QString& directory)
+{
+    scanFolder(*m_quick, m_scanWorkers, directory);
+}
+
+void CleanRuns::SetScanFolder(const QString& directory)
+{
+    scanFolder(*m_deep, m_scanWorkers, directory);
+}
+
+// Runs
+
+void CleanRuns::startQuickClean()
+{
+    m_parts.PageControlName->setCurrentIndex(Results);
+    m_pages->setCurrentIndex(QuickResults);
+    m_quick->continueButton()->hide();
+    m_quick->pauseButton()->show();
+    m_quick->cancelButton()->setEnabled(true);
+    m_quick->pauseButton()->setEnabled(true);
+    m_quick->deleteButton()->setEnabled(false);
+    m_parts.SpeedButton1->setEnabled(false);
+    m_parts.SpeedButton2->setEnabled(false);
+    if (!ownedByDeleteWorker(*m_quick))
+        m_quick->clearList();
+    m_foundBytes = 0;
+    if (m_parts.ListViewScanpath->checkedCount() == 0 || m_scanWorker)
+        return;
+    // Started before the worker: without a clip the start ends here and nothing is scanned.
+    m_quick->animation()->play();
+    createScanWorker(*m_quick, *m_parts.ListViewScanpath);
+}
+
+void CleanRuns::chooseDrives()
+{
+    m_parts.PageControlName->setCurrentIndex(Results);
+    m_pages->setCurrentIndex(DriveChoice);
+    m_deep->cancelButton()->setEnabled(true);
+    FillDriveList(m_driveChoice->drives());
+}
+
+void CleanRuns::startDeepClean()
+{
+    m_foundBytes = 0;
+    CheckableListModel& drives = m_driveChoice->drives();
+    if (drives.checkedCount() == 0)
+        return;
+    if (!ownedByDeleteWorker(*m_deep))
+        m_deep->clearList();
+    if (!m_scanWorker)
+        createScanWorker(*m_deep, drives);
+    m_pages->setCurrentIndex(DeepResults);
+    m_parts.SpeedButton1->setEnabled(false);
+    m_parts.SpeedButton2->setEnabled(false);
+    m_deep->deleteButton()->setEnabled(false);
+    m_deep->pauseButton()->setEnabled(true);
+    // Started after the worker: without a clip the scan runs without animation.
+    m_deep->animation()->play();
+}
+
+// A start leaves alone the list a delete worker is still working on: it belongs to the
+// worker until its completion.
+bool CleanRuns::ownedByDeleteWorker(const ResultPage& page) const
+{
+    return m_deleteWorker && m_deletePage == &page;
+}
+
+void CleanRuns::createScanWorker(ResultPage& page, const CheckableListModel& roots)
+{
+    const quint64 worker = m_scanWorkers + 1;
+    m_scanWorker = new TScanThread(
+        roots,
+        [this, &page, worker](const ScanReport& report) { scanResult(page, worker, report); },
+        [this, &page, worker](const QString& directory) { scanFolder(page, worker, directory); });
+    m_scanWorkers = worker;
+}
+
+void CleanRuns::pause(ResultPage& page)
+{
+    if (m_scanWorker && !m_scanWorker->IsPaused()) {
+        QThread::msleep(PauseDelayMs);
+        m_scanWorker->Pause();
+    }
+    page.pauseButton()->hide();
+    page.continueButton()->show();
+    page.continueButton()->setEnabled(true);
+    page.animation()->stop();
+}
+
+void CleanRuns::resume(ResultPage& page)
+{
+    if (m_scanWorker && m_scanWorker->IsPaused()) {
+        QThread::msleep(PauseDelayMs);
+        m_scanWorker->Resume();
+    }
+    page.pauseButton()->show();
+    page.continueButton()->hide();
+    page.animation()->play();
+}
+
+void CleanRuns::scanResult(ResultPage& page, quint64 worker, const ScanReport& report)
+{
+    // A dropped worker's reports count only while no newer worker exists.
+    if (worker != m_scanWorkers)
+        return;
+    if (!report.Finished) {
+        m_foundBytes += report.Size;
+        page.addMatch(report, m_foundBytes);
+        return;
+    }
+    page.flush();
+    page.scanningPath()->setText(QStringLiteral("Scan completed."));
+    page.pauseButton()->setEnabled(false);
+    page.continueButton()->setEnabled(false);
+    page.animation()->stop();
+    const bool found = page.list().rowCount() > 0;
+    page.deleteButton()->setEnabled(found);
+    if (found)
+        ShowScanBalloon();
+}
+
+void CleanRuns::scanFolder(ResultPage& page, quint64 worker, const QString& directory)
+{
+    if (worker == m_scanWorkers)
+        page.showFolder(directory);
+}
+
+// Cancel stops the workers without waiting for them: a dropped worker deletes itself once
+// its thread has ended.
+void CleanRuns::cancel()
+{
+    m_quick->clearList();
+    m_deep->clearList();
+    if (m_scanWorker) {
+        m_scanWorker->Drop();
+        m_scanWorker = nullptr;
+    }
+    if (m_deleteWorker) {
+        m_deleteWorker->Drop();
+        m_deleteWorker = nullptr;
+    }
+    m_parts.PageControlName->setCurrentIndex(Overview);
+    m_parts.SpeedButton1->setEnabled(true);
+    m_parts.SpeedButton2->setEnabled(true);
+    m_deep->deleteProgress()->hide();
+    m_quick->deleteProgress()->hide();
+}
+
+void CleanRuns::ShowScanBalloon()
+{
+    // A balloon needs the tray icon, which shows only after the window's first close.
+    if (!m_parts.TrayIcon1 || !m_parts.TrayIcon1->isVisible())
+        return;
+    const QString title = QStringLiteral("Tips");
+    const QString text = QStringLiteral("Scanning has been completed, please clean up!");
+    m_parts.TrayIcon1->showMessage(title, text, QSystemTrayIcon::Warning, BalloonMs);
+    emit scanBalloonShown(title, text);
+}

@@ -1,0 +1,216 @@
+#include "workflows/ResultPage.h"
+
+#include "engine/ScanReport.h"
+#include "platform/AnimateControl.h"
+#include "platform/CheckListView.h"
+#include "platform/HeaderCheckBox.h"
+#include "workflows/ResultTexts.h"
+#include "workflows/SelectionTotals.h"
+
+#include <QEvent>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int ScrollIntervalMs = 100;
+
+// A value label whose text may be long (a path): it never widens the page.
+QLabel* pathLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLabel* valueLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setMinimumWidth(40);
+    return label;
+}
+
+CheckableListModel::Row resultRow(const ScanReport& report)
+{
+    const QString path = report.Directory + report.FileName;
+    CheckableListModel::Row row{
+        true,
+        report.FileName,
+        {report.ScanType, ResultTexts::sizeText(report.Size), report.DateModified, path}};
+    // Only a path that its text cannot carry keeps its bytes beside the row.
+    if (!report.ExactPath.isEmpty() && report.ExactPath != QFile::encodeName(path))
+        row.exactPath = report.ExactPath;
+    return row;
+}
+
+} // namespace
+
+ResultPage::ResultPage(const ResultPageSetup& setup, QWidget* parent)
+    : QWidget(parent)
+    , m_setup(setup)
+    , m_list({setup.nameCaption, QStringLiteral("Scan type"), QStringLiteral("File size"),
+              QStringLiteral("Date modified"), QStringLiteral("File path")})
+    , m_selection(new SelectionTotals(m_list, this))
+{
+    // Captions stay editable in place, as a report list's are by default; nothing reads
+    // them back.
+    m_list.setCaptionsEditable(true);
+
+    m_animation = new AnimateControl(this);
+    m_scanningPath = pathLabel(setup.scanningText, this);
+    auto* scanningCaption = new QLabel(QStringLiteral("Scanning:"), this);
+    scanningCaption->setBuddy(m_scanningPath);
+    auto* scanning = new QHBoxLayout;
+    scanning->addWidget(m_animation);
+    scanning->addWidget(scanningCaption);
+    scanning->addWidget(m_scanningPath, 1);
+
+    m_deleteProgress = pathLabel(QString(), this);
+    m_deleteProgress->hide();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(scanning);
+    layout->addWidget(createTotals());
+    layout->addWidget(m_deleteProgress);
+    layout->addWidget(createResultGroup(), 1);
+    layout->addWidget(createButtons());
+
+    m_scrollTimer.setSingleShot(true);
+    m_scrollTimer.setInterval(ScrollIntervalMs);
+    connect(&m_scrollTimer, &QTimer::timeout, m_listView, &QTreeView::scrollToBottom);
+}
+
+ResultPage::~ResultPage() = default;
+
+QWidget* ResultPage::createTotals()
+{
+    auto* totals = new QWidget(this);
+    auto* grid = new QGridLayout(totals);
+    grid->setContentsMargins(0, 0, 0, 0);
+    m_totalFiles = valueLabel(QStringLiteral("0"), totals);
+    m_totalSize = valueLabel(m_setup.totalSizeText, totals);
+    m_selectFiles = valueLabel(m_setup.selectFilesText, totals);
+    m_selectSize = valueLabel(QStringLiteral("0"), totals);
+    const std::pair<const char*, QLabel*> pairs[] = {{"Total Files:", m_totalFiles},
+                                                     {"Total Size:", m_totalSize},
+                                                     {"Select Files:", m_selectFiles},
+                                                     {"Select Size:", m_selectSize}};
+    int column = 0;
+    for (const auto& [caption, value] : pairs) {
+        auto* label = new QLabel(QString::fromLatin1(caption), totals);
+        label->setBuddy(value);
+        grid->addWidget(label, 0, column);
+        grid->addWidget(value, 0, column + 1);
+        grid->setColumnStretch(column + 1, 1);
+        column += 2;
+    }
+    return totals;
+}
+
+QWidget* ResultPage::createResultGroup()
+{
+    auto* group = new QGroupBox(QStringLiteral("Result list"), this);
+    m_listView = new CheckListView(group);
+    m_listView->setList(&m_list, {120, 100, 100, 100, 500});
+    m_listView->viewport()->installEventFilter(this);
+    m_selectAll = new HeaderCheckBox(m_listView, m_listView->header());
+    m_selectAll->setChecked(true);
+    connect(m_selectAll, &QCheckBox::clicked, this, &ResultPage::selectAllClicked);
+    auto* layout = new QVBoxLayout(group);
+    layout->addWidget(m_listView);
+    return group;
+}
+
+QWidget* ResultPage::createButtons()
+{
+    auto* buttons = new QWidget(this);
+    m_pause = new QPushButton(QStringLiteral("Pause"), buttons);
+    m_continue = new QPushButton(QStringLiteral("Continue"), buttons);
+    m_cancel = new QPushButton(QStringLiteral("Cancel"), buttons);
+    m_delete = new QPushButton(QStringLiteral("Delete"), buttons);
+    // "Pause" and "Continue" share one place: one of them is hidden at any time.
+    m_continue->hide();
+    m_delete->setEnabled(false);
+    auto* row = new QHBoxLayout(buttons);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch(1);
+    for (QPushButton* button : {m_pause, m_continue, m_cancel, m_delete})
+        row->addWidget(button);
+    return buttons;
+}
+
+void ResultPage::addMatch(const ScanReport& report, qint64 foundBytes)
+{
+    m_pendingRows.append(resultRow(report));
+    m_pendingTotalSize = ResultTexts::totalSizeText(foundBytes);
+    scheduleFlush();
+}
+
+void ResultPage::showFolder(const QString& directory)
+{
+    m_pendingFolder = directory;
+    scheduleFlush();
+}
+
+void ResultPage::scheduleFlush()
+{
+    if (m_flushScheduled)
+        return;
+    m_flushScheduled = true;
+    // Runs once the worker's hand-over, which may carry many reports, has returned.
+    QMetaObject::invokeMethod(this, &ResultPage::flush, Qt::QueuedConnection);
+}
+
+void ResultPage::flush()
+{
+    m_flushScheduled = false;
+    if (m_pendingFolder) {
+        m_scanningPath->setText(*m_pendingFolder);
+        m_pendingFolder.reset();
+    }
+    if (m_pendingRows.isEmpty())
+        return;
+    m_list.appendRows(m_pendingRows);
+    m_pendingRows.clear();
+    m_totalFiles->setText(QString::number(m_list.rowCount()));
+    m_totalSize->setText(m_pendingTotalSize);
+    writeSelectionTotals();
+    if (!m_scrollTimer.isActive())
+        m_scrollTimer.start();
+}
+
+void ResultPage::clearList()
+{
+    flush();
+    m_list.clear();
+}
+
+void ResultPage::writeSelectionTotals()
+{
+    m_selectFiles->setText(m_selection->countText());
+    m_selectSize->setText(m_selection->sizeText());
+}
+
+void ResultPage::selectAllClicked(bool checked)
+{
+    flush();
+    m_list.setAllChecked(checked);
+    writeSelectionTotals();
+}
+
+bool ResultPage::eventFilter(QObject* watched, QEvent* event)
+{
+    // A click anywhere on the list recomputes the selection labels; a check mark changed
+    // with the keyboard does not. Queued, so a click on a check box counts its new mark.
+    if (watched == m_listView->viewport() && event->type() == QEvent::MouseButtonRelease)
+        QMetaObject::invokeMethod(this, &ResultPage::writeSelectionTotals, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include <optional>
+
+#include "platform/CheckableListModel.h"
+
+class AnimateControl;
+class CheckListView;
+class HeaderCheckBox;
+class QLabel;
+class QPushButton;
+class SelectionTotals;
+struct ScanReport;
+
+// What tells the Quick Clean results page from its Deep Clean twin.
+struct ResultPageSetup {
+    QString nameCaption;     // caption of column 0, its leading blanks clear of the select-all box
+    QString scanningText;    // folder label at creation
+    QString totalSizeText;   // "Total Size:" at creation
+    QString selectFilesText; // "Select Files:" at creation
+    QString historyType;     // kind of clean in the history report
+    // "Delete completed." goes to "Total Files:" (else to the delete progress label).
+    bool completionOnTotals;
+    // Each delete progress report disables "Cancel" again (else only "Delete").
+    bool progressDisablesCancel;
+};
+
+// A results page: the folder being searched, the result list with its select-all box, the
+// running and selection totals, the delete progress, the run buttons and the animation.
+//
+// Matches are added in batches: every report of a worker's hand-over goes into a pending
+// batch, which reaches the list (one insertion, one repaint) when the hand-over is over.
+// The labels then show what they would show had each row been added on its own.
+class ResultPage final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ResultPage)
+
+public:
+    explicit ResultPage(const ResultPageSetup& setup, QWidget* parent = nullptr);
+    ~ResultPage() override;
+
+    const ResultPageSetup& setup() const { return m_setup; }
+
+    // A match: a checked row, and "Total Size:" for the run's byte total after it.
+    void addMatch(const ScanReport& report, qint64 foundBytes);
+    // The folder being searched.
+    void showFolder(const QString& directory);
+    // Brings pending rows and texts onto the page now.
+    void flush();
+    // Empties the list (pending rows first reach it, as they would have one by one).
+    void clearList();
+    // "Select Files:" and "Select Size:" from the current check marks.
+    void writeSelectionTotals();
+
+    CheckableListModel& list() { return m_list; }
+    const SelectionTotals& selection() const { return *m_selection; }
+    CheckListView* listView() const { return m_listView; }
+    HeaderCheckBox* selectAllBox() const { return m_selectAll; }
+    QLabel* scanningPath() const { return m_scanningPath; }
+    QLabel* totalFiles() const { return m_totalFiles; }
+    QLabel* totalSize() const { return m_totalSize; }
+    QLabel* selectFiles() const { return m_selectFiles; }
+    QLabel* selectSize() const { return m_selectSize; }
+    QLabel* deleteProgress() const { return m_deleteProgress; }
+    QPushButton* pauseButton() const { return m_pause; }
+    QPushButton* continueButton() const { return m_continue; }
+    QPushButton* cancelButton() const { return m_cancel; }
+    QPushButton* deleteButton() const { return m_delete; }
+    AnimateControl* animation() const { return m_animation; }
+
+private:
+    QWidget* createTotals();
+    QWidget* createResultGroup();
+    QWidget* createButtons();
+    void scheduleFlush();
+    void selectAllClicked(bool checked);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    ResultPageSetup m_setup;
+    CheckableListModel m_list;
+    SelectionTotals* m_selection;
+
+    QList<CheckableListModel::Row> m_pendingRows;
+    std::optional<QString> m_pendingFolder;
+    QString m_pendingTotalSize;
+    bool m_flushScheduled = false;
+    QTimer m_scrollTimer; // keeps the newest rows in sight, a few times a second at most
+
+    AnimateControl* m_animation;
+    QLabel* m_scanningPath;
+    QLabel* m_totalFiles;
+    QLabel* m_totalSize;
+    QLabel* m_selectFiles;
+    QLabel* m_selectSize;
+    QLabel* m_deleteProgress;
+    CheckListView* m_listView;
+    HeaderCheckBox* m_selectAll;
+    QPushButton* m_pause;
+    QPushButton* m_continue;
+    QPushButton* m_cancel;
+    QPushButton* m_delete;
+};

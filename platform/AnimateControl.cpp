@@ -10,7 +10,8 @@ namespace {
 
 // Like the transparent style of the classic animation control: the colour of the first
 // frame's top-left pixel is see-through, so the clip sits on any page background.
-void makeBackgroundTransparent(AviClip& clip) {
+void makeBackgroundTransparent(AviClip& clip)
+{
     const QRgb key = clip.frames.first().pixel(0, 0);
     for (QImage& frame : clip.frames) {
         frame = frame.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -24,11 +25,13 @@ void makeBackgroundTransparent(AviClip& clip) {
 } // namespace
 
 AnimateControl::AnimateControl(QWidget* parent)
-    : QWidget(parent) {
+    : QWidget(parent)
+{
     connect(&m_timer, &QTimer::timeout, this, &AnimateControl::showNextFrame);
 }
 
-void AnimateControl::open(const QString& path) {
+void AnimateControl::open(const QString& path)
+{
     m_timer.stop();
     m_clip = {};
     m_frame = 0;
@@ -40,32 +43,38 @@ void AnimateControl::open(const QString& path) {
     updateGeometry();
 }
 
-void AnimateControl::play() {
+void AnimateControl::play()
+{
     if (!hasClip())
         throw PlatformError(QStringLiteral("Cannot open AVI"));
     m_timer.start(m_clip.frameIntervalMs);
 }
 
-void AnimateControl::stop() {
+void AnimateControl::stop()
+{
     m_timer.stop();
     m_frame = 0;
     update();
 }
 
-bool AnimateControl::isPlaying() const {
+bool AnimateControl::isPlaying() const
+{
     return m_timer.isActive();
 }
 
-QSize AnimateControl::sizeHint() const {
+QSize AnimateControl::sizeHint() const
+{
     return hasClip() ? m_clip.size() : QSize(0, 0);
 }
 
-void AnimateControl::showNextFrame() {
+void AnimateControl::showNextFrame()
+{
     m_frame = (m_frame + 1) % int(m_clip.frames.size());
     update();
 }
 
-void AnimateControl::paintEvent(QPaintEvent*) {
+void AnimateControl::paintEvent(QPaintEvent*)
+{
     if (!hasClip())
         return;
     QPainter painter(this);

@@ -18,17 +18,20 @@ constexpr qint64 MaxPixels = 64 * 1024 * 1024; // over all decoded frames
 constexpr quint32 Uncompressed = 0; // BI_RGB
 constexpr quint32 RunLength8 = 1;   // BI_RLE8
 
-[[noreturn]] void fail() {
+[[noreturn]] void fail()
+{
     throw PlatformError(QStringLiteral("Cannot open AVI"));
 }
 
-quint32 u32(const QByteArray& bytes, qsizetype at) {
+quint32 u32(const QByteArray& bytes, qsizetype at)
+{
     if (at < 0 || at + 4 > bytes.size())
         fail();
     return qFromLittleEndian<quint32>(bytes.constData() + at);
 }
 
-quint16 u16(const QByteArray& bytes, qsizetype at) {
+quint16 u16(const QByteArray& bytes, qsizetype at)
+{
     if (at < 0 || at + 2 > bytes.size())
         fail();
     return qFromLittleEndian<quint16>(bytes.constData() + at);
@@ -39,7 +42,8 @@ struct Chunk {
     qsizetype data = 0; // offset of the chunk's data
     qsizetype size = 0;
 
-    bool isList(const QByteArray& bytes, const char* type) const {
+    bool isList(const QByteArray& bytes, const char* type) const
+    {
         return id == "LIST" && size >= 4 && bytes.mid(data, 4) == type;
     }
 };
@@ -47,7 +51,8 @@ struct Chunk {
 // The chunks between `begin` and `end`: a four-character id, a 32-bit size and the data,
 // padded to an even length. A chunk cut off by the end of the file ends the list, so a
 // truncated clip still plays the frames it holds completely.
-QList<Chunk> chunksIn(const QByteArray& bytes, qsizetype begin, qsizetype end) {
+QList<Chunk> chunksIn(const QByteArray& bytes, qsizetype begin, qsizetype end)
+{
     QList<Chunk> chunks;
     end = std::min(end, bytes.size());
     qsizetype at = begin;
@@ -61,7 +66,8 @@ QList<Chunk> chunksIn(const QByteArray& bytes, qsizetype begin, qsizetype end) {
     return chunks;
 }
 
-QList<Chunk> listContent(const QByteArray& bytes, const Chunk& list) {
+QList<Chunk> listContent(const QByteArray& bytes, const Chunk& list)
+{
     return chunksIn(bytes, list.data + 4, list.data + list.size);
 }
 
@@ -74,7 +80,8 @@ struct VideoFormat {
     QList<QRgb> palette;
 };
 
-VideoFormat readFormat(const QByteArray& bytes, const Chunk& strf) {
+VideoFormat readFormat(const QByteArray& bytes, const Chunk& strf)
+{
     VideoFormat format;
     const qsizetype at = strf.data;
     const quint32 headerSize = u32(bytes, at);
@@ -116,10 +123,12 @@ VideoFormat readFormat(const QByteArray& bytes, const Chunk& strf) {
 class FrameDecoder {
 public:
     explicit FrameDecoder(const VideoFormat& format)
-        : m_format(format) {}
+        : m_format(format)
+    {}
 
     // The next frame from its chunk data; an empty chunk repeats the previous frame.
-    QImage decode(const QByteArray& data) {
+    QImage decode(const QByteArray& data)
+    {
         if (data.isEmpty() && !m_previous.isNull())
             return m_previous;
         QImage frame = m_format.compression == RunLength8 ? runLength(data) : uncompressed(data);
@@ -128,11 +137,13 @@ public:
     }
 
 private:
-    QRgb colour(quint8 index) const {
+    QRgb colour(quint8 index) const
+    {
         return index < m_format.palette.size() ? m_format.palette[index] : qRgb(0, 0, 0);
     }
 
-    QImage uncompressed(const QByteArray& data) const {
+    QImage uncompressed(const QByteArray& data) const
+    {
         const int width = m_format.width;
         const int height = m_format.height;
         const int bytesPerPixel = m_format.bitCount / 8;
@@ -154,7 +165,8 @@ private:
 
     // RLE8 draws on top of the previous frame: a delta frame changes only what it encodes.
     // Lines count from the bottom of the picture.
-    QImage runLength(const QByteArray& data) const {
+    QImage runLength(const QByteArray& data) const
+    {
         const int width = m_format.width;
         const int height = m_format.height;
         QImage frame = m_previous;
@@ -210,13 +222,15 @@ struct VideoStream {
     int frameIntervalMs = 0;
 };
 
-int intervalFromRate(quint32 scale, quint32 rate) {
+int intervalFromRate(quint32 scale, quint32 rate)
+{
     if (scale == 0 || rate == 0)
         return 0;
     return int(std::lround(1000.0 * scale / rate));
 }
 
-VideoStream findVideoStream(const QByteArray& bytes, const Chunk& headerList) {
+VideoStream findVideoStream(const QByteArray& bytes, const Chunk& headerList)
+{
     int microsecondsPerFrame = 0;
     int streamIndex = 0;
     for (const Chunk& chunk : listContent(bytes, headerList)) {
@@ -249,7 +263,8 @@ VideoStream findVideoStream(const QByteArray& bytes, const Chunk& headerList) {
 
 // The frame chunks of the stream in file order; "rec " lists group chunks and are entered.
 void collectFrames(const QByteArray& bytes, const QList<Chunk>& chunks, const VideoStream& stream,
-                   FrameDecoder& decoder, AviClip& clip) {
+                   FrameDecoder& decoder, AviClip& clip)
+{
     const qint64 pixelsPerFrame = qint64(stream.format.width) * stream.format.height;
     for (const Chunk& chunk : chunks) {
         if (chunk.isList(bytes, "rec ")) {
@@ -269,14 +284,16 @@ void collectFrames(const QByteArray& bytes, const QList<Chunk>& chunks, const Vi
 
 } // namespace
 
-AviClip AviClip::read(const QString& path) {
+AviClip AviClip::read(const QString& path)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileBytes)
         fail();
     return decode(file.readAll());
 }
 
-AviClip AviClip::decode(const QByteArray& bytes) {
+AviClip AviClip::decode(const QByteArray& bytes)
+{
     if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "AVI ")
         fail();
     const QList<Chunk> top = chunksIn(bytes, 12, 8 + qsizetype(u32(bytes, 4)));

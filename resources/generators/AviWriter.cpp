@@ -6,19 +6,22 @@ namespace AviWriter {
 
 namespace {
 
-void put32(QByteArray& bytes, quint32 value) {
+void put32(QByteArray& bytes, quint32 value)
+{
     char little[4];
     qToLittleEndian(value, little);
     bytes.append(little, 4);
 }
 
-void put16(QByteArray& bytes, quint16 value) {
+void put16(QByteArray& bytes, quint16 value)
+{
     char little[2];
     qToLittleEndian(value, little);
     bytes.append(little, 2);
 }
 
-QByteArray chunk(const char* id, const QByteArray& data) {
+QByteArray chunk(const char* id, const QByteArray& data)
+{
     QByteArray bytes(id, 4);
     put32(bytes, quint32(data.size()));
     bytes += data;
@@ -27,11 +30,13 @@ QByteArray chunk(const char* id, const QByteArray& data) {
     return bytes;
 }
 
-QByteArray list(const char* type, const QByteArray& content) {
+QByteArray list(const char* type, const QByteArray& content)
+{
     return chunk("LIST", QByteArray(type, 4) + content);
 }
 
-int bitCount(Encoding encoding) {
+int bitCount(Encoding encoding)
+{
     switch (encoding) {
     case Encoding::Rgb24:
         return 24;
@@ -44,7 +49,8 @@ int bitCount(Encoding encoding) {
 
 // One line of indexes as RLE8: runs of equal bytes, literal stretches of three or more
 // unequal bytes, and single bytes as runs of one.
-void encodeLine(QByteArray& out, const uchar* line, int width) {
+void encodeLine(QByteArray& out, const uchar* line, int width)
+{
     int x = 0;
     while (x < width) {
         int run = 1;
@@ -78,7 +84,8 @@ void encodeLine(QByteArray& out, const uchar* line, int width) {
 
 } // namespace
 
-QByteArray encodeFrame(const QImage& frame, Encoding encoding) {
+QByteArray encodeFrame(const QImage& frame, Encoding encoding)
+{
     QByteArray out;
     const int width = frame.width();
     if (encoding == Encoding::RunLength8) {
@@ -114,7 +121,8 @@ QByteArray encodeFrame(const QImage& frame, Encoding encoding) {
 }
 
 QByteArray clip(const QList<QByteArray>& encodedFrames, QSize size, Encoding encoding,
-                const QList<QRgb>& palette, int framesPerSecond) {
+                const QList<QRgb>& palette, int framesPerSecond)
+{
     const quint32 frameCount = quint32(encodedFrames.size());
     const bool indexed = bitCount(encoding) == 8;
 
@@ -187,7 +195,8 @@ QByteArray clip(const QList<QByteArray>& encodedFrames, QSize size, Encoding enc
                  QByteArray("AVI ", 4) + header + list("movi", movie) + chunk("idx1", index));
 }
 
-QByteArray clip(const QList<QImage>& frames, Encoding encoding, int framesPerSecond) {
+QByteArray clip(const QList<QImage>& frames, Encoding encoding, int framesPerSecond)
+{
     QList<QByteArray> encoded;
     for (const QImage& frame : frames)
         encoded += encodeFrame(frame, encoding);

@@ -34,7 +34,8 @@ struct Blip {
 };
 const Blip Blips[] = {{40, 16}, {150, 21}, {255, 11}, {320, 22}};
 
-QColor mix(const QColor& a, const QColor& b, double t) {
+QColor mix(const QColor& a, const QColor& b, double t)
+{
     return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
                             float(a.greenF() + (b.greenF() - a.greenF()) * t),
                             float(a.blueF() + (b.blueF() - a.blueF()) * t));
@@ -42,7 +43,8 @@ QColor mix(const QColor& a, const QColor& b, double t) {
 
 // One palette for every frame: ramps between the colours the drawing blends, so every
 // anti-aliased edge finds a close entry.
-QList<QRgb> palette() {
+QList<QRgb> palette()
+{
     const QColor stops[][2] = {
         {Background, DiscDark}, {DiscDark, DiscLight}, {DiscLight, Sweep}, {Sweep, Glow},
         {Background, Rim},      {DiscDark, Grid},      {Grid, Rim},        {Rim, Glow}};
@@ -54,7 +56,8 @@ QList<QRgb> palette() {
     return colours;
 }
 
-QImage drawFrame(int frame) {
+QImage drawFrame(int frame)
+{
     const double beam = 90.0 - 360.0 * frame / FrameCount; // clockwise from twelve o'clock
     const QPointF centre(Side / 2.0, Side / 2.0);
     const double radius = Side / 2.0 - 3;
@@ -116,7 +119,8 @@ QImage drawFrame(int frame) {
 
 } // namespace
 
-int main(int argc, char* argv[]) {
+int main(int argc, char* argv[])
+{
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s OUTPUT.avi\n", argv[0]);
         return 2;

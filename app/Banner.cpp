@@ -1,0 +1,63 @@
+#include "app/Banner.h"
+
+#include "platform/Artwork.h"
+#include "platform/LinkButton.h"
+#include "platform/WindowFont.h"
+
+#include <QLabel>
+
+namespace {
+
+QLabel* picture(const QString& name, const QRect& place, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setPixmap(Artwork::picture(name, place.size()));
+    label->setGeometry(place);
+    return label;
+}
+
+} // namespace
+
+Banner::Banner(QWidget* parent)
+    : QWidget(parent)
+    , m_product(new QLabel(QStringLiteral("Vantrel Brushwinder"), this))
+    , m_version(new QLabel(this))
+    , m_about(new LinkButton(QStringLiteral("About"), Qt::white, this))
+    , m_help(new LinkButton(QStringLiteral("Help"), Qt::white, this))
+{
+    setFixedSize(744, 114);
+    picture(QStringLiteral("banner"), rect(), this)->lower();
+    picture(QStringLiteral("logo"), QRect(10, 13, 99, 85), this);
+
+    m_product->setFont(windowFont(34, true));
+    m_product->setStyleSheet(QStringLiteral("color: white;"));
+    m_product->move(116, 18);
+    m_product->adjustSize();
+
+    // The version sits on the product name's baseline, just after it.
+    m_version->setFont(windowFont(12, true));
+    m_version->setStyleSheet(QStringLiteral("color: white;"));
+    m_version->setText(QStringLiteral("Ver 0.0.0"));
+    m_version->adjustSize();
+    const int baseline = m_product->y() + m_product->fontMetrics().ascent();
+    m_version->move(m_product->geometry().right() + 10,
+                    baseline - m_version->fontMetrics().ascent());
+    m_version->setMinimumWidth(80);
+
+    auto* message = new QLabel(
+        QStringLiteral("Quickly and efficiently, One-click  clean up And Care of your disk!"),
+        this);
+    message->setFont(windowFont(12, true));
+    message->setStyleSheet(QStringLiteral("color: #c8d6de;"));
+    message->move(118, 72);
+    message->adjustSize();
+
+    picture(QStringLiteral("about"), QRect(602, 17, 16, 16), this);
+    m_about->move(622, 16);
+    picture(QStringLiteral("help"), QRect(678, 17, 16, 16), this);
+    m_help->move(698, 16);
+    for (LinkButton* link : {m_about, m_help}) {
+        link->setFont(windowFont(12));
+        link->adjustSize();
+    }
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QWidget>
+
+class LinkButton;
+class QLabel;
+
+// The band across the top of the main window: the product's logo, name and version, the
+// slogan, and the "About" and "Help" links.
+class Banner final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Banner)
+
+public:
+    explicit Banner(QWidget* parent = nullptr);
+
+    QLabel* LabelProducts() const { return m_product; }
+    QLabel* LabelVar() const { return m_version; }
+    LinkButton* Label12() const { return m_about; } // "About"
+    LinkButton* Label16() const { return m_help; }  // "Help"
+
+private:
+    QLabel* m_product;
+    QLabel* m_version;
+    LinkButton* m_about;
+    LinkButton* m_help;
+};

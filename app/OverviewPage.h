@@ -1,0 +1,39 @@
+#pragma once
+
+#include "settings/StatusLabels.h"
+
+#include <QWidget>
+
+class LinkButton;
+class QGroupBox;
+class QLabel;
+class StartButton;
+
+// Page 0 of the main window: the status of the last clean, the two start buttons and the
+// links into the options dialog.
+class OverviewPage final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(OverviewPage)
+
+public:
+    explicit OverviewPage(QWidget* parent = nullptr);
+
+    StatusLabels statusLabels() const { return m_status; }
+    StartButton* fastSpeedButton() const { return m_quickStart; }
+    StartButton* DepthSpeedButton() const { return m_deepStart; }
+    LinkButton* Label2() const { return m_generalLink; } // "General Settings"
+    LinkButton* Label15() const { return m_typesLink; }  // "Scan Type Settings"
+    LinkButton* Label4() const { return m_historyLink; } // "View History Report"
+
+private:
+    QGroupBox* createStatusGroup();
+    QGroupBox* createStartGroup();
+    QGroupBox* createAdvancedGroup();
+
+    StatusLabels m_status{};
+    StartButton* m_quickStart = nullptr;
+    StartButton* m_deepStart = nullptr;
+    LinkButton* m_generalLink = nullptr;
+    LinkButton* m_typesLink = nullptr;
+    LinkButton* m_historyLink = nullptr;
+};

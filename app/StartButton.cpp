@@ -1,0 +1,39 @@
+#include "app/StartButton.h"
+
+#include "platform/Artwork.h"
+#include "platform/WindowFont.h"
+
+#include <QLabel>
+
+StartButton::StartButton(const QString& picture, const QString& title, const QString& subtitle,
+                         QWidget* parent)
+    : QPushButton(parent)
+    , m_picture(new QLabel(this))
+    , m_title(new QLabel(title, this))
+    , m_subtitle(new QLabel(subtitle, this))
+{
+    setAutoDefault(false);
+    setCursor(Qt::PointingHandCursor);
+    // A button without a caption of its own: assistive technology reads its title.
+    setAccessibleName(title.trimmed());
+
+    m_picture->setPixmap(Artwork::picture(picture, QSize(44, 44)));
+    m_picture->setGeometry(10, 9, 44, 44);
+    m_title->setFont(windowFont(16, true));
+    m_title->setStyleSheet(QStringLiteral("color: #1e8a4c;"));
+    m_title->move(62, 8);
+    m_title->adjustSize();
+    m_subtitle->setFont(windowFont(11));
+    m_subtitle->setStyleSheet(QStringLiteral("color: #0b2f6b;"));
+    m_subtitle->setWordWrap(true);
+    m_subtitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    for (QLabel* part : {m_picture, m_title, m_subtitle})
+        part->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+// The subtitle takes the width left beside the picture, on two lines where it needs them.
+void StartButton::resizeEvent(QResizeEvent* event)
+{
+    QPushButton::resizeEvent(event);
+    m_subtitle->setGeometry(62, 30, width() - 68, height() - 32);
+}

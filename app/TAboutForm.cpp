@@ -1,0 +1,11 @@
+#include "app/TAboutForm.h"
+
+#include "platform/WindowFont.h"
+
+TAboutForm::TAboutForm(QWidget* parent)
+    : QWidget(parent)
+{
+    setWindowTitle(QStringLiteral("AboutForm"));
+    setFont(windowFont());
+    setFixedSize(422, 232);
+}

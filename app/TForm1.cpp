@@ -1,0 +1,300 @@
+#include "app/TForm1.h"
+
+#include "app/Banner.h"
+#include "app/OverviewPage.h"
+#include "app/StartButton.h"
+#include "platform/Artwork.h"
+#include "platform/DataFolder.h"
+#include "platform/ErrorBox.h"
+#include "platform/LinkButton.h"
+#include "platform/PlatformError.h"
+#include "platform/WindowFont.h"
+#include "settings/Product.h"
+#include "settings/StatusLabels.h"
+#include "settings/TForm2option.h"
+#include "settings/TusullayUer.h"
+#include "settings/TwriteH.h"
+#include "workflows/CleanRuns.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QSystemTrayIcon>
+
+namespace {
+
+enum OuterPage { OverviewPageIndex = 0, ResultsPageIndex = 1 };
+
+const QString StyleSheet = QStringLiteral(R"(
+TForm1 { background: #eef3f6; }
+QGroupBox {
+    background: white; border: 1px solid #cfdae3; border-radius: 6px; margin-top: 9px;
+    font: bold 13px;
+}
+QGroupBox::title {
+    subcontrol-origin: margin; subcontrol-position: top left; left: 4px; padding: 0 4px;
+    color: #0b3d5c;
+}
+#GroupBox5 {
+    background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #f9fbfc, stop: 1 #e2ecf2);
+    border-right: 1px solid #cfdae3;
+}
+#SpeedButton1, #SpeedButton2 {
+    background: white; border: 1px solid #cfdae3; border-radius: 6px; color: black;
+}
+#SpeedButton1:hover, #SpeedButton2:hover { background: #e6f6f8; border-color: #2bb3c0; }
+#SpeedButton1:pressed, #SpeedButton2:pressed { background: #cdeef2; }
+#SpeedButton1:disabled, #SpeedButton2:disabled { color: #9aa7b0; }
+StartButton {
+    background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #ffffff, stop: 1 #eef5f8);
+    border: 1px solid #cfdae3; border-radius: 8px;
+}
+StartButton:hover { border-color: #2bb3c0; background: #e6f6f8; }
+StartButton:pressed { background: #cdeef2; }
+)");
+
+QPushButton* navigationButton(const QString& name, const QString& text, const QString& picture,
+                              const QRect& place, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    button->setFont(windowFont(19));
+    button->setGeometry(place);
+    // Drawn over the left end of the button, which the caption's leading blanks keep free.
+    auto* icon = new QLabel(button);
+    icon->setPixmap(Artwork::picture(picture, QSize(48, 48)));
+    icon->setGeometry(7, 9, 48, 48);
+    icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return button;
+}
+
+} // namespace
+
+TForm1::Hooks TForm1::defaultHooks()
+{
+    return {[] { QCoreApplication::exit(0); }, &QSystemTrayIcon::isSystemTrayAvailable};
+}
+
+TForm1::TForm1(TForm2option& options, Hooks hooks)
+    : m_options(options)
+    , m_hooks(std::move(hooks))
+    , m_banner(new Banner(this))
+    , m_pages(new QStackedWidget(this))
+    , m_overview(new OverviewPage)
+    , m_tray(new QSystemTrayIcon(this))
+    , m_trayMenu(new QMenu(this))
+{
+    setFont(windowFont());
+    setStyleSheet(StyleSheet);
+    setWindowIcon(Artwork::applicationIcon());
+    // The client area of the classic fixed frame; no maximise button.
+    setFixedSize(744, 568);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    m_banner->move(0, 0);
+    QWidget* navigation = createNavigation();
+    navigation->setGeometry(0, 114, 169, 454);
+    m_pages->setGeometry(169, 114, 575, 454);
+
+    const StatusLabels overview = m_overview->statusLabels();
+    m_runs = new CleanRuns({this, m_pages, m_overviewButton, m_settingsButton, m_tray,
+                            m_options.ListViewScanpath(), m_options.ListViewHistory(), overview},
+                           this);
+    m_pages->addWidget(m_overview);
+    m_pages->addWidget(m_runs->PageControl1());
+
+    m_tray->setToolTip(Product::title() + u' ');
+    createTrayMenu();
+    connect(m_tray, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::Trigger)
+                    N6Click();
+            });
+
+    connect(m_banner->Label12(), &QPushButton::clicked, this, &TForm1::Label12Click);
+    connect(m_banner->Label16(), &QPushButton::clicked, this, &TForm1::Label16Click);
+    connect(m_overviewButton, &QPushButton::clicked, this, &TForm1::SpeedButton1Click);
+    connect(m_settingsButton, &QPushButton::clicked, this, &TForm1::SpeedButton2Click);
+    connect(m_recommend, &QPushButton::clicked, this, &TForm1::recommendClick);
+    connect(m_overview->Label2(), &QPushButton::clicked, this, &TForm1::Label2Click);
+    connect(m_overview->Label15(), &QPushButton::clicked, this, &TForm1::Label15Click);
+    connect(m_overview->Label4(), &QPushButton::clicked, this, &TForm1::Label4Click);
+    connect(m_overview->fastSpeedButton(), &QPushButton::clicked, m_runs,
+            &CleanRuns::fastSpeedButtonClick);
+    connect(m_overview->DepthSpeedButton(), &QPushButton::clicked, m_runs,
+            &CleanRuns::DepthSpeedButtonClick);
+}
+
+TForm1::~TForm1() = default;
+
+QWidget* TForm1::createNavigation()
+{
+    auto* column = new QWidget(this);
+    column->setObjectName(QStringLiteral("GroupBox5"));
+    column->setAttribute(Qt::WA_StyledBackground);
+    m_overviewButton =
+        navigationButton(QStringLiteral("SpeedButton1"), QStringLiteral("       Overview"),
+                         QStringLiteral("nav-overview"), QRect(3, 6, 160, 62), column);
+    m_settingsButton =
+        navigationButton(QStringLiteral("SpeedButton2"), QStringLiteral("     Settings"),
+                         QStringLiteral("gear"), QRect(3, 69, 160, 68), column);
+    m_recommend = new LinkButton(QStringLiteral("Tell a Friend"), QColor(0x15, 0x65, 0xc0), column);
+    m_recommend->setFont(windowFont(15, true));
+    m_recommend->adjustSize();
+    m_recommend->move(33, 340);
+    return column;
+}
+
+void TForm1::createTrayMenu()
+{
+    const auto item = [this](QMenu* menu, const QString& caption, void (TForm1::*handler)()) {
+        QAction* action = menu->addAction(caption);
+        connect(action, &QAction::triggered, this, handler);
+    };
+    item(m_trayMenu, QStringLiteral("&Open"), &TForm1::N6Click);
+    m_trayMenu->addSeparator();
+    QMenu* start = m_trayMenu->addMenu(QStringLiteral("Start"));
+    item(start, QStringLiteral("Quick Clean"), &TForm1::N9Click);
+    item(start, QStringLiteral("Deep Clean"), &TForm1::N10Click);
+    item(m_trayMenu, QStringLiteral("Options"), &TForm1::SpeedButton2Click);
+    m_trayMenu->addSeparator();
+    item(m_trayMenu, QStringLiteral("About us"), &TForm1::Label12Click);
+    item(m_trayMenu, QStringLiteral("Tell a firend"), &TForm1::recommendClick);
+    m_trayMenu->addSeparator();
+    item(m_trayMenu, QStringLiteral("Exit"), &TForm1::N5Click);
+    m_tray->setContextMenu(m_trayMenu);
+}
+
+void TForm1::FormCreate()
+{
+    m_tray->setIcon(Artwork::applicationIcon());
+    m_pages->setCurrentIndex(OverviewPageIndex);
+    m_runs->PageControl1()->setCurrentIndex(0);
+    m_banner->LabelVar()->setText(QStringLiteral("Ver " BRUSHWINDER_VERSION));
+    m_banner->LabelVar()->adjustSize();
+    setWindowTitle(Product::title());
+    m_banner->LabelProducts()->setText(Product::title());
+    m_runs->OpenClips(DataFolder::file(QStringLiteral("scan.avi")));
+    ShowStoredStatus(m_overview->statusLabels());
+    TusullayUer().SetAutostart(Product::title(), QCoreApplication::applicationFilePath(), true);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    // Closing never ends the application: the window goes to the tray, or stays.
+    event->ignore();
+    runGuarded(this, [this] { FormCloseQuery(); });
+}
+
+void TForm1::FormCloseQuery()
+{
+    if (!m_hooks.trayAvailable())
+        throw PlatformError(QStringLiteral("Cannot create shell notification icon"));
+    m_tray->show();
+    hide();
+}
+
+void TForm1::SpeedButton1Click()
+{
+    m_pages->setCurrentIndex(OverviewPageIndex);
+}
+
+void TForm1::SpeedButton2Click()
+{
+    m_options.exec();
+}
+
+void TForm1::openOptionsAt(int node)
+{
+    m_options.selectNode(node);
+    m_options.PageControl1()->setCurrentIndex(node);
+    m_options.exec();
+}
+
+void TForm1::Label2Click()
+{
+    openOptionsAt(TForm2option::GeneralSettingsNode);
+}
+
+void TForm1::Label15Click()
+{
+    openOptionsAt(TForm2option::ScanTypesNode);
+}
+
+void TForm1::Label4Click()
+{
+    openOptionsAt(TForm2option::HistoryNode);
+}
+
+void TForm1::Label12Click()
+{
+    TusullayUer().ShellOpen(Product::homePage());
+}
+
+void TForm1::Label16Click()
+{
+    TusullayUer().ShellOpen(Product::homePage() + u'/');
+}
+
+QString TForm1::recommendationMail()
+{
+    return QStringLiteral("mailto:?Subject=Freeware Recommended:Vantrel Brushwinder&body=HI, I "
+                          "found this great free tool -- Vantrel Brushwinder --at ") +
+           Product::homePage() +
+           QStringLiteral(
+               "  It heals and clean my PC in just 1 click, I really like it and best of all, it "
+               "is completely free.Vantrel Brushwinder has received very positive reviews from "
+               "publications such as Forbes, CNET and PC Magazine.It will keep your PC cleanly "
+               "and running smoother than ever.You can download it for free at  ") +
+           Product::downloadPage();
+}
+
+void TForm1::recommendClick()
+{
+    TusullayUer().ShellOpen(recommendationMail());
+}
+
+void TForm1::N6Click()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void TForm1::N9Click()
+{
+    N6Click();
+    m_runs->fastSpeedButtonClick();
+}
+
+void TForm1::N10Click()
+{
+    N6Click();
+    m_runs->DepthSpeedButtonClick();
+}
+
+void TForm1::N5Click()
+{
+    runGuarded(this, [this] {
+        const QString text = m_options.ComboBox1()->currentText();
+        bool isNumber = false;
+        const int rowLimit = text.trimmed().toInt(&isNumber);
+        if (!isNumber)
+            throw PlatformError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        TwriteH().SaveHistory(rowLimit, QStringLiteral("scanhistoryfile"),
+                              *m_options.ListViewHistory());
+        m_hooks.terminate();
+    });
+}
+
+void TForm1::QueryEndSession()
+{
+    m_hooks.terminate();
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+class Banner;
+class CleanRuns;
+class LinkButton;
+class OverviewPage;
+class QAction;
+class QMenu;
+class QPushButton;
+class QStackedWidget;
+class QSystemTrayIcon;
+class TForm2option;
+
+// The main window: banner, navigation, the overview and results pages, and the tray icon
+// with its menu. Closing it hides it to the tray; only the tray menu's Exit or the end of
+// the session ends the application.
+class TForm1 final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TForm1)
+
+public:
+    // What the window asks of the process around it; tests put their own in.
+    struct Hooks {
+        // Ends the event loop; the process then ends with exit code 0.
+        std::function<void()> terminate;
+        // Whether the desktop has a notification area for the tray icon.
+        std::function<bool()> trayAvailable;
+    };
+    static Hooks defaultHooks();
+
+    // The options dialog's controls must exist: the clean runs hold its lists.
+    explicit TForm1(TForm2option& options, Hooks hooks = defaultHooks());
+    ~TForm1() override;
+
+    // Creation step: tray icon image, first pages, version and captions, the animation
+    // clip, the stored status and the autostart entry. An error skips the remaining steps.
+    void FormCreate();
+
+    QStackedWidget* PageControlName() const { return m_pages; }
+    OverviewPage* TabShee1Main() const { return m_overview; }
+    CleanRuns* cleanRuns() const { return m_runs; }
+    Banner* banner() const { return m_banner; }
+    QPushButton* SpeedButton1() const { return m_overviewButton; }
+    QPushButton* SpeedButton2() const { return m_settingsButton; }
+    LinkButton* recommend() const { return m_recommend; }
+    QSystemTrayIcon* TrayIcon1() const { return m_tray; }
+    QMenu* PopupMenuSystem() const { return m_trayMenu; }
+
+    // Handlers
+    void FormCloseQuery();
+    void SpeedButton1Click(); // "Overview"
+    void SpeedButton2Click(); // "Settings", tray "Options"
+    void Label2Click();       // "General Settings"
+    void Label15Click();      // "Scan Type Settings"
+    void Label4Click();       // "View History Report"
+    void Label12Click();      // "About", tray "About us"
+    void Label16Click();      // "Help"
+    void recommendClick();    // "Tell a Friend", tray "Tell a firend"
+    void N6Click();           // tray "&Open", left click on the tray icon
+    void N9Click();           // tray "Quick Clean"
+    void N10Click();          // tray "Deep Clean"
+    void N5Click();           // tray "Exit"
+    // The desktop session ends: agree, and end without saving anything.
+    void QueryEndSession();
+
+    // The text of the recommendation mail, a "mailto:" address.
+    static QString recommendationMail();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* createNavigation();
+    void createTrayMenu();
+    void openOptionsAt(int node);
+
+    TForm2option& m_options;
+    Hooks m_hooks;
+    Banner* m_banner;
+    QStackedWidget* m_pages;
+    OverviewPage* m_overview;
+    QPushButton* m_overviewButton = nullptr;
+    QPushButton* m_settingsButton = nullptr;
+    LinkButton* m_recommend = nullptr;
+    QSystemTrayIcon* m_tray;
+    QMenu* m_trayMenu;
+    CleanRuns* m_runs = nullptr;
+};

@@ -38,7 +38,8 @@ public:
     bool isOpen() const { return m_fd >= 0; }
 
     // Visits every entry but "." and ".." in one pass, in the file system's order. Returns
-    // false when the folder cannot be listed (the entries seen so far were visited).
+    // false when the folder cannot be listed (the entries seen so far were visited). Lists
+    // a folder once only.
     bool list(const std::function<void(const Entry&)>& visit) const;
 
     // The entry's own status (a link is not followed); false when it is gone.

@@ -66,26 +66,9 @@ TDelThread::~TDelThread()
     wait();
 }
 
-void TDelThread::start()
-{
-    if (m_started)
-        return;
-    m_started = true;
-    QThread::start();
-}
-
 void TDelThread::Stop()
 {
     Stopped = true;
-}
-
-void TDelThread::Drop()
-{
-    Stop();
-    // Deleted on the UI thread once the thread has ended; nothing here waits for it.
-    connect(this, &QThread::finished, this, &QObject::deleteLater);
-    if (isFinished())
-        deleteLater();
 }
 
 void TDelThread::watchList()

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/WorkerThread.h"
 #include <QString>
-#include <QThread>
 
 #include <atomic>
 #include <functional>
@@ -13,7 +13,7 @@ class CheckableListModel;
 // says at that moment, and removes each handled row. The list is only ever touched on the
 // thread that created the worker (the UI thread), and the reports reach the receivers there
 // in batches, in order.
-class TDelThread final : public QThread {
+class TDelThread final : public WorkerThread {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TDelThread)
 
@@ -33,12 +33,8 @@ public:
     // Waits for the thread to end: use Drop() on the UI thread instead.
     ~TDelThread() override;
 
-    // Lets the thread run; the constructor already did, so this only ever starts it once.
-    void start();
     // Ends the worker before its next row, without OnDeleteDone.
-    void Stop();
-    // Stop(), then delete the worker once its thread has ended, without waiting for it.
-    void Drop();
+    void Stop() override;
 
     // The owner's stop request; set by the worker itself when every row is done.
     std::atomic<bool> Stopped = false;
@@ -65,7 +61,6 @@ private:
     int m_handOverIntervalMs;
     bool m_listChanged = false;
     bool m_removingRow = false;
-    bool m_started = false;
 };
 
 // The index of the last column whose caption, lower-cased (A to Z only) and trimmed, equals

@@ -37,14 +37,6 @@ TScanThread::~TScanThread()
     wait();
 }
 
-void TScanThread::start()
-{
-    if (m_started)
-        return;
-    m_started = true;
-    QThread::start();
-}
-
 void TScanThread::Stop()
 {
     const std::lock_guard lock(m_pauseMutex);
@@ -70,15 +62,6 @@ void TScanThread::Resume()
 bool TScanThread::IsPaused() const
 {
     return m_pauseRequested;
-}
-
-void TScanThread::Drop()
-{
-    Stop();
-    // Deleted on the UI thread once the thread has ended; nothing here waits for it.
-    connect(this, &QThread::finished, this, &QObject::deleteLater);
-    if (isFinished())
-        deleteLater();
 }
 
 void TScanThread::LoadEnabledPatterns(const QString& fileName)

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/ScanReport.h"
+#include "engine/WorkerThread.h"
 
 #include <QByteArray>
 #include <QStringList>
-#include <QThread>
 
 #include <atomic>
 #include <condition_variable>
@@ -19,7 +19,7 @@ class ReportQueue;
 // of scandisk, then one final report. The receivers run on the thread that created the
 // worker (the UI thread), in order; the reports reach them in batches, so the window paints
 // once per batch while the receivers see the same calls as with one report at a time.
-class TScanThread final : public QThread {
+class TScanThread final : public WorkerThread {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TScanThread)
 
@@ -38,19 +38,14 @@ public:
     // Waits for the thread to end: use Drop() on the UI thread instead.
     ~TScanThread() override;
 
-    // Lets the thread run; the constructor already did, so this only ever starts it once.
-    void start();
-
     // Ends the walk at its next check point; the final report follows, unless the worker is
     // paused, in which case it ends without another report.
-    void Stop();
+    void Stop() override;
     // Holds the worker at its next check point, after the reports found so far have been
     // handed over; Resume lets it go on.
     void Pause();
     void Resume();
     bool IsPaused() const;
-    // Stop(), then delete the worker once its thread has ended, without waiting for it.
-    void Drop();
 
     // The owner's stop request while walking; set by the worker itself when it is done.
     std::atomic<bool> Stopped = false;
@@ -82,5 +77,4 @@ private:
     std::condition_variable m_resumed;
     std::atomic<bool> m_pauseRequested = false;
     bool m_stoppedWhilePaused = false; // guarded by m_pauseMutex
-    bool m_started = false;
 };

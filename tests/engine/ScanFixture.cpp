@@ -3,6 +3,7 @@
 #include "engine/TScanThread.h"
 #include "platform/CheckableListModel.h"
 #include "platform/FileRemoval.h"
+#include "tests/engine/EndWorker.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,13 +21,7 @@ void ScanFixture::SetUp()
 
 void ScanFixture::TearDown()
 {
-    if (m_worker) {
-        m_worker->Stop();
-        const bool ended = QTest::qWaitFor([&] { return m_worker->isFinished(); }, 10000);
-        EXPECT_TRUE(ended);
-        if (ended)
-            delete m_worker;
-    }
+    endWorker(m_worker);
     // Qt cannot remove names that are not valid UTF-8.
     FileRemoval::removePermanently(QFile::encodeName(m_root));
     DataFolderTest::TearDown();

@@ -1,6 +1,7 @@
 #include "engine/TDelThread.h"
 #include "platform/CheckableListModel.h"
 #include "platform/FileRemoval.h"
+#include "tests/engine/EndWorker.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TrashContents.h"
 
@@ -26,13 +27,7 @@ protected:
 
     void TearDown() override
     {
-        if (m_worker) {
-            m_worker->Stop();
-            const bool ended = QTest::qWaitFor([&] { return m_worker->isFinished(); }, 10000);
-            EXPECT_TRUE(ended);
-            if (ended)
-                delete m_worker;
-        }
+        endWorker(m_worker);
         emptyTrash();
         FileRemoval::removePermanently(m_folder); // names Qt cannot remove
         DataFolderTest::TearDown();

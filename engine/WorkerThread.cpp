@@ -1,0 +1,18 @@
+#include "engine/WorkerThread.h"
+
+void WorkerThread::start()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    QThread::start();
+}
+
+void WorkerThread::Drop()
+{
+    Stop();
+    // Deleted on the UI thread once the thread has ended; nothing here waits for it.
+    connect(this, &QThread::finished, this, &QObject::deleteLater);
+    if (isFinished())
+        deleteLater();
+}

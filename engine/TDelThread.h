@@ -11,8 +11,9 @@ class CheckableListModel;
 // The background worker that removes the files of the checked rows of a result list, from
 // the last row to the first, to the trash or for good as [General] delete of config.ini
 // says at that moment, and removes each handled row. The list is only ever touched on the
-// thread that created the worker (the UI thread), and the reports reach the receivers there
-// in batches, in order.
+// thread that created the worker (the UI thread). The reports, and the removal of handled
+// rows, reach it there in batches, in order: OnDeleting may thus come after its file has
+// been handled, while a row's check state and path are always read when its turn comes.
 class TDelThread final : public WorkerThread {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TDelThread)

@@ -12,10 +12,11 @@ class QObject;
 // step simply runs.
 void Synchronize(QObject* context, const std::function<void()>& step);
 
-// The reports of a worker thread on their way to the UI thread. Every hand-over to the UI
-// thread makes the window paint once, which costs far more than the hand-over itself, so
-// reports are queued and handed over together, at most every `interval`, in the order they
-// were posted: the receivers see the same calls as with one hand-over per report.
+// The reports of a worker thread on their way to the UI thread. A window repaints after
+// every hand-over that changed what it shows, which costs far more than the hand-over
+// itself, so reports are queued and handed over together, at most every `interval`, in the
+// order they were posted: the receivers see the same calls as with one hand-over per
+// report. A step that only reads (call) needs no repaint and need not wait for them.
 class ReportQueue final {
 public:
     using Report = std::function<void()>;

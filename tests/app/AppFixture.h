@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/AppWindows.h"
+#include "settings/StatusLabels.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QList>
+#include <QObject>
+#include <QUrl>
+
+#include <memory>
+
+class QLabel;
+
+// Records the addresses the application hands to the desktop.
+class UrlRecorder final : public QObject {
+    Q_OBJECT
+
+public:
+    UrlRecorder();
+    ~UrlRecorder() override;
+
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl& url) { urls += url; }
+};
+
+// The application's windows over a fresh data folder holding the built animation clip and
+// a junk-file type list, with a tray that the test says is there or not and an end of
+// the event loop that is only counted.
+class AppTest : public DataFolderTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Creates the windows as the application's start does.
+    void start();
+
+    TForm1& mainWindow() const { return m_windows->mainWindow(); }
+    TForm2option& options() const { return m_windows->options(); }
+    QString statusText(QLabel* StatusLabels::*label) const;
+    QString autostartEntry() const;
+
+    bool m_trayAvailable = true;
+    int m_terminations = 0;
+    std::unique_ptr<AppWindows> m_windows;
+};

@@ -1,0 +1,230 @@
+#include "tests/app/AppFixture.h"
+
+#include "platform/CheckableListModel.h"
+#include "platform/TextLines.h"
+#include "settings/TForm2option.h"
+#include "tests/support/ModalWindows.h"
+#include "workflows/CleanRuns.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QSystemTrayIcon>
+#include <QTreeWidget>
+
+namespace {
+
+QStringList menuTexts(const QMenu* menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu->actions())
+        texts += action->isSeparator() ? QStringLiteral("-") : action->text();
+    return texts;
+}
+
+QAction* menuItem(const QMenu* menu, const QString& text)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+        if (action->menu())
+            if (QAction* inner = menuItem(action->menu(), text))
+                return inner;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class MainWindowTest : public AppTest {
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        start();
+        mainWindow().show();
+    }
+
+    void addHistoryRows(int count)
+    {
+        for (int row = 1; row <= count; ++row)
+            options().ListViewHistory()->appendRow(
+                {false, QStringLiteral("time %1").arg(row), {QStringLiteral("[Quick Clean]1 KB")}});
+    }
+
+    QStringList savedHistory() const
+    {
+        return TextLines::read(dataFile(QStringLiteral("scanhistoryfile")));
+    }
+};
+
+TEST_F(MainWindowTest, CloseHidesToTheTrayAndTheTrayBringsItBack)
+{
+    TForm1& window = mainWindow();
+    window.PageControlName()->setCurrentIndex(1);
+    EXPECT_FALSE(window.TrayIcon1()->isVisible());
+
+    EXPECT_FALSE(window.close());
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(window.TrayIcon1()->isVisible());
+    EXPECT_EQ(m_terminations, 0);
+
+    emit window.TrayIcon1()->activated(QSystemTrayIcon::Trigger);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.PageControlName()->currentIndex(), 1);
+    EXPECT_TRUE(window.TrayIcon1()->isVisible());
+
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+    menuItem(window.PopupMenuSystem(), QStringLiteral("&Open"))->trigger();
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(MainWindowTest, WithoutANotificationAreaCloseReportsItAndKeepsTheWindow)
+{
+    m_trayAvailable = false;
+    ModalWindows modal;
+    EXPECT_FALSE(mainWindow().close());
+    EXPECT_EQ(modal.boxTexts(),
+              QStringList{QStringLiteral("Cannot create shell notification icon.")});
+    EXPECT_TRUE(mainWindow().isVisible());
+    EXPECT_FALSE(mainWindow().TrayIcon1()->isVisible());
+}
+
+TEST_F(MainWindowTest, TrayMenuItemsInOrder)
+{
+    const QMenu* menu = mainWindow().PopupMenuSystem();
+    EXPECT_EQ(menu, mainWindow().TrayIcon1()->contextMenu());
+    EXPECT_EQ(menuTexts(menu),
+              (QStringList{QStringLiteral("&Open"), QStringLiteral("-"), QStringLiteral("Start"),
+                           QStringLiteral("Options"), QStringLiteral("-"),
+                           QStringLiteral("About us"), QStringLiteral("Tell a firend"),
+                           QStringLiteral("-"), QStringLiteral("Exit")}));
+    EXPECT_EQ(menuTexts(menu->actions()[2]->menu()),
+              (QStringList{QStringLiteral("Quick Clean"), QStringLiteral("Deep Clean")}));
+}
+
+TEST_F(MainWindowTest, TrayStartItemsBringTheWindowBackOnTheirPage)
+{
+    options().ListViewScanpath()->setAllChecked(false); // the start goes no further than its page
+    mainWindow().close();
+    menuItem(mainWindow().PopupMenuSystem(), QStringLiteral("Quick Clean"))->trigger();
+    EXPECT_TRUE(mainWindow().isVisible());
+    EXPECT_EQ(mainWindow().PageControlName()->currentIndex(), 1);
+    EXPECT_EQ(mainWindow().cleanRuns()->PageControl1()->currentIndex(), 0);
+    mainWindow().cleanRuns()->SpeedButton6Click(); // Cancel
+
+    mainWindow().close();
+    menuItem(mainWindow().PopupMenuSystem(), QStringLiteral("Deep Clean"))->trigger();
+    EXPECT_TRUE(mainWindow().isVisible());
+    EXPECT_EQ(mainWindow().PageControlName()->currentIndex(), 1);
+    EXPECT_EQ(mainWindow().cleanRuns()->PageControl1()->currentIndex(), 1);
+    EXPECT_EQ(mainWindow().cleanRuns()->ScanWorker(), nullptr);
+
+    mainWindow().SpeedButton1()->click();
+    EXPECT_EQ(mainWindow().PageControlName()->currentIndex(), 0);
+}
+
+TEST_F(MainWindowTest, LinksOpenTheOptionsAtTheirPageAndSettingsAsItWasLeft)
+{
+    QList<std::pair<int, int>> shown; // page, tree node
+    ModalWindows modal([&](QWidget* dialog) {
+        ASSERT_EQ(dialog, &options());
+        QTreeWidget* tree = options().TreeView1();
+        int node = 0;
+        for (QTreeWidgetItemIterator it(tree); *it && *it != tree->currentItem(); ++it)
+            ++node;
+        shown += {options().PageControl1()->currentIndex(), node};
+        options().SpeedButton3Click();
+    });
+    const QList<std::pair<void (TForm1::*)(), int>> links{{&TForm1::Label15Click, 2},
+                                                          {&TForm1::Label4Click, 3},
+                                                          {&TForm1::Label2Click, 0},
+                                                          {&TForm1::Label4Click, 3}};
+    for (const auto& [link, page] : links)
+        (mainWindow().*link)();
+    mainWindow().SpeedButton2()->click();
+    menuItem(mainWindow().PopupMenuSystem(), QStringLiteral("Options"))->trigger();
+
+    EXPECT_EQ(shown, (QList<std::pair<int, int>>{{2, 2}, {3, 3}, {0, 0}, {3, 3}, {3, 3}, {3, 3}}));
+}
+
+TEST_F(MainWindowTest, ExitSavesTheNewestRowsThenEnds)
+{
+    addHistoryRows(45);
+    menuItem(mainWindow().PopupMenuSystem(), QStringLiteral("Exit"))->trigger();
+
+    const QStringList lines = savedHistory();
+    ASSERT_EQ(lines.size(), 30);
+    EXPECT_EQ(lines.first(), QStringLiteral("time 16|[Quick Clean]1 KB"));
+    EXPECT_EQ(lines.last(), QStringLiteral("time 45|[Quick Clean]1 KB"));
+    EXPECT_EQ(m_terminations, 1);
+}
+
+TEST_F(MainWindowTest, ExitWithAWordForTheHistoryLengthReportsItAndStays)
+{
+    addHistoryRows(3);
+    options().ComboBox1()->setEditText(QStringLiteral("thirty"));
+    ModalWindows modal;
+    mainWindow().N5Click();
+
+    EXPECT_EQ(modal.boxTexts(),
+              QStringList{QStringLiteral("'thirty' is not a valid integer value.")});
+    EXPECT_FALSE(QFile::exists(dataFile(QStringLiteral("scanhistoryfile"))));
+    EXPECT_EQ(m_terminations, 0);
+}
+
+TEST_F(MainWindowTest, AHistoryLengthEditedAndCancelledStillCountsAtExit)
+{
+    addHistoryRows(8);
+    ModalWindows modal([this](QWidget*) {
+        options().ComboBox1()->setEditText(QStringLiteral("5"));
+        options().SpeedButton3Click();
+    });
+    mainWindow().SpeedButton2Click();
+    mainWindow().N5Click();
+
+    const QStringList lines = savedHistory();
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines.first(), QStringLiteral("time 4|[Quick Clean]1 KB"));
+    EXPECT_FALSE(QFile::exists(dataFile(QStringLiteral("config.ini"))));
+}
+
+TEST_F(MainWindowTest, TheEndOfTheSessionEndsWithoutSaving)
+{
+    writeDataFile(QStringLiteral("scanhistoryfile"), "old|[Deep Clean]2 KB\r\n");
+    addHistoryRows(2);
+    mainWindow().close();
+    mainWindow().QueryEndSession();
+    EXPECT_EQ(m_terminations, 1);
+    EXPECT_EQ(readDataFile(QStringLiteral("scanhistoryfile")), "old|[Deep Clean]2 KB\r\n");
+}
+
+TEST_F(MainWindowTest, WebLinksAndTheRecommendationMail)
+{
+    UrlRecorder recorder;
+    mainWindow().Label12Click();
+    mainWindow().Label16Click();
+    menuItem(mainWindow().PopupMenuSystem(), QStringLiteral("About us"))->trigger();
+    mainWindow().recommendClick();
+    menuItem(mainWindow().PopupMenuSystem(), QStringLiteral("Tell a firend"))->trigger();
+
+    ASSERT_EQ(recorder.urls.size(), 5);
+    EXPECT_EQ(recorder.urls[0], QUrl(QStringLiteral("https://vantrel.example")));
+    EXPECT_EQ(recorder.urls[1], QUrl(QStringLiteral("https://vantrel.example/")));
+    EXPECT_EQ(recorder.urls[2], recorder.urls[0]);
+
+    const QString mail = QStringLiteral(
+        "mailto:?Subject=Freeware Recommended:Vantrel Brushwinder&body=HI, I found this great "
+        "free tool -- Vantrel Brushwinder --at https://vantrel.example  It heals and clean my PC "
+        "in just 1 click, I really like it and best of all, it is completely free.Vantrel "
+        "Brushwinder has received very positive reviews from publications such as Forbes, CNET "
+        "and PC Magazine.It will keep your PC cleanly and running smoother than ever.You can "
+        "download it for free at  https://vantrel.example/download.html");
+    EXPECT_EQ(TForm1::recommendationMail(), mail);
+    EXPECT_EQ(recorder.urls[3], QUrl(mail));
+    EXPECT_EQ(recorder.urls[3].query(QUrl::FullyDecoded), mail.mid(8));
+    EXPECT_EQ(recorder.urls[4], recorder.urls[3]);
+}

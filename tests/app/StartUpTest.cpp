@@ -1,0 +1,125 @@
+#include "tests/app/AppFixture.h"
+
+#include "app/Banner.h"
+#include "app/TAboutForm.h"
+#include "platform/AnimateControl.h"
+#include "platform/CheckableListModel.h"
+#include "settings/TForm2option.h"
+#include "tests/support/ModalWindows.h"
+#include "workflows/CleanRuns.h"
+#include "workflows/ResultPage.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QSystemTrayIcon>
+
+namespace {
+
+// The four status labels and the texts they show before anything fills them.
+const struct {
+    QLabel* StatusLabels::*label;
+    const char* initialText;
+} StatusRows[] = {
+    {&StatusLabels::Label1Level, "Well "},
+    {&StatusLabels::LabelLatetime, "2009-05-02 12:00"},
+    {&StatusLabels::LabelPPn, "LabelPPn  problems "},
+    {&StatusLabels::LabelJfcM, "LabelJfcM Junk files"},
+};
+
+} // namespace
+
+TEST_F(AppTest, StartWithoutSettingsFile)
+{
+    ModalWindows modal;
+    start();
+    EXPECT_TRUE(modal.boxTexts().isEmpty());
+
+    TForm1& window = mainWindow();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Vantrel Brushwinder"));
+    EXPECT_EQ(window.size(), QSize(744, 568));
+    EXPECT_EQ(window.banner()->LabelVar()->text(), QStringLiteral("Ver 2.0.0"));
+    EXPECT_EQ(window.banner()->LabelProducts()->text(), QStringLiteral("Vantrel Brushwinder"));
+    EXPECT_EQ(window.PageControlName()->currentIndex(), 0);
+    EXPECT_EQ(window.cleanRuns()->PageControl1()->currentIndex(), 0);
+    EXPECT_TRUE(window.cleanRuns()->TabSheet1()->animation()->hasClip());
+    EXPECT_TRUE(window.cleanRuns()->TabSheet2()->animation()->hasClip());
+
+    EXPECT_EQ(statusText(&StatusLabels::LabelPPn), QString());
+    EXPECT_EQ(statusText(&StatusLabels::LabelJfcM), QString());
+    EXPECT_EQ(statusText(&StatusLabels::LabelLatetime), QString());
+    EXPECT_EQ(statusText(&StatusLabels::Label1Level), QStringLiteral("Bad"));
+
+    EXPECT_FALSE(window.TrayIcon1()->isVisible());
+    EXPECT_FALSE(window.TrayIcon1()->icon().isNull());
+    EXPECT_EQ(window.TrayIcon1()->toolTip(), QStringLiteral("Vantrel Brushwinder "));
+    EXPECT_TRUE(autostartEntry().contains(QStringLiteral("\nExec=\"") +
+                                          QCoreApplication::applicationFilePath() + u'"'));
+
+    // The options dialog was created after the main window and has loaded its lists.
+    EXPECT_EQ(options().ComboBox1()->currentText(), QStringLiteral("30"));
+    EXPECT_EQ(options().ListViewScanType()->rowCount(), 1);
+    EXPECT_EQ(options().ListViewScanpath()->checkedCount(), 4);
+
+    EXPECT_EQ(m_windows->about().windowTitle(), QStringLiteral("AboutForm"));
+    EXPECT_EQ(m_windows->about().size(), QSize(422, 232));
+    window.show();
+    EXPECT_FALSE(m_windows->about().isVisible());
+    window.hide();
+}
+
+TEST_F(AppTest, StartShowsTheStoredStatus)
+{
+    const QDateTime twoHoursAgo = QDateTime::currentDateTime().addSecs(-2 * 3600);
+    const QByteArray lastClean =
+        twoHoursAgo.toString(QStringLiteral("yyyy-MM-dd hh:mm")).toLatin1();
+    writeDataFile(QStringLiteral("config.ini"),
+                  "[General]\r\nsaveN=7\r\n[Overview]\r\nsize=1.50 MB\r\n"
+                  "max=12\r\nfixLasttime=" +
+                      lastClean + "\r\n");
+    start();
+    EXPECT_EQ(statusText(&StatusLabels::LabelPPn), QStringLiteral("12"));
+    EXPECT_EQ(statusText(&StatusLabels::LabelJfcM), QStringLiteral("1.50 MB"));
+    EXPECT_EQ(statusText(&StatusLabels::LabelLatetime), QString::fromLatin1(lastClean));
+    EXPECT_EQ(statusText(&StatusLabels::Label1Level), QStringLiteral("Best"));
+    EXPECT_EQ(options().ComboBox1()->currentText(), QStringLiteral("7"));
+}
+
+TEST_F(AppTest, WithoutTheClipOneErrorAndTheRestOfTheStartIsSkipped)
+{
+    QFile::remove(dataFile(QStringLiteral("scan.avi")));
+    writeDataFile(QStringLiteral("config.ini"), "[General]\r\nsaveN=7\r\n[Overview]\r\nmax=12\r\n");
+    ModalWindows modal;
+    start();
+
+    EXPECT_EQ(modal.boxTexts(), QStringList{QStringLiteral("Cannot open AVI.")});
+    TForm1& window = mainWindow();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Vantrel Brushwinder"));
+    EXPECT_EQ(window.banner()->LabelVar()->text(), QStringLiteral("Ver 2.0.0"));
+    EXPECT_EQ(window.PageControlName()->currentIndex(), 0);
+    for (const auto& row : StatusRows)
+        EXPECT_EQ(statusText(row.label), QString::fromLatin1(row.initialText));
+    EXPECT_EQ(autostartEntry(), QString());
+    EXPECT_FALSE(window.cleanRuns()->TabSheet1()->animation()->hasClip());
+    EXPECT_FALSE(window.cleanRuns()->TabSheet2()->animation()->hasClip());
+    // The windows after the main one are created and loaded as usual.
+    EXPECT_EQ(options().ComboBox1()->currentText(), QStringLiteral("7"));
+    EXPECT_EQ(m_windows->about().windowTitle(), QStringLiteral("AboutForm"));
+}
+
+TEST_F(AppTest, AMalformedLastCleanTimeStopsTheStatusWhereItFails)
+{
+    writeDataFile(QStringLiteral("config.ini"),
+                  "[Overview]\r\nsize=1 KB\r\nmax=5\r\nfixLasttime=2024-01-02\r\n");
+    ModalWindows modal;
+    start();
+
+    ASSERT_EQ(modal.boxTexts().size(), 1);
+    EXPECT_EQ(statusText(&StatusLabels::LabelPPn), QStringLiteral("5"));
+    EXPECT_EQ(statusText(&StatusLabels::LabelJfcM), QStringLiteral("1 KB"));
+    EXPECT_EQ(statusText(&StatusLabels::Label1Level), QStringLiteral("Well "));
+    EXPECT_EQ(statusText(&StatusLabels::LabelLatetime), QStringLiteral("2009-05-02 12:00"));
+    EXPECT_EQ(autostartEntry(), QString());
+}

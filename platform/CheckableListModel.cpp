@@ -80,7 +80,11 @@ void CheckableListModel::appendRows(const QList<Row>& rows)
         return;
     const int first = int(m_rows.size());
     beginInsertRows({}, first, first + int(rows.size()) - 1);
-    m_rows.reserve(m_rows.size() + rows.size());
+    // Grow geometrically: reserving the exact size would move every stored row again with
+    // each batch, which makes filling a long list quadratic.
+    const size_t needed = m_rows.size() + size_t(rows.size());
+    if (needed > m_rows.capacity())
+        m_rows.reserve(std::max(needed, 2 * m_rows.capacity()));
     for (const Row& row : rows)
         m_rows.push_back(store(row));
     endInsertRows();

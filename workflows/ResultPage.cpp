@@ -2,13 +2,12 @@
 
 #include "engine/ScanReport.h"
 #include "platform/AnimateControl.h"
-#include "platform/CheckListView.h"
+#include "platform/CheckTableView.h"
 #include "platform/HeaderCheckBox.h"
 #include "workflows/ResultTexts.h"
 #include "workflows/SelectionTotals.h"
 
 #include <QEvent>
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -45,8 +44,9 @@ CheckableListModel::Row resultRow(const ScanReport& report)
         true,
         report.FileName,
         {report.ScanType, ResultTexts::sizeText(report.Size), report.DateModified, path}};
-    // Only a path that its text cannot carry keeps its bytes beside the row.
-    if (!report.ExactPath.isEmpty() && report.ExactPath != QFile::encodeName(path))
+    // Only a path that its text cannot carry (bytes that are not UTF-8) keeps its bytes
+    // beside the row.
+    if (!QUtf8StringView(report.ExactPath).isValidUtf8())
         row.exactPath = report.ExactPath;
     return row;
 }
@@ -85,7 +85,7 @@ ResultPage::ResultPage(const ResultPageSetup& setup, QWidget* parent)
 
     m_scrollTimer.setSingleShot(true);
     m_scrollTimer.setInterval(ScrollIntervalMs);
-    connect(&m_scrollTimer, &QTimer::timeout, m_listView, &QTreeView::scrollToBottom);
+    connect(&m_scrollTimer, &QTimer::timeout, m_listView, &QTableView::scrollToBottom);
 }
 
 ResultPage::~ResultPage() = default;
@@ -118,10 +118,10 @@ QWidget* ResultPage::createTotals()
 QWidget* ResultPage::createResultGroup()
 {
     auto* group = new QGroupBox(QStringLiteral("Result list"), this);
-    m_listView = new CheckListView(group);
+    m_listView = new CheckTableView(group);
     m_listView->setList(&m_list, {120, 100, 100, 100, 500});
     m_listView->viewport()->installEventFilter(this);
-    m_selectAll = new HeaderCheckBox(m_listView, m_listView->header());
+    m_selectAll = new HeaderCheckBox(m_listView, m_listView->horizontalHeader());
     m_selectAll->setChecked(true);
     connect(m_selectAll, &QCheckBox::clicked, this, &ResultPage::selectAllClicked);
     auto* layout = new QVBoxLayout(group);

@@ -10,7 +10,7 @@
 #include "platform/CheckableListModel.h"
 
 class AnimateControl;
-class CheckListView;
+class CheckTableView;
 class HeaderCheckBox;
 class QLabel;
 class QPushButton;
@@ -59,7 +59,7 @@ public:
 
     CheckableListModel& list() { return m_list; }
     const SelectionTotals& selection() const { return *m_selection; }
-    CheckListView* listView() const { return m_listView; }
+    CheckTableView* listView() const { return m_listView; }
     HeaderCheckBox* selectAllBox() const { return m_selectAll; }
     QLabel* scanningPath() const { return m_scanningPath; }
     QLabel* totalFiles() const { return m_totalFiles; }
@@ -98,7 +98,7 @@ private:
     QLabel* m_selectFiles;
     QLabel* m_selectSize;
     QLabel* m_deleteProgress;
-    CheckListView* m_listView;
+    CheckTableView* m_listView;
     HeaderCheckBox* m_selectAll;
     QPushButton* m_pause;
     QPushButton* m_continue;

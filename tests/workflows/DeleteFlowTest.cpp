@@ -1,7 +1,7 @@
 #include "tests/workflows/CleanRunsFixture.h"
 
 #include "engine/TDelThread.h"
-#include "platform/CheckListView.h"
+#include "platform/CheckTableView.h"
 #include "platform/HeaderCheckBox.h"
 #include "platform/IniFile.h"
 #include "workflows/DriveChoicePage.h"
@@ -11,6 +11,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -147,4 +150,22 @@ TEST_F(DeleteFlowTest, DeepDeletePermanentlyWithAFileThatCannotGo)
     // The Deep Clean page keeps "Delete completed." in its total until the next match.
     EXPECT_EQ(deep()->totalFiles()->text(), QStringLiteral("Delete completed."));
     EXPECT_EQ(deep()->selectFiles()->text(), QStringLiteral("3"));
+}
+
+TEST_F(DeleteFlowTest, NameThatIsNotUtf8IsDeletedByItsExactBytes)
+{
+    // For good: the trash would keep a name that the test folder's clean-up cannot spell.
+    IniFile(dataFile(QStringLiteral("config.ini")))
+        .writeFlag(QStringLiteral("General"), QStringLiteral("delete"), false);
+    const QString root = makeTree({});
+    const QByteArray name = QFile::encodeName(root) + "bad-\xff\xfe.tmp";
+    const int fd = ::open(name.constData(), O_CREAT | O_WRONLY, 0644);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    quickScan(root);
+    ASSERT_EQ(quick()->list().rowCount(), 1);
+    m_runs->fastSPDeleteClick();
+    ASSERT_TRUE(waitForDeleteDone());
+    EXPECT_NE(::access(name.constData(), F_OK), 0);
+    EXPECT_EQ(overview("max"), QStringLiteral("1"));
 }

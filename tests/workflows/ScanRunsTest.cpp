@@ -3,7 +3,7 @@
 #include "engine/FileDate.h"
 #include "engine/TScanThread.h"
 #include "platform/AnimateControl.h"
-#include "platform/CheckListView.h"
+#include "platform/CheckTableView.h"
 #include "platform/HeaderCheckBox.h"
 #include "workflows/DriveChoicePage.h"
 #include "workflows/ResultPage.h"
@@ -382,7 +382,7 @@ TEST_F(CleanRunsTest, SelectionLabelsFollowClicksNotKeys)
 {
     quickScan(
         makeTree({{QStringLiteral("a.tmp"), 700 * 1024}, {QStringLiteral("b.tmp"), 500 * 1024}}));
-    CheckListView* view = quick()->listView();
+    CheckTableView* view = quick()->listView();
     view->setFocus();
     view->setCurrentIndex(quick()->list().index(0, 0));
     QTest::keyClick(view, Qt::Key_Space);

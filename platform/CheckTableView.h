@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QTableView>
+
+class CheckableListModel;
+
+// The report view of a result list: grid lines, whole-row selection, one fixed-height line
+// per row. A table keeps no per-row layout of its own, so adding rows to a list of a million
+// and ticking them all cost the same as with a short list.
+class CheckTableView final : public QTableView {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(CheckTableView)
+
+public:
+    explicit CheckTableView(QWidget* parent = nullptr);
+
+    void setList(CheckableListModel* list, const QList<int>& columnWidths);
+    CheckableListModel* list() const;
+
+protected:
+    // Space toggles the check mark of the current row, whichever cell of it is current.
+    void keyPressEvent(QKeyEvent* event) override;
+};

@@ -1,9 +1,9 @@
 #include "settings/HistoryPage.h"
 
 #include "platform/CheckableListModel.h"
-#include "platform/CheckListView.h"
-#include "settings/GridLines.h"
+#include "platform/CheckTableView.h"
 
+#include <QHeaderView>
 #include <QMenu>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
@@ -36,14 +36,14 @@ HistoryPage::HistoryPage(QWidget* parent)
     : QWidget(parent)
     , m_list(new CheckableListModel(
           {QStringLiteral("Scanned Time"), QStringLiteral("Scanned Report")}, this))
-    , m_view(new CheckListView)
+    , m_view(new CheckTableView)
     , m_popup(new QMenu(this))
     , m_clean(m_popup->addAction(QStringLiteral("Clean History Report")))
 {
     m_list->setCaptionsEditable(true);
     m_view->setList(m_list, {200, 200});
     m_view->setItemDelegate(new PlainRowDelegate(m_view));
-    showGridLines(m_view);
+    m_view->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_view, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { m_popup->popup(m_view->viewport()->mapToGlobal(at)); });

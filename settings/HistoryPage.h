@@ -3,7 +3,7 @@
 #include <QWidget>
 
 class CheckableListModel;
-class CheckListView;
+class CheckTableView;
 class QAction;
 class QMenu;
 
@@ -17,13 +17,13 @@ public:
     explicit HistoryPage(QWidget* parent = nullptr);
 
     CheckableListModel* list() const { return m_list; }
-    CheckListView* view() const { return m_view; }
+    CheckTableView* view() const { return m_view; }
     QMenu* PopupMenuClean() const { return m_popup; }
     QAction* Clean1() const { return m_clean; }
 
 private:
     CheckableListModel* m_list;
-    CheckListView* m_view;
+    CheckTableView* m_view;
     QMenu* m_popup;
     QAction* m_clean;
 };

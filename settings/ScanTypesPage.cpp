@@ -1,12 +1,12 @@
 #include "settings/ScanTypesPage.h"
 
 #include "platform/CheckableListModel.h"
-#include "platform/CheckListView.h"
+#include "platform/CheckTableView.h"
 #include "platform/ErrorBox.h"
-#include "settings/GridLines.h"
 #include "settings/ScanTypeText.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,15 +44,16 @@ ScanTypesPage::ScanTypesPage(QWidget* parent)
     : QWidget(parent)
     , m_list(new CheckableListModel(
           {QStringLiteral("File type"), QStringLiteral("remark"), QString()}, this))
-    , m_view(new CheckListView)
+    , m_view(new CheckTableView)
     , m_add(new QPushButton(QStringLiteral("Add")))
     , m_remove(new QPushButton(QStringLiteral("Remove")))
     , m_default(new QPushButton(QStringLiteral("Default")))
 {
     m_list->setCaptionsEditable(true);
-    m_view->setList(m_list, {200, 200, 0});
+    m_view->setList(m_list, {200, 200});
+    m_view->setColumnHidden(2, true); // the default flag
+    m_view->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_view->setItemDelegateForColumn(0, new FilterEditDelegate(m_view));
-    showGridLines(m_view);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 class CheckableListModel;
-class CheckListView;
+class CheckTableView;
 class QPushButton;
 
 // Page 2 of the options dialog: the junk-file types with their enabled boxes, and the
@@ -16,7 +16,7 @@ public:
     explicit ScanTypesPage(QWidget* parent = nullptr);
 
     CheckableListModel* list() const { return m_list; }
-    CheckListView* view() const { return m_view; }
+    CheckTableView* view() const { return m_view; }
     QPushButton* addButton() const { return m_add; }
     QPushButton* removeButton() const { return m_remove; }
     QPushButton* defaultButton() const { return m_default; }
@@ -28,7 +28,7 @@ public:
 
 private:
     CheckableListModel* m_list;
-    CheckListView* m_view;
+    CheckTableView* m_view;
     QPushButton* m_add;
     QPushButton* m_remove;
     QPushButton* m_default;

@@ -70,6 +70,7 @@ TForm2option::TForm2option(QWidget* parent)
 
     m_tree->setGeometry(10, 10, 193, 415);
     m_tree->setHeaderHidden(true);
+    m_tree->setStyleSheet(QStringLiteral("QTreeWidget::item { padding: 3px 0; }"));
     m_tree->setRootIsDecorated(true);
     auto* general = new QTreeWidgetItem(m_tree, {QStringLiteral("General Settings")});
     auto* scan = new QTreeWidgetItem(m_tree, {QStringLiteral("Scan settings")});

@@ -3,6 +3,7 @@
 #include "platform/AutostartEntry.h"
 #include "platform/CheckableListModel.h"
 #include "platform/CheckListView.h"
+#include "platform/CheckTableView.h"
 #include "settings/GeneralSettingsPage.h"
 #include "settings/HistoryPage.h"
 #include "settings/ScanTypesPage.h"
@@ -164,7 +165,7 @@ TEST_F(OptionsDialogTest, DefaultChecksTheDefaultSetOnlyAndRemoveNeedsASelection
 
     m_dialog->Button2Click();
     EXPECT_EQ(types().rowCount(), 4);
-    CheckListView* view = m_dialog->scanTypesPage()->view();
+    CheckTableView* view = m_dialog->scanTypesPage()->view();
     view->selectionModel()->select(types().index(2, 0),
                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     m_dialog->Button2Click();
@@ -261,7 +262,7 @@ TEST_F(OptionsDialogTest, InPlaceEditOfAFilterRefusesTheFieldSeparator)
     createDialog();
     m_dialog->show();
     m_dialog->PageControl1()->setCurrentIndex(2);
-    CheckListView* view = m_dialog->scanTypesPage()->view();
+    CheckTableView* view = m_dialog->scanTypesPage()->view();
 
     const auto editCaption = [&](const QString& text) {
         view->setCurrentIndex(types().index(0, 0));

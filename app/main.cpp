@@ -6,6 +6,7 @@
 #include "settings/Product.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QSessionManager>
 
 #include <cstdio>
@@ -37,6 +38,9 @@ int main(int argc, char* argv[])
         &application, &QGuiApplication::commitDataRequest, &mainWindow,
         [&mainWindow](QSessionManager&) { mainWindow.QueryEndSession(); }, Qt::DirectConnection);
 
+    // Centred on the desktop; a window manager may still place it as its user prefers.
+    const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
+    mainWindow.move(desktop.center() - mainWindow.rect().center());
     mainWindow.show();
     application.exec();
 

@@ -3,21 +3,8 @@
 #include "app/OverviewPage.h"
 #include "platform/AutostartEntry.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
-
-UrlRecorder::UrlRecorder()
-{
-    for (const char* scheme : {"https", "mailto"})
-        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
-}
-
-UrlRecorder::~UrlRecorder()
-{
-    for (const char* scheme : {"https", "mailto"})
-        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-}
 
 void AppTest::SetUp()
 {

@@ -4,27 +4,9 @@
 #include "settings/StatusLabels.h"
 #include "tests/support/TestEnvironment.h"
 
-#include <QList>
-#include <QObject>
-#include <QUrl>
-
 #include <memory>
 
 class QLabel;
-
-// Records the addresses the application hands to the desktop.
-class UrlRecorder final : public QObject {
-    Q_OBJECT
-
-public:
-    UrlRecorder();
-    ~UrlRecorder() override;
-
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl& url) { urls += url; }
-};
 
 // The application's windows over a fresh data folder holding the built animation clip and
 // a junk-file type list, with a tray that the test says is there or not and an end of

@@ -4,6 +4,7 @@
 #include "platform/TextLines.h"
 #include "settings/TForm2option.h"
 #include "tests/support/ModalWindows.h"
+#include "tests/support/UrlRecorder.h"
 #include "workflows/CleanRuns.h"
 
 #include <QAction>

@@ -10,11 +10,11 @@
 #include "settings/TADDScanTypeFiles.h"
 #include "tests/support/ModalWindows.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/UrlRecorder.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,16 +28,6 @@
 namespace {
 
 const QString Name = QStringLiteral("Vantrel Brushwinder");
-
-class UrlRecorder final : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl& url) { urls += url; }
-};
 
 } // namespace
 
@@ -293,11 +283,7 @@ TEST_F(OptionsDialogTest, HelpOpensTheHomePage)
 {
     createDialog();
     UrlRecorder recorder;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
     m_dialog->Label1Click();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     ASSERT_EQ(recorder.urls.size(), 1);
     EXPECT_EQ(recorder.urls[0], QUrl(QStringLiteral("https://vantrel.example")));
 }
-
-#include "OptionsDialogTest.moc"

@@ -6,8 +6,8 @@
 #include "platform/AutostartEntry.h"
 #include "platform/PlatformError.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/UrlRecorder.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -80,16 +80,6 @@ void launchEntry(const QString& path)
         g_error_free(error);
     g_object_unref(info);
 }
-
-class UrlRecorder final : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl& url) { urls += url; }
-};
 
 } // namespace
 
@@ -205,9 +195,7 @@ TEST_F(AutostartTest, WithoutAnAutostartFolderNothingIsWrittenOrReported)
 TEST(ShellOpen, HandsTheTargetToTheDesktopAndIgnoresTheOutcome)
 {
     UrlRecorder recorder;
-    QDesktopServices::setUrlHandler(QStringLiteral("mailto"), &recorder, "open");
     TusullayUer().ShellOpen(QStringLiteral("mailto:?Subject=Hello there&body=Two words"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("mailto"));
 
     ASSERT_EQ(recorder.urls.size(), 1);
     EXPECT_EQ(recorder.urls[0].scheme(), QStringLiteral("mailto"));
@@ -216,5 +204,3 @@ TEST(ShellOpen, HandsTheTargetToTheDesktopAndIgnoresTheOutcome)
 
     EXPECT_NO_THROW(TusullayUer().ShellOpen(QStringLiteral("no-such-scheme:anything")));
 }
-
-#include "TusullayUerTest.moc"

@@ -27,7 +27,7 @@
 
 namespace {
 
-enum OuterPage { OverviewPageIndex = 0, ResultsPageIndex = 1 };
+constexpr int OverviewPageIndex = 0;
 
 const QString StyleSheet = QStringLiteral(R"(
 TForm1 { background: #eef3f6; }

@@ -13,7 +13,7 @@ namespace {
 // Limits that keep a damaged or hostile file from taking the memory of the machine.
 constexpr qint64 MaxFileBytes = 64 * 1024 * 1024;
 constexpr int MaxSide = 4096;
-constexpr qint64 MaxPixels = 64 * 1024 * 1024; // over all decoded frames
+constexpr qint64 MaxPixels = 16 * 1024 * 1024; // over all decoded frames
 
 constexpr quint32 Uncompressed = 0; // BI_RGB
 constexpr quint32 RunLength8 = 1;   // BI_RLE8
@@ -174,22 +174,24 @@ private:
             frame = QImage(width, height, QImage::Format_RGB32);
             frame.fill(colour(0));
         }
-        const auto put = [&](int x, int line, quint8 index) {
-            if (x >= 0 && x < width && line >= 0 && line < height)
-                reinterpret_cast<QRgb*>(frame.scanLine(height - 1 - line))[x] = colour(index);
+        // Pixels past the end of a line are dropped; x stops there, so a long run of
+        // packets costs no more than the line it draws on.
+        int x = 0;
+        int line = 0;
+        const auto put = [&](quint8 index) {
+            if (x < width)
+                reinterpret_cast<QRgb*>(frame.scanLine(height - 1 - line))[x++] = colour(index);
         };
         const auto* bytes = reinterpret_cast<const quint8*>(data.constData());
         const qsizetype size = data.size();
-        int x = 0;
-        int line = 0;
         qsizetype at = 0;
         while (at + 1 < size && line < height) {
             const quint8 count = bytes[at];
             const quint8 value = bytes[at + 1];
             at += 2;
             if (count > 0) {
-                for (int i = 0; i < count; ++i)
-                    put(x++, line, value);
+                for (int i = 0; i < count && x < width; ++i)
+                    put(value);
             } else if (value == 0) { // end of line
                 x = 0;
                 ++line;
@@ -198,14 +200,14 @@ private:
             } else if (value == 2) { // move right and up
                 if (at + 1 >= size)
                     break;
-                x += bytes[at];
+                x = std::min(x + bytes[at], width);
                 line += bytes[at + 1];
                 at += 2;
             } else { // `value` literal indexes, padded to an even count
                 if (at + value > size)
                     fail();
                 for (int i = 0; i < value; ++i)
-                    put(x++, line, bytes[at + i]);
+                    put(bytes[at + i]);
                 at += value + (value & 1);
             }
         }

@@ -1,5 +1,5 @@
 #!/bin/bash
-# End-to-end check of the real executable, run on an X server (xvfb-run) with Debian's
+# End-to-end check of the real executable on a virtual X server (Xvfb) with Debian's
 # trayer as the notification area. Its data folder is a temporary copy of the built one,
 # and HOME and the XDG folders point at temporary folders.
 #
@@ -15,8 +15,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 app=""
 tray=""
+server=""
 cleanup() {
-    for pid in $app $tray; do
+    for pid in $app $tray $server; do
         kill "$pid" 2>/dev/null || true
     done
     rm -rf "$work"
@@ -63,6 +64,13 @@ icon_in_tray() {
     [ -n "$panel" ] && xwininfo -tree -id "$panel" | grep -q '"Vantrel Brushwinder"'
 }
 
+# A private X server on a display number it picks itself: unlike xvfb-run -a, two checks
+# started at the same moment cannot end up on one display.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+server=$!
+wait_for test -s "$work/display" || fail "no X server: $(cat "$work/xvfb.log")"
+export DISPLAY=:$(cat "$work/display")
+
 data=$work/data
 mkdir -p "$data" "$work/home" "$work/config" "$work/data-home" "$work/cache"
 install -d -m 700 "$work/runtime"
@@ -75,9 +83,9 @@ export XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=
 unset SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
 
 trayer --edge top --align right --widthtype pixel --width 80 --heighttype pixel --height 24 \
-    >/dev/null 2>&1 &
+    >"$work/trayer.log" 2>&1 &
 tray=$!
-wait_for tray_started || fail "the tray host did not start"
+wait_for tray_started || fail "the tray host did not start: $(cat "$work/trayer.log")"
 
 "$data/vantrel-brushwinder" &
 app=$!

@@ -18,7 +18,8 @@ const QList<QRgb> Palette{qRgb(0, 0, 0), qRgb(255, 0, 0), qRgb(0, 200, 0), qRgb(
 
 // An indexed picture of odd width, so uncompressed lines carry padding, with runs and
 // single pixels, so RLE8 uses every kind of packet.
-QImage picture(int seed) {
+QImage picture(int seed)
+{
     QImage image(7, 3, QImage::Format_Indexed8);
     image.setColorTable(Palette);
     for (int y = 0; y < image.height(); ++y)
@@ -27,21 +28,25 @@ QImage picture(int seed) {
     return image;
 }
 
-QImage asRgb(const QImage& image) {
+QImage asRgb(const QImage& image)
+{
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-qsizetype formatOffset(const QByteArray& clip) {
+qsizetype formatOffset(const QByteArray& clip)
+{
     return clip.indexOf("strf") + 8;
 }
 
-void patch32(QByteArray& bytes, qsizetype at, quint32 value) {
+void patch32(QByteArray& bytes, qsizetype at, quint32 value)
+{
     qToLittleEndian(value, bytes.data() + at);
 }
 
 } // namespace
 
-TEST(AviClip, DecodesEveryFrameOfEachSupportedEncoding) {
+TEST(AviClip, DecodesEveryFrameOfEachSupportedEncoding)
+{
     const QList<QImage> frames{picture(0), picture(1), picture(2)};
     for (Encoding encoding :
          {Encoding::Indexed8, Encoding::Rgb24, Encoding::Rgb32, Encoding::RunLength8}) {
@@ -55,14 +60,16 @@ TEST(AviClip, DecodesEveryFrameOfEachSupportedEncoding) {
     }
 }
 
-TEST(AviClip, ReadsTopDownFrames) {
+TEST(AviClip, ReadsTopDownFrames)
+{
     const QImage frame = picture(3);
     QByteArray bytes = AviWriter::clip({frame.mirrored()}, Encoding::Rgb24, 10);
     patch32(bytes, formatOffset(bytes) + 8, quint32(-3)); // negative height: first line on top
     EXPECT_EQ(AviClip::decode(bytes).frames.value(0), asRgb(frame));
 }
 
-TEST(AviClip, RunLengthDeltaFramesAndEmptyFramesBuildOnThePreviousFrame) {
+TEST(AviClip, RunLengthDeltaFramesAndEmptyFramesBuildOnThePreviousFrame)
+{
     const QImage first = picture(0);
     // Skip 2 right and 1 up (to the middle line), paint three pixels of colour 4, end.
     const QByteArray delta("\0\2\2\1\3\4\0\1", 8);
@@ -79,7 +86,24 @@ TEST(AviClip, RunLengthDeltaFramesAndEmptyFramesBuildOnThePreviousFrame) {
     EXPECT_EQ(clip.frames[2], expected);
 }
 
-TEST(AviClip, RefusesWhatItCannotPlay) {
+TEST(AviClip, RunLengthPixelsPastTheLineEndAreDropped)
+{
+    // 200 pixels of colour 2 on a line 7 wide, next line, 3 pixels of colour 4, end.
+    const QByteArray frame("\xc8\2\0\0\3\4\0\1", 8);
+    const AviClip clip =
+        AviClip::decode(AviWriter::clip({frame}, QSize(7, 3), Encoding::RunLength8, Palette, 10));
+    ASSERT_EQ(clip.frames.size(), 1);
+    QImage expected(7, 3, QImage::Format_RGB32);
+    expected.fill(Palette[0]);
+    for (int x = 0; x < 7; ++x)
+        expected.setPixel(x, 2, Palette[2]); // the bottom line comes first
+    for (int x = 0; x < 3; ++x)
+        expected.setPixel(x, 1, Palette[4]);
+    EXPECT_EQ(clip.frames[0], expected);
+}
+
+TEST(AviClip, RefusesWhatItCannotPlay)
+{
     const QByteArray good = AviWriter::clip({picture(0)}, Encoding::Rgb24, 10);
     const auto withFormatField = [&](int field, quint32 value) {
         QByteArray bytes = good;
@@ -113,12 +137,14 @@ TEST(AviClip, RefusesWhatItCannotPlay) {
     }
 }
 
-TEST(AviClip, MissingFileCannotBeOpened) {
+TEST(AviClip, MissingFileCannotBeOpened)
+{
     EXPECT_THROW(AviClip::read(TestEnvironment::root() + QStringLiteral("/missing.avi")),
                  PlatformError);
 }
 
-TEST(AviClip, TheBuiltScanningAnimationIsAShortLoop) {
+TEST(AviClip, TheBuiltScanningAnimationIsAShortLoop)
+{
     const AviClip clip = AviClip::read(QStringLiteral(BRUSHWINDER_SCAN_CLIP));
     EXPECT_EQ(clip.frames.size(), 16);
     EXPECT_EQ(clip.size(), QSize(60, 60));

@@ -2,6 +2,7 @@
 
 #include "platform/CheckableListModel.h"
 #include "platform/ErrorBox.h"
+#include "platform/WindowFont.h"
 #include "settings/ScanTypeText.h"
 
 #include <QGridLayout>
@@ -21,6 +22,7 @@ TADDScanTypeFiles::TADDScanTypeFiles(CheckableListModel& scanTypes, QWidget* par
     , m_cancel(new QPushButton(QStringLiteral("Cancel")))
 {
     setWindowTitle(QStringLiteral("ADDScanTypeFiles"));
+    setFont(windowFont());
     setFixedSize(347, 211);
     setModal(true);
 

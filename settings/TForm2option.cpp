@@ -7,6 +7,7 @@
 #include "platform/CheckListView.h"
 #include "platform/ErrorBox.h"
 #include "platform/LinkButton.h"
+#include "platform/WindowFont.h"
 #include "settings/GeneralSettingsPage.h"
 #include "settings/HistoryPage.h"
 #include "settings/Product.h"
@@ -65,6 +66,7 @@ TForm2option::TForm2option(QWidget* parent)
     , m_pages(new QStackedWidget(this))
 {
     setWindowTitle(QStringLiteral("Options"));
+    setFont(windowFont());
     setFixedSize(656, 493);
     setModal(true);
 
@@ -91,9 +93,7 @@ TForm2option::TForm2option(QWidget* parent)
     line->setGeometry(10, 436, 636, 2);
 
     auto* help = new LinkButton(QStringLiteral("Help"), QColor(0x15, 0x65, 0xc0), this);
-    QFont bold = help->font();
-    bold.setBold(true);
-    help->setFont(bold);
+    help->setFont(windowFont(11, true));
     help->adjustSize();
     help->move(14, 455);
     connect(help, &QPushButton::clicked, this, &TForm2option::Label1Click);
@@ -124,10 +124,8 @@ QWidget* TForm2option::createHeader()
     icon->setPixmap(Artwork::picture(QStringLiteral("gear"), QSize(32, 32)));
     icon->setGeometry(12, 10, 32, 32);
     m_pageTitle = new QLabel(band);
-    m_pageTitle->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
-    QFont font = m_pageTitle->font();
-    font.setPixelSize(15);
-    m_pageTitle->setFont(font);
+    m_pageTitle->setStyleSheet(QStringLiteral("color: white;"));
+    m_pageTitle->setFont(windowFont(15, true));
     m_pageTitle->setGeometry(54, 10, 360, 32);
     return band;
 }

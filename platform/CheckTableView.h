@@ -2,7 +2,10 @@
 
 #include <QTableView>
 
+#include <memory>
+
 class CheckableListModel;
+class RowCountMirror;
 
 // The report view of a result list: grid lines, whole-row selection, one fixed-height line
 // per row. A table keeps no per-row layout of its own, so adding rows to a list of a million
@@ -13,6 +16,7 @@ class CheckTableView final : public QTableView {
 
 public:
     explicit CheckTableView(QWidget* parent = nullptr);
+    ~CheckTableView() override;
 
     void setList(CheckableListModel* list, const QList<int>& columnWidths);
     CheckableListModel* list() const;
@@ -20,4 +24,7 @@ public:
 protected:
     // Space toggles the check mark of the current row, whichever cell of it is current.
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::unique_ptr<RowCountMirror> m_rowCount;
 };

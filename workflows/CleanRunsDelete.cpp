@@ -87,8 +87,7 @@ void CleanRuns::deleting(ResultPage& page, quint64 worker, const QString& path)
     if (page.setup().progressDisablesCancel)
         page.cancelButton()->setEnabled(false);
     page.deleteButton()->setEnabled(false);
-    page.deleteProgress()->show();
-    page.deleteProgress()->setText(QStringLiteral("Deleting:") + path);
+    page.showDeleteProgress(QStringLiteral("Deleting:") + path);
 }
 
 // Called just before the worker takes a handled row off the list: only files that are
@@ -106,6 +105,7 @@ void CleanRuns::deleteDone(ResultPage& page, quint64 worker, bool finished)
 {
     if (!fromDeleteWorker(worker))
         return;
+    page.flush();
     if (finished) {
         QLabel* label = page.setup().completionOnTotals ? page.totalFiles() : page.deleteProgress();
         label->setText(QStringLiteral("Delete completed."));

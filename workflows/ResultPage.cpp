@@ -160,6 +160,12 @@ void ResultPage::showFolder(const QString& directory)
     scheduleFlush();
 }
 
+void ResultPage::showDeleteProgress(const QString& text)
+{
+    m_pendingProgress = text;
+    scheduleFlush();
+}
+
 void ResultPage::scheduleFlush()
 {
     if (m_flushScheduled)
@@ -175,6 +181,11 @@ void ResultPage::flush()
     if (m_pendingFolder) {
         m_scanningPath->setText(*m_pendingFolder);
         m_pendingFolder.reset();
+    }
+    if (m_pendingProgress) {
+        m_deleteProgress->show();
+        m_deleteProgress->setText(*m_pendingProgress);
+        m_pendingProgress.reset();
     }
     if (m_pendingRows.isEmpty())
         return;

@@ -33,9 +33,10 @@ struct ResultPageSetup {
 // A results page: the folder being searched, the result list with its select-all box, the
 // running and selection totals, the delete progress, the run buttons and the animation.
 //
-// Matches are added in batches: every report of a worker's hand-over goes into a pending
-// batch, which reaches the list (one insertion, one repaint) when the hand-over is over.
-// The labels then show what they would show had each row been added on its own.
+// What a worker reports reaches the page once per hand-over: every match of a hand-over goes
+// into a pending batch, which reaches the list in one insertion when the hand-over is over,
+// and the folder and delete progress labels take the last text reported. The labels then
+// show what they would show had each report been handled on its own.
 class ResultPage final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ResultPage)
@@ -50,6 +51,8 @@ public:
     void addMatch(const ScanReport& report, qint64 foundBytes);
     // The folder being searched.
     void showFolder(const QString& directory);
+    // The delete progress label, shown with this text.
+    void showDeleteProgress(const QString& text);
     // Brings pending rows and texts onto the page now.
     void flush();
     // Empties the list (pending rows first reach it, as they would have one by one).
@@ -87,6 +90,7 @@ private:
 
     QList<CheckableListModel::Row> m_pendingRows;
     std::optional<QString> m_pendingFolder;
+    std::optional<QString> m_pendingProgress;
     QString m_pendingTotalSize;
     bool m_flushScheduled = false;
     QTimer m_scrollTimer; // keeps the newest rows in sight, a few times a second at most

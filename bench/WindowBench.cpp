@@ -1,0 +1,294 @@
+// Drives the clean runs' results pages the way a user does, on whatever platform Qt is
+// given (offscreen for the benchmarks), and prints what it measured as "name value" lines.
+//
+//   window-bench scan TREE [--grab DIR]   Quick Clean over TREE: start click to "Scan completed."
+//   window-bench delete TREE              Quick Clean over TREE, then Delete (for good) of every
+//   row window-bench rows N                   N reports through the receivers, select-all,
+//   scrolling
+//
+// Every mode also prints the longest gap between two turns of the event loop.
+#include "engine/ScanReport.h"
+#include "platform/CheckableListModel.h"
+#include "platform/CheckTableView.h"
+#include "platform/DataFolder.h"
+#include "platform/HeaderCheckBox.h"
+#include "platform/IniFile.h"
+#include "workflows/CleanRuns.h"
+#include "workflows/ResultPage.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QSystemTrayIcon>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+void print(const char* name, double value)
+{
+    std::printf("%s %.3f\n", name, value);
+    std::fflush(stdout);
+}
+
+// Runs the event loop, as the application does, until `done` says so (asked every few
+// milliseconds) or `ms` have passed.
+void runEventLoop(const std::function<bool()>& done, int ms = 3600 * 1000)
+{
+    QEventLoop loop;
+    QTimer check;
+    check.setInterval(2);
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    check.start();
+    loop.exec();
+}
+
+void settle(int ms)
+{
+    runEventLoop([] { return false; }, ms);
+}
+
+// The longest time the event loop went without turning: a 1 ms timer that notes the
+// gaps between its ticks.
+class StallMeter final : public QObject {
+public:
+    StallMeter()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(1);
+        connect(&m_timer, &QTimer::timeout, this,
+                [this] { m_longest = std::max(m_longest, m_sinceTick.restart()); });
+    }
+    void start()
+    {
+        m_longest = 0;
+        m_sinceTick.start();
+        m_timer.start();
+    }
+    qint64 longestMs()
+    {
+        m_timer.stop();
+        return std::max(m_longest, m_sinceTick.elapsed());
+    }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_sinceTick;
+    qint64 m_longest = 0;
+};
+
+// The main window's parts around the clean runs, made of plain widgets.
+class BenchWindow {
+public:
+    BenchWindow()
+    {
+        DataFolder::setOverride(m_data.path());
+        QFile::copy(QStringLiteral(BRUSHWINDER_BIN_DIR "/scandisk"),
+                    m_data.filePath(QStringLiteral("scandisk")));
+        // Benchmarks delete for good: no trash of the user's is touched.
+        IniFile(m_data.filePath(QStringLiteral("config.ini")))
+            .writeFlag(QStringLiteral("General"), QStringLiteral("delete"), false);
+
+        m_outer = new QStackedWidget(&m_window);
+        m_outer->addWidget(new QWidget);
+        m_runs = new CleanRuns({&m_window,
+                                m_outer,
+                                new QPushButton(&m_window),
+                                new QPushButton(&m_window),
+                                &m_tray,
+                                &m_roots,
+                                &m_history,
+                                {&m_labels[0], &m_labels[1], &m_labels[2], &m_labels[3]}},
+                               &m_window);
+        m_outer->addWidget(m_runs->PageControl1());
+        const QString clip = QStringLiteral(BRUSHWINDER_BIN_DIR "/scan.avi");
+        if (QFile::exists(clip))
+            m_runs->OpenClips(clip);
+        m_window.resize(744, 454);
+        m_outer->resize(744, 454);
+        m_window.show();
+        settle(50);
+    }
+
+    CleanRuns& runs() { return *m_runs; }
+    ResultPage& quick() { return *m_runs->TabSheet1(); }
+    QWidget& window() { return m_window; }
+
+    void setRoot(const QString& root)
+    {
+        m_roots.clear();
+        m_roots.appendRow({true, QDir(root).absolutePath() + u'/', {}});
+    }
+
+    // Start click to "Scan completed.", in seconds.
+    double scan(const QString& root, const QString& grabFolder = {})
+    {
+        setRoot(root);
+        QElapsedTimer clock;
+        clock.start();
+        m_runs->fastSpeedButtonClick();
+        bool grabbed = grabFolder.isEmpty();
+        runEventLoop([&] {
+            if (!grabbed && quick().list().rowCount() > 50) {
+                m_window.grab().save(grabFolder + QStringLiteral("/quick-during.png"));
+                grabbed = true;
+            }
+            return quick().scanningPath()->text() == QStringLiteral("Scan completed.");
+        });
+        return clock.nsecsElapsed() / 1e9;
+    }
+
+    // Delete click to the completion, in seconds.
+    double deleteAll()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        m_runs->fastSPDeleteClick();
+        runEventLoop([this] { return !m_runs->DeleteWorker(); });
+        return clock.nsecsElapsed() / 1e9;
+    }
+
+private:
+    QTemporaryDir m_data;
+    QWidget m_window;
+    QStackedWidget* m_outer;
+    QSystemTrayIcon m_tray;
+    CheckableListModel m_roots{{QString(), QString()}};
+    CheckableListModel m_history{{QString(), QString()}};
+    QLabel m_labels[4];
+    CleanRuns* m_runs;
+};
+
+qint64 peakMemoryKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+
+int scanMode(const QString& tree, bool meterStalls, const QString& grabFolder)
+{
+    BenchWindow window;
+    StallMeter stall;
+    if (meterStalls)
+        stall.start();
+    const double seconds = window.scan(tree, grabFolder);
+    const qint64 stallMs = meterStalls ? stall.longestMs() : -1;
+    if (!grabFolder.isEmpty()) {
+        settle(200);
+        window.window().grab().save(grabFolder + QStringLiteral("/quick-after.png"));
+    }
+    print("rows", window.quick().list().rowCount());
+    print("max_stall_ms", stallMs);
+    print("window_s", seconds);
+    return 0;
+}
+
+int deleteMode(const QString& tree, bool meterStalls)
+{
+    BenchWindow window;
+    window.scan(tree);
+    const int rows = window.quick().list().rowCount();
+    StallMeter stall;
+    if (meterStalls)
+        stall.start();
+    const double seconds = window.deleteAll();
+    print("rows", rows);
+    print("max_stall_ms", meterStalls ? stall.longestMs() : -1);
+    print("delete_s", seconds);
+    return 0;
+}
+
+// N matches handed to the Quick Clean receivers in batches, as a scan worker hands them
+// over, then select-all off and on, then scrolling to the end and back.
+int rowsMode(int count)
+{
+    BenchWindow window;
+    window.quick().list(); // the page exists before the clock starts
+    window.runs().fastSpeedButtonClick();
+    StallMeter stall;
+    stall.start();
+    QElapsedTimer clock;
+    clock.start();
+    constexpr int Batch = 2000;
+    ScanReport report;
+    report.ScanType = QStringLiteral("*.tmp");
+    report.DateModified = QStringLiteral("12/05/2024 10:15:30");
+    for (int i = 0; i < count; ++i) {
+        report.Directory = QStringLiteral("/home/user/.cache/thumbnails/large/d%1/").arg(i / 1000);
+        report.FileName = QStringLiteral("file-%1.tmp").arg(i);
+        report.Size = 1000 + i % 100000;
+        window.runs().FastScanResult(report);
+        if (i % Batch == Batch - 1)
+            QCoreApplication::processEvents();
+    }
+    report.Finished = true;
+    window.runs().FastScanResult(report);
+    QCoreApplication::processEvents();
+    print("add_s", clock.nsecsElapsed() / 1e9);
+
+    ResultPage& page = window.quick();
+    double selectAllMs = 0;
+    for (int round = 0; round < 2; ++round) {
+        clock.restart();
+        page.selectAllBox()->click();
+        page.listView()->viewport()->repaint();
+        selectAllMs = std::max(selectAllMs, clock.nsecsElapsed() / 1e6);
+    }
+    double scrollMs = 0;
+    QScrollBar* bar = page.listView()->verticalScrollBar();
+    for (int value : {bar->maximum(), 0, bar->maximum() / 2}) {
+        clock.restart();
+        bar->setValue(value);
+        page.listView()->viewport()->repaint();
+        scrollMs = std::max(scrollMs, clock.nsecsElapsed() / 1e6);
+    }
+    print("rows", page.list().rowCount());
+    print("select_files", page.selectFiles()->text().toDouble());
+    print("max_stall_ms", stall.longestMs());
+    print("select_all_ms", selectAllMs);
+    print("scroll_ms", scrollMs);
+    print("peak_mb", peakMemoryKiB() / 1024.0);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    const QString mode = args.value(1);
+    const qsizetype grab = args.indexOf(QStringLiteral("--grab"));
+    if (mode == QStringLiteral("scan") && args.size() >= 3)
+        return scanMode(args[2], args.contains(QStringLiteral("--stall")),
+                        grab > 0 ? args.value(grab + 1) : QString());
+    if (mode == QStringLiteral("delete") && args.size() >= 3)
+        return deleteMode(args[2], args.contains(QStringLiteral("--stall")));
+    if (mode == QStringLiteral("rows") && args.size() >= 3)
+        return rowsMode(args[2].toInt());
+    std::fprintf(
+        stderr,
+        "usage: window-bench scan TREE [--stall] [--grab DIR] | delete TREE [--stall] | rows N\n");
+    return 2;
+}

@@ -12,6 +12,18 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+
+// Ends the process with exit code 0. Scan and delete workers may still be running and reach
+// into the windows, so the windows are not torn down under them.
+[[noreturn]] void endProcess()
+{
+    std::fflush(nullptr);
+    std::_Exit(0);
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     // A second start in the same session ends at once and shows nothing.
@@ -27,13 +39,15 @@ int main(int argc, char* argv[])
     // The window hides to the tray; closing a dialog while it is hidden must not end the run.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // SIGTERM or SIGHUP, the end of the session or a plain kill, even while the windows are
+    // being created: agree, and end without saving anything.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::terminationRequested, &application,
+                     &endProcess);
+
     AppWindows windows;
     TForm1& mainWindow = windows.mainWindow();
-
-    // The end of the desktop session, or a plain kill: agree, and end without saving.
-    TerminationSignals termination;
-    QObject::connect(&termination, &TerminationSignals::terminationRequested, &mainWindow,
-                     &TForm1::QueryEndSession);
+    // The session manager's request ends the event loop once it has had its answer.
     QObject::connect(
         &application, &QGuiApplication::commitDataRequest, &mainWindow,
         [&mainWindow](QSessionManager&) { mainWindow.QueryEndSession(); }, Qt::DirectConnection);
@@ -43,9 +57,5 @@ int main(int argc, char* argv[])
     mainWindow.move(desktop.center() - mainWindow.rect().center());
     mainWindow.show();
     application.exec();
-
-    // Scan and delete workers may still be running and reach into the windows: the process
-    // ends here, without tearing the windows down under them.
-    std::fflush(nullptr);
-    std::_Exit(0);
+    endProcess();
 }

@@ -1,12 +1,16 @@
 // Drives the clean runs' results pages the way a user does, on whatever platform Qt is
-// given (offscreen for the benchmarks), and prints what it measured as "name value" lines.
+// given (offscreen by default), and prints what it measured as "name value" lines.
 //
-//   window-bench scan TREE [--grab DIR]   Quick Clean over TREE: start click to "Scan completed."
-//   window-bench delete TREE              Quick Clean over TREE, then Delete (for good) of every
-//   row window-bench rows N                   N reports through the receivers, select-all,
-//   scrolling
+//   window-bench scan TREE [--stall] [--grab DIR]
+//       Quick Clean over TREE: start click to "Scan completed."; --grab saves the window
+//       during and after the scan as PNG files in DIR
+//   window-bench delete TREE [--stall]
+//       Quick Clean over TREE, then Delete of every row for good: click to completion
+//   window-bench rows N
+//       N matches through the receivers, then select-all and scrolling; peak memory
 //
-// Every mode also prints the longest gap between two turns of the event loop.
+// With --stall, "max_stall_ms" is the longest gap between two turns of the event loop; the
+// meter wakes the loop every millisecond, so timings are taken without it.
 #include "engine/ScanReport.h"
 #include "platform/CheckableListModel.h"
 #include "platform/CheckTableView.h"
@@ -37,6 +41,12 @@ namespace {
 void print(const char* name, double value)
 {
     std::printf("%s %.3f\n", name, value);
+    std::fflush(stdout);
+}
+
+void printCount(const char* name, qint64 count)
+{
+    std::printf("%s %lld\n", name, static_cast<long long>(count));
     std::fflush(stdout);
 }
 
@@ -196,8 +206,8 @@ int scanMode(const QString& tree, bool meterStalls, const QString& grabFolder)
         settle(200);
         window.window().grab().save(grabFolder + QStringLiteral("/quick-after.png"));
     }
-    print("rows", window.quick().list().rowCount());
-    print("max_stall_ms", stallMs);
+    printCount("rows", window.quick().list().rowCount());
+    printCount("max_stall_ms", stallMs);
     print("window_s", seconds);
     return 0;
 }
@@ -211,8 +221,8 @@ int deleteMode(const QString& tree, bool meterStalls)
     if (meterStalls)
         stall.start();
     const double seconds = window.deleteAll();
-    print("rows", rows);
-    print("max_stall_ms", meterStalls ? stall.longestMs() : -1);
+    printCount("rows", rows);
+    printCount("max_stall_ms", meterStalls ? stall.longestMs() : -1);
     print("delete_s", seconds);
     return 0;
 }
@@ -261,9 +271,9 @@ int rowsMode(int count)
         page.listView()->viewport()->repaint();
         scrollMs = std::max(scrollMs, clock.nsecsElapsed() / 1e6);
     }
-    print("rows", page.list().rowCount());
-    print("select_files", page.selectFiles()->text().toDouble());
-    print("max_stall_ms", stall.longestMs());
+    printCount("rows", page.list().rowCount());
+    printCount("select_files", page.selectFiles()->text().toLongLong());
+    printCount("max_stall_ms", stall.longestMs());
     print("select_all_ms", selectAllMs);
     print("scroll_ms", scrollMs);
     print("peak_mb", peakMemoryKiB() / 1024.0);

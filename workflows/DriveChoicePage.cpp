@@ -1,5 +1,6 @@
 #include "workflows/DriveChoicePage.h"
 
+#include "platform/Artwork.h"
 #include "platform/CheckListView.h"
 #include "platform/HeaderCheckBox.h"
 
@@ -8,7 +9,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
 DriveChoicePage::DriveChoicePage(QWidget* parent)
@@ -31,7 +31,7 @@ QWidget* DriveChoicePage::createExplanation()
 {
     auto* group = new QGroupBox(QStringLiteral("Explain"), this);
     auto* picture = new QLabel(group);
-    picture->setPixmap(style()->standardIcon(QStyle::SP_DriveHDIcon).pixmap(32, 32));
+    picture->setPixmap(Artwork::picture(QStringLiteral("start-deep"), {40, 40}));
     m_message = new QLabel(QStringLiteral("Please choose to scan hard disk, and then click "
                                           "\"next\", you can select delete junk files"),
                            group);

@@ -99,18 +99,21 @@ QWidget* ResultPage::createTotals()
     m_totalSize = valueLabel(m_setup.totalSizeText, totals);
     m_selectFiles = valueLabel(m_setup.selectFilesText, totals);
     m_selectSize = valueLabel(QStringLiteral("0"), totals);
-    const std::pair<const char*, QLabel*> pairs[] = {{"Total Files:", m_totalFiles},
-                                                     {"Total Size:", m_totalSize},
-                                                     {"Select Files:", m_selectFiles},
-                                                     {"Select Size:", m_selectSize}};
-    int column = 0;
-    for (const auto& [caption, value] : pairs) {
-        auto* label = new QLabel(QString::fromLatin1(caption), totals);
-        label->setBuddy(value);
-        grid->addWidget(label, 0, column);
-        grid->addWidget(value, 0, column + 1);
-        grid->setColumnStretch(column + 1, 1);
-        column += 2;
+    // The run's totals on the left, the selection's beside them.
+    const struct {
+        const char* caption;
+        QLabel* value;
+        int row, column;
+    } pairs[] = {{"Total Files:", m_totalFiles, 0, 0},
+                 {"Total Size:", m_totalSize, 1, 0},
+                 {"Select Files:", m_selectFiles, 0, 2},
+                 {"Select Size:", m_selectSize, 1, 2}};
+    for (const auto& pair : pairs) {
+        auto* label = new QLabel(QString::fromLatin1(pair.caption), totals);
+        label->setBuddy(pair.value);
+        grid->addWidget(label, pair.row, pair.column);
+        grid->addWidget(pair.value, pair.row, pair.column + 1);
+        grid->setColumnStretch(pair.column + 1, 1);
     }
     return totals;
 }

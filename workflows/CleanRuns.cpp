@@ -27,20 +27,20 @@ constexpr unsigned long PauseDelayMs = 60;
 // How long the completion balloon stays up: the shortest time a tray balloon is shown.
 constexpr int BalloonMs = 10000;
 
-const ResultPageSetup QuickSetup{QStringLiteral("       Name"),
-                                 QStringLiteral("Scanning"),
-                                 QStringLiteral(" 0"),
-                                 QStringLiteral(" 0"),
-                                 QStringLiteral("Quick Clean"),
-                                 false,
-                                 true};
-const ResultPageSetup DeepSetup{QStringLiteral("          File name"),
-                                QStringLiteral("Scanning......"),
-                                QStringLiteral("0"),
-                                QStringLiteral("0"),
-                                QStringLiteral("Deep Clean"),
-                                true,
-                                false};
+const ResultPageSetup QuickSetup{.nameCaption = QStringLiteral("       Name"),
+                                 .scanningText = QStringLiteral("Scanning"),
+                                 .totalSizeText = QStringLiteral(" 0"),
+                                 .selectFilesText = QStringLiteral(" 0"),
+                                 .historyType = QStringLiteral("Quick Clean"),
+                                 .completionOnTotals = false,
+                                 .progressDisablesCancel = true};
+const ResultPageSetup DeepSetup{.nameCaption = QStringLiteral("          File name"),
+                                .scanningText = QStringLiteral("Scanning......"),
+                                .totalSizeText = QStringLiteral("0"),
+                                .selectFilesText = QStringLiteral("0"),
+                                .historyType = QStringLiteral("Deep Clean"),
+                                .completionOnTotals = true,
+                                .progressDisablesCancel = false};
 
 } // namespace
 
@@ -56,8 +56,8 @@ CleanRuns::CleanRuns(const MainWindowParts& parts, QObject* parent)
     m_pages->addWidget(m_driveChoice);
     m_pages->addWidget(m_deep);
 
-    connectPage(m_quick);
-    connectPage(m_deep);
+    connect(m_quick->cancelButton(), &QPushButton::clicked, this, &CleanRuns::SpeedButton6Click);
+    connect(m_deep->cancelButton(), &QPushButton::clicked, this, &CleanRuns::SpeedButton6Click);
     connect(m_quick->pauseButton(), &QPushButton::clicked, this, &CleanRuns::fastSPsuspendClick);
     connect(m_quick->continueButton(), &QPushButton::clicked, this, &CleanRuns::fastSPagainClick);
     connect(m_quick->deleteButton(), &QPushButton::clicked, this, &CleanRuns::fastSPDeleteClick);
@@ -74,11 +74,6 @@ CleanRuns::~CleanRuns()
     // The main window normally has taken the pages over.
     if (m_pages && !m_pages->parent())
         delete m_pages;
-}
-
-void CleanRuns::connectPage(ResultPage* page)
-{
-    connect(page->cancelButton(), &QPushButton::clicked, this, &CleanRuns::SpeedButton6Click);
 }
 
 void CleanRuns::guarded(void (CleanRuns::*step)())

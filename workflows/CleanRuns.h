@@ -88,7 +88,6 @@ signals:
     void scanBalloonShown(const QString& title, const QString& text);
 
 private:
-    void connectPage(ResultPage* page);
     void guarded(void (CleanRuns::*step)());
     void guarded(void (CleanRuns::*step)(ResultPage&), ResultPage& page);
 

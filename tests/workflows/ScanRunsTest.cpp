@@ -294,6 +294,25 @@ TEST_F(CleanRunsTest, DeepCleanPausedCancelledAndStartedAgainKeepsContinueVisibl
     EXPECT_TRUE(deep()->animation()->isPlaying());
 }
 
+TEST_F(CleanRunsTest, CancelledScanStillEndsItsHiddenPage)
+{
+    setQuickRoots({makeWideTree()}, 500);
+    m_runs->fastSpeedButtonClick();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return quick()->list().rowCount() > 0; }, 10000));
+    const QPointer<TScanThread> dropped = m_runs->ScanWorker();
+    m_runs->SpeedButton6Click();
+    EXPECT_EQ(quick()->list().rowCount(), 0);
+
+    // With no newer worker, its final report is handled: the emptied page ends its run.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dropped.isNull(); }, 10000));
+    EXPECT_EQ(quick()->scanningPath()->text(), QStringLiteral("Scan completed."));
+    EXPECT_FALSE(quick()->pauseButton()->isEnabled());
+    EXPECT_FALSE(quick()->animation()->isPlaying());
+    EXPECT_FALSE(quick()->deleteButton()->isEnabled());
+    EXPECT_TRUE(m_balloons.isEmpty());
+    EXPECT_EQ(m_outer->currentIndex(), 0);
+}
+
 TEST_F(CleanRunsTest, DroppedWorkerIsIgnoredOnceANewerOneExists)
 {
     setQuickRoots({makeWideTree()}, 500);

@@ -12,7 +12,7 @@
 namespace {
 
 // The runtime folder counts only when it is a folder of this user that nobody else may
-// enter, as the base directory specification requires.
+// enter, as the XDG base directory rules require.
 bool isPrivateFolder(const QByteArray& path)
 {
     struct stat info {};

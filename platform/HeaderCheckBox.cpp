@@ -12,7 +12,8 @@ constexpr int LeftMargin = 4;
 
 HeaderCheckBox::HeaderCheckBox(QAbstractItemView* list, QHeaderView* header)
     : QCheckBox(header)
-    , m_header(header) {
+    , m_header(header)
+{
     setFixedSize(BoxSize, BoxSize);
     setAccessibleName(QStringLiteral("Select all"));
     header->installEventFilter(this);
@@ -21,13 +22,15 @@ HeaderCheckBox::HeaderCheckBox(QAbstractItemView* list, QHeaderView* header)
     place();
 }
 
-bool HeaderCheckBox::eventFilter(QObject* watched, QEvent* event) {
+bool HeaderCheckBox::eventFilter(QObject* watched, QEvent* event)
+{
     if (watched == m_header && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
         place();
     return QCheckBox::eventFilter(watched, event);
 }
 
-void HeaderCheckBox::place() {
+void HeaderCheckBox::place()
+{
     const int left = m_header->sectionViewportPosition(0) + m_header->viewport()->x();
     move(left + LeftMargin, (m_header->height() - BoxSize) / 2);
 }

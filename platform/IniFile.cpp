@@ -87,8 +87,7 @@ QStringList readLinesOrNone(const QString& path)
 
 IniFile::IniFile(const QString& path)
     : m_path(path)
-{
-}
+{}
 
 QString IniFile::readText(const QString& section, const QString& key, const QString& fallback) const
 {

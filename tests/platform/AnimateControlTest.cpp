@@ -11,7 +11,8 @@
 
 namespace {
 
-QString writeClip(int frameCount) {
+QString writeClip(int frameCount)
+{
     QList<QImage> frames;
     for (int i = 0; i < frameCount; ++i) {
         QImage frame(12, 10, QImage::Format_RGB32);
@@ -27,7 +28,8 @@ QString writeClip(int frameCount) {
     return path;
 }
 
-void expectCannotOpen(const std::function<void()>& action) {
+void expectCannotOpen(const std::function<void()>& action)
+{
     try {
         action();
         ADD_FAILURE() << "no error";
@@ -38,7 +40,8 @@ void expectCannotOpen(const std::function<void()>& action) {
 
 } // namespace
 
-TEST(AnimateControl, OpenShowsTheFirstFrameAtTheClipsSize) {
+TEST(AnimateControl, OpenShowsTheFirstFrameAtTheClipsSize)
+{
     AnimateControl control;
     control.open(writeClip(3));
     EXPECT_TRUE(control.hasClip());
@@ -51,7 +54,8 @@ TEST(AnimateControl, OpenShowsTheFirstFrameAtTheClipsSize) {
     EXPECT_EQ(QColor(shown.pixel(5, 5)), QColor(0, 0, 0));
 }
 
-TEST(AnimateControl, PlaysInALoopAndStopsBackAtTheFirstFrame) {
+TEST(AnimateControl, PlaysInALoopAndStopsBackAtTheFirstFrame)
+{
     AnimateControl control;
     control.open(writeClip(3));
     control.play();
@@ -67,7 +71,8 @@ TEST(AnimateControl, PlaysInALoopAndStopsBackAtTheFirstFrame) {
     EXPECT_EQ(control.currentFrame(), 0);
 }
 
-TEST(AnimateControl, WithoutAClipPlayFailsAndStopDoesNot) {
+TEST(AnimateControl, WithoutAClipPlayFailsAndStopDoesNot)
+{
     AnimateControl control;
     expectCannotOpen([&] { control.play(); });
     control.stop();

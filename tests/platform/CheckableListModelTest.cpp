@@ -8,7 +8,8 @@
 TEST(CheckableListModel, RowsKeepCaptionSubItemsAndCheckState)
 {
     CheckableListModel list({QStringLiteral("File type"), QStringLiteral("remark"), {}});
-    list.appendRow({true, QStringLiteral("*.tmp"), {QStringLiteral("Temporary"), QStringLiteral("1")}});
+    list.appendRow(
+        {true, QStringLiteral("*.tmp"), {QStringLiteral("Temporary"), QStringLiteral("1")}});
     list.appendRow({false, QString(), {QString(), QStringLiteral("0")}});
 
     ASSERT_EQ(list.rowCount(), 2);
@@ -41,7 +42,8 @@ TEST(CheckableListModel, EditsRemovalAndCheckSignals)
     EXPECT_EQ(list.checkedCount(), 0);
 
     list.setSubItem(1, 2, QStringLiteral("x"));
-    EXPECT_EQ(list.subItems(1), (QStringList{QStringLiteral("/b"), QString(), QStringLiteral("x")}));
+    EXPECT_EQ(list.subItems(1),
+              (QStringList{QStringLiteral("/b"), QString(), QStringLiteral("x")}));
     list.removeRowAt(0);
     EXPECT_EQ(list.caption(0), QStringLiteral("b"));
     list.removeRowAt(7); // out of range: nothing happens

@@ -24,7 +24,8 @@ QString root()
 {
     auto& dir = rootDir();
     if (!dir) {
-        dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/brushwinder-test-XXXXXX"));
+        dir = std::make_unique<QTemporaryDir>(QDir::tempPath() +
+                                              QStringLiteral("/brushwinder-test-XXXXXX"));
         const QString base = dir->path();
         for (const char* name : {"home", "data", "config", "runtime", "cache"})
             QDir(base).mkpath(QString::fromLatin1(name));
@@ -41,8 +42,8 @@ QString root()
 
 QString makeFolder(const QString& name)
 {
-    const QString path = root() + u'/' + name + u'-' +
-                         QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
+    const QString path =
+        root() + u'/' + name + u'-' + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
     QDir().mkpath(path);
     return path;
 }

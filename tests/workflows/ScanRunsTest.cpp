@@ -414,7 +414,9 @@ TEST_F(CleanRunsTest, SelectionLabelsFollowClicksNotKeys)
                       QPoint(5, view->viewport()->height() - 5));
     ASSERT_TRUE(
         QTest::qWaitFor([this] { return quick()->selectFiles()->text() == QStringLiteral("1"); }));
-    const qint64 kib = quick()->list().isChecked(0) ? 700 : 500;
+    // The listing order of the folder decides which file is row 0.
+    const int checkedRow = quick()->list().isChecked(0) ? 0 : 1;
+    const qint64 kib = quick()->list().caption(checkedRow) == QStringLiteral("a.tmp") ? 700 : 500;
     EXPECT_EQ(quick()->selectSize()->text(), QStringLiteral("%1 KB  [0 MB ]").arg(kib));
 
     QTest::mouseClick(quick()->selectAllBox(), Qt::LeftButton);

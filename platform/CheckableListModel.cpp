@@ -7,8 +7,7 @@
 CheckableListModel::CheckableListModel(const QStringList& columnCaptions, QObject* parent)
     : QAbstractTableModel(parent)
     , m_columns(columnCaptions)
-{
-}
+{}
 
 int CheckableListModel::columnCount(const QModelIndex& parent) const
 {

@@ -5,6 +5,8 @@
 #include "platform/FileRemoval.h"
 #include "platform/ReportQueue.h"
 
+#include <algorithm>
+
 namespace {
 
 // Lower-cases A to Z only and trims blanks and control characters, as captions are compared.
@@ -23,6 +25,10 @@ QString comparable(const QString& text)
     }
     return result;
 }
+
+// How many rows one hand-over reads ahead: enough that the hand-overs cost little beside the
+// removals, few enough that reading them does not hold up the UI thread noticeably.
+constexpr int ReadAheadRows = 256;
 
 } // namespace
 
@@ -81,14 +87,33 @@ void TDelThread::watchList()
         if (!m_removingRow)
             m_listChanged = true;
     });
+    // Every change of a row's check mark, caption or sub-items comes with dataChanged.
+    connect(&m_list, &QAbstractItemModel::dataChanged, this, [this] { ++m_rowsGeneration; });
 }
 
-TDelThread::RowToDelete TDelThread::readRow(int row, int pathColumn) const
+bool TDelThread::ReadAhead::holds(int row, unsigned currentGeneration) const
 {
+    return generation == currentGeneration && row <= start && start - row < int(rows.size());
+}
+
+TDelThread::ReadAhead TDelThread::readAhead(int row, int pathColumn) const
+{
+    ReadAhead ahead;
     if (m_listChanged || row >= m_list.rowCount())
-        return {};
-    return {true, m_list.isChecked(row), m_list.subItem(row, pathColumn - 1),
-            m_list.exactPath(row, pathColumn - 1)};
+        return ahead;
+    ahead.start = row;
+    ahead.generation = m_rowsGeneration;
+    const int top = std::max(0, row - ReadAheadRows + 1);
+    ahead.rows.reserve(row - top + 1);
+    for (int upward = row; upward >= top; --upward) {
+        RowToDelete& target = ahead.rows.emplace_back();
+        target.checked = m_list.isChecked(upward);
+        if (target.checked) {
+            target.path = m_list.subItem(upward, pathColumn - 1);
+            target.exactPath = m_list.exactPath(upward, pathColumn - 1);
+        }
+    }
+    return ahead;
 }
 
 void TDelThread::run()
@@ -107,13 +132,20 @@ void TDelThread::run()
         bool ranThrough = pathColumn >= 0 && !Stopped;
         // From the last row to the first, so that removing a handled row leaves the indices
         // of the rows still to come as they are. For the same reason a row can be read while
-        // the removals of the rows below it are still queued.
+        // the removals of the rows below it are still queued, and rows can be read ahead: a
+        // row read ahead still holds what the list holds when its turn comes, as no row above
+        // the one at hand moves (any insertion or removal but the worker's own ends it) and
+        // every change of a check mark or text bumps m_rowsGeneration, which has the rows
+        // read anew.
+        ReadAhead ahead;
         for (int row = rowCount - 1; ranThrough && row >= 0; --row) {
-            RowToDelete target;
-            if (!Stopped)
-                queue.call([&] { target = readRow(row, pathColumn); });
-            ranThrough = target.exists;
-            if (!ranThrough || !target.checked)
+            if (!Stopped && !m_listChanged && !ahead.holds(row, m_rowsGeneration))
+                queue.call([&] { ahead = readAhead(row, pathColumn); });
+            ranThrough = !Stopped && !m_listChanged && row <= ahead.start;
+            if (!ranThrough)
+                continue;
+            const RowToDelete& target = ahead.rows[ahead.start - row];
+            if (!target.checked)
                 continue;
             // Read anew for every file, so a changed setting applies to the next one.
             const bool toTrash = ReadDeleteMode(QStringLiteral("config.ini"));

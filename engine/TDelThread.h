@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <functional>
+#include <vector>
 
 class CheckableListModel;
 
@@ -13,7 +14,7 @@ class CheckableListModel;
 // says at that moment, and removes each handled row. The list is only ever touched on the
 // thread that created the worker (the UI thread). The reports, and the removal of handled
 // rows, reach it there in batches, in order: OnDeleting may thus come after its file has
-// been handled, while a row's check state and path are always read when its turn comes.
+// been handled, while a row counts with the check state and path it has when its turn comes.
 class TDelThread final : public WorkerThread {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TDelThread)
@@ -45,23 +46,32 @@ protected:
 
 private:
     struct RowToDelete {
-        bool exists = false;
         bool checked = false;
-        QString path;
+        QString path; // only for a checked row
         QByteArray exactPath;
     };
-    RowToDelete readRow(int row, int pathColumn) const;
+    // Rows read in one hand-over, upward from the row at hand: rows[i] is row start - i.
+    struct ReadAhead {
+        int start = -1;
+        unsigned generation = 0; // of m_rowsGeneration when read
+        std::vector<RowToDelete> rows;
+
+        bool holds(int row, unsigned currentGeneration) const;
+    };
+    ReadAhead readAhead(int row, int pathColumn) const;
     void watchList();
 
     CheckableListModel& m_list;
     std::function<void(const QString&)> m_onDeleting;
     std::function<void(bool)> m_onDeleteDone;
     std::function<void(int, bool)> m_onDeleteOutcome;
+    int m_handOverIntervalMs;
     // Set on the UI thread when someone else changes the list's rows (it was emptied, say):
     // the rows the worker knows are then no longer there.
-    int m_handOverIntervalMs;
-    bool m_listChanged = false;
+    std::atomic<bool> m_listChanged = false;
     bool m_removingRow = false;
+    // Counts the changes of the rows' check marks and texts, made on the UI thread.
+    std::atomic<unsigned> m_rowsGeneration = 0;
 };
 
 // The index of the last column whose caption, lower-cased (A to Z only) and trimmed, equals

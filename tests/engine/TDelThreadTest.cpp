@@ -231,6 +231,36 @@ TEST_F(TDelThreadTest, AFileThatIsNotRemovedIsReportedSoAndItsRowGoesAllTheSame)
     EXPECT_EQ(m_doneCount, 1);
 }
 
+// Rows changed on the UI thread before the worker reaches them count as they are then.
+TEST_F(TDelThreadTest, ARowChangedBeforeItsTurnCountsAsItIsThen)
+{
+    const QByteArray checkedLater = addFileRow("c0.tmp", false);
+    const QByteArray uncheckedLater = addFileRow("c1.tmp");
+    const QByteArray pathChanged = addFileRow("c2.tmp");
+    const QByteArray first = addFileRow("c3.tmp");
+    const QByteArray otherPath = m_folder + "/other.tmp";
+    QFile(QFile::decodeName(otherPath)).open(QIODevice::WriteOnly);
+
+    startDelete(
+        [&] {
+            if (m_deleting.size() == 1) {
+                m_list.setChecked(0, true);
+                m_list.setChecked(1, false);
+                m_list.setSubItem(2, 3, QFile::decodeName(otherPath));
+            }
+        },
+        true);
+    ASSERT_TRUE(waitForEnd());
+
+    EXPECT_EQ(m_deleting, (QStringList{QFile::decodeName(first), QFile::decodeName(otherPath),
+                                       QFile::decodeName(checkedLater)}));
+    for (const QByteArray& path : {first, otherPath, checkedLater})
+        EXPECT_FALSE(exists(path)) << path.constData();
+    EXPECT_TRUE(exists(uncheckedLater));
+    EXPECT_TRUE(exists(pathChanged));
+    EXPECT_EQ(captions(), QStringList{QStringLiteral("c1.tmp")});
+}
+
 TEST_F(TDelThreadTest, AStopAfterTheSecondOfFiveFilesKeepsTheRest)
 {
     QList<QByteArray> paths;

@@ -36,4 +36,4 @@ done
 window_median=$(printf '%s\n' "${window_times[@]}" | median)
 rm_median=$(printf '%s\n' "${rm_times[@]}" | median)
 printf 'median: window %.3f s, rm %.3f s\n' "$window_median" "$rm_median"
-awk -v w="$window_median" -v r="$rm_median" 'BEGIN { printf "ratio %.2f\n", w / r }'
+ratio "$window_median" "$rm_median"

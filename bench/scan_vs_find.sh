@@ -11,36 +11,25 @@ set -euo pipefail
 
 tree=${1:?usage: bench/scan_vs_find.sh TREE}
 runs=${RUNS:-5}
-top=$(cd "$(dirname "$0")/.." && pwd)
-build=$top/build-bench
+source "$(dirname "$0")/common.sh"
 
 if [ ! -e "$tree" ]; then
     python3 "$top/bench/make_tree.py" "$tree"
 fi
 tree=$(cd "$tree" && pwd)
 
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" --target scan-bench >/dev/null
+build_bench_target scan-bench
 
 # The data folder of the scan holds the scandisk the application comes with.
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 cp "$top/resources/scandisk" "$data/scandisk"
 
-# find gets the same enabled patterns, each as -iname.
-find_args=()
-while IFS='&' read -r enabled pattern _; do
-    [ "$enabled" = 1 ] || continue
-    [ ${#find_args[@]} -eq 0 ] || find_args+=(-o)
-    find_args+=(-iname "$pattern")
-done < <(tr -d '\r' < "$top/resources/scandisk")
+# find gets the same enabled patterns.
+find_patterns "$top/resources/scandisk"
 
 run_find() { find "$tree" \( "${find_args[@]}" \) -printf '%s %T@ %p\n' >/dev/null; }
 run_scan() { "$build/bench/scan-bench" "$data" "$tree"; }
-now() { date +%s.%N; }
-minus() { awk -v a="$1" -v b="$2" 'BEGIN { print a - b }'; }
-
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 echo "tree: $tree ($(find "$tree" -type f | wc -l) files, $(find "$tree" -type d | wc -l) folders)"
 echo "find matches: $(find "$tree" \( "${find_args[@]}" \) | wc -l)"
@@ -63,5 +52,5 @@ done
 find_median=$(printf '%s\n' "${find_times[@]}" | median)
 scan_median=$(printf '%s\n' "${scan_times[@]}" | median)
 printf 'median: find %.3f s, scan %.3f s; scan memory growth %s MB at most\n' "$find_median" \
-    "$scan_median" "$(printf '%s\n' "${peaks[@]}" | sort -g | tail -1)"
-awk -v s="$scan_median" -v f="$find_median" 'BEGIN { printf "ratio %.2f\n", s / f }'
+    "$scan_median" "$(printf '%s\n' "${peaks[@]}" | largest)"
+ratio "$scan_median" "$find_median"

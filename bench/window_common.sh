@@ -2,14 +2,10 @@
 # Shared by the window benchmarks (window_vs_find.sh, rows_memory.sh, ui_stall.sh,
 # delete_vs_rm.sh): builds window-bench and offers small helpers. Sourced, not run.
 
-top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${BUILD:-$top/build-bench}
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-# Builds the benchmark driver (Release, no tests) into $build/bench/window-bench.
-build_window_bench() {
-    cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
-    cmake --build "$build" --target window-bench >/dev/null
-}
+# Builds the benchmark driver into $build/bench/window-bench.
+build_window_bench() { build_bench_target window-bench; }
 
 # The driver on Qt's offscreen platform; its chatter about the missing tray goes away.
 window_bench() {
@@ -18,11 +14,6 @@ window_bench() {
 
 # The value of "name value" in the driver's output.
 field() { awk -v name="$1" '$1 == name { print $2 }'; }
-
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-largest() { sort -g | tail -1; }
-now() { date +%s.%N; }
-minus() { awk -v a="$1" -v b="$2" 'BEGIN { print a - b }'; }
 
 # A folder of `count` empty junk files, a hundred to a subfolder.
 make_junk_files() {

@@ -18,13 +18,8 @@ runs=${RUNS:-5}
 tree=$(cd "$tree" && pwd)
 build_window_bench
 
-# find gets the enabled patterns of the scandisk the window uses, each as -iname.
-find_args=()
-while IFS='&' read -r enabled pattern _; do
-    [ "$enabled" = 1 ] || continue
-    [ ${#find_args[@]} -eq 0 ] || find_args+=(-o)
-    find_args+=(-iname "$pattern")
-done < <(tr -d '\r' < "$build/bin/scandisk")
+# find gets the enabled patterns of the scandisk the window uses.
+find_patterns "$build/bin/scandisk"
 
 run_find() { find "$tree" \( "${find_args[@]}" \) -printf '%s %T@ %p\n' >/dev/null; }
 
@@ -44,4 +39,4 @@ done
 find_median=$(printf '%s\n' "${find_times[@]}" | median)
 window_median=$(printf '%s\n' "${window_times[@]}" | median)
 printf 'median: find %.3f s, window %.3f s\n' "$find_median" "$window_median"
-awk -v w="$window_median" -v f="$find_median" 'BEGIN { printf "ratio %.2f\n", w / f }'
+ratio "$window_median" "$find_median"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ScannedEntry.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -19,4 +21,9 @@ struct ScanReport {
     // Directory + FileName as the file system spells it. The texts above are for showing
     // and may have lost bytes of a name that is not valid UTF-8; this never has.
     QByteArray ExactPath;
+    // Leading bytes of ExactPath that are the root the walk started from.
+    qsizetype RootLength = 0;
+    // The folder holding the match and the match itself, as the walk saw them.
+    EntryIdentity FolderIdentity;
+    EntryIdentity Identity;
 };

@@ -43,19 +43,19 @@ int FindColumnByCaption(const CheckableListModel& list, const QString& name)
     return found;
 }
 
-TDelThread::TDelThread(CheckableListModel& resultList,
-                       std::function<void(const QString& path)> onDeleting,
-                       std::function<void(bool finished)> onDeleteDone,
-                       std::function<void(int row, bool removed)> onDeleteOutcome)
+TDelThread::TDelThread(
+    CheckableListModel& resultList, std::function<void(const QString& path)> onDeleting,
+    std::function<void(bool finished)> onDeleteDone,
+    std::function<void(int row, bool removed, const QString& reason)> onDeleteOutcome)
     : TDelThread(resultList, std::move(onDeleting), std::move(onDeleteDone),
                  std::move(onDeleteOutcome), 50)
 {}
 
-TDelThread::TDelThread(CheckableListModel& resultList,
-                       std::function<void(const QString& path)> onDeleting,
-                       std::function<void(bool finished)> onDeleteDone,
-                       std::function<void(int row, bool removed)> onDeleteOutcome,
-                       int handOverIntervalMs)
+TDelThread::TDelThread(
+    CheckableListModel& resultList, std::function<void(const QString& path)> onDeleting,
+    std::function<void(bool finished)> onDeleteDone,
+    std::function<void(int row, bool removed, const QString& reason)> onDeleteOutcome,
+    int handOverIntervalMs)
     : m_list(resultList)
     , m_onDeleting(std::move(onDeleting))
     , m_onDeleteDone(std::move(onDeleteDone))
@@ -150,10 +150,11 @@ void TDelThread::run()
             // Read anew for every file, so a changed setting applies to the next one.
             const bool toTrash = ReadDeleteMode(QStringLiteral("config.ini"));
             queue.post([this, path = target.path] { m_onDeleting(path); });
-            const bool removed = toTrash ? FileRemoval::moveToTrash(target.exactPath)
-                                         : FileRemoval::removePermanently(target.exactPath);
-            queue.post([this, row, removed] {
-                m_onDeleteOutcome(row, removed);
+            QString why;
+            const bool removed = toTrash ? FileRemoval::moveToTrash(target.exactPath, &why)
+                                         : FileRemoval::removePermanently(target.exactPath, &why);
+            queue.post([this, row, removed, why] {
+                m_onDeleteOutcome(row, removed, why);
                 m_removingRow = true;
                 m_list.removeRowAt(row);
                 m_removingRow = false;

@@ -25,13 +25,14 @@ public:
                std::function<void(bool finished)> onDeleteDone,
                // on the UI thread, for each handled row just before it is removed: whether
                // this step removed its file (a file already gone, or one the trash or the
-               // removal refused, counts as not removed)
-               std::function<void(int row, bool removed)> onDeleteOutcome);
+               // removal refused, counts as not removed) and, when not, why
+               std::function<void(int row, bool removed, const QString& reason)> onDeleteOutcome);
     // The same, handing reports over at most every `handOverIntervalMs` (0: each at once,
     // as tests that act between two files need).
     TDelThread(CheckableListModel& resultList, std::function<void(const QString& path)> onDeleting,
                std::function<void(bool finished)> onDeleteDone,
-               std::function<void(int row, bool removed)> onDeleteOutcome, int handOverIntervalMs);
+               std::function<void(int row, bool removed, const QString& reason)> onDeleteOutcome,
+               int handOverIntervalMs);
     // Waits for the thread to end: use Drop() on the UI thread instead.
     ~TDelThread() override;
 
@@ -64,7 +65,7 @@ private:
     CheckableListModel& m_list;
     std::function<void(const QString&)> m_onDeleting;
     std::function<void(bool)> m_onDeleteDone;
-    std::function<void(int, bool)> m_onDeleteOutcome;
+    std::function<void(int, bool, const QString&)> m_onDeleteOutcome;
     int m_handOverIntervalMs;
     // Set on the UI thread when someone else changes the list's rows (it was emptied, say):
     // the rows the worker knows are then no longer there.

@@ -36,6 +36,9 @@ CheckableListModel::StoredRow CheckableListModel::store(const Row& row)
     StoredRow stored;
     stored.checked = row.checked;
     stored.exactPath = row.exactPath;
+    stored.rootLength = row.rootLength;
+    stored.folder = row.folder;
+    stored.entry = row.entry;
     stored.texts = row.caption.toUtf8();
     stored.texts += '\0';
     for (const QString& text : row.subItems) {
@@ -161,7 +164,9 @@ CheckableListModel::Row CheckableListModel::row(int row) const
         return {};
     QStringList fields = unpack(m_rows[row].texts);
     const QString caption = fields.takeFirst();
-    return {m_rows[row].checked, caption, fields, m_rows[row].exactPath};
+    const StoredRow& stored = m_rows[row];
+    return {stored.checked,    caption,       fields,      stored.exactPath,
+            stored.rootLength, stored.folder, stored.entry};
 }
 
 void CheckableListModel::setCaption(int row, const QString& caption)
@@ -195,6 +200,14 @@ QByteArray CheckableListModel::exactPath(int row, int index) const
     if (!m_rows[row].exactPath.isEmpty())
         return m_rows[row].exactPath;
     return QFile::encodeName(subItem(row, index));
+}
+
+ScannedEntry CheckableListModel::scannedEntry(int row, int index) const
+{
+    if (!validRow(row))
+        return {};
+    const StoredRow& stored = m_rows[row];
+    return {exactPath(row, index), stored.rootLength, stored.folder, stored.entry};
 }
 
 void CheckableListModel::setCaptionsEditable(bool editable)

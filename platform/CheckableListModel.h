@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ScannedEntry.h"
+
 #include <QAbstractTableModel>
 #include <QByteArray>
 #include <QList>
@@ -25,8 +27,13 @@ public:
         bool checked = false;
         QString caption;
         QStringList subItems;
-        // The file path as the file system spells it, when it is not valid UTF-8.
+        // The file path as the file system spells it, when its text does not give back
+        // exactly these bytes.
         QByteArray exactPath = {};
+        // For a row that stands for a scanned entry: how a delete reaches it again.
+        qsizetype rootLength = 0;
+        EntryIdentity folder = {};
+        EntryIdentity entry = {};
     };
 
     explicit CheckableListModel(const QStringList& columnCaptions = {}, QObject* parent = nullptr);
@@ -58,6 +65,8 @@ public:
     // The exact bytes of the path shown in sub-item `index`: the stored exact path when
     // there is one, else the sub-item's text in the file system's encoding.
     QByteArray exactPath(int row, int index) const;
+    // The scanned entry a row stands for, its path from exactPath(row, index).
+    ScannedEntry scannedEntry(int row, int index) const;
 
     // Whether the user may edit captions in place (off by default).
     void setCaptionsEditable(bool editable);
@@ -78,6 +87,9 @@ private:
     struct StoredRow {
         QByteArray texts; // caption and sub-items, UTF-8, each followed by a NUL
         QByteArray exactPath;
+        qsizetype rootLength = 0;
+        EntryIdentity folder;
+        EntryIdentity entry;
         bool checked = false;
     };
 

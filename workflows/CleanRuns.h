@@ -107,7 +107,8 @@ private:
     void createDeleteWorker(ResultPage& page);
     bool fromDeleteWorker(quint64 worker) const;
     void deleting(ResultPage& page, quint64 worker, const QString& path);
-    void deleteOutcome(ResultPage& page, quint64 worker, int row, bool removed);
+    void deleteOutcome(ResultPage& page, quint64 worker, int row, bool removed,
+                       const QString& reason);
     void deleteDone(ResultPage& page, quint64 worker, bool finished);
 
     MainWindowParts m_parts;

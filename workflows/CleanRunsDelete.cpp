@@ -67,8 +67,8 @@ void CleanRuns::createDeleteWorker(ResultPage& page)
     m_deleteWorker = new TDelThread(
         page.list(), [this, &page, worker](const QString& path) { deleting(page, worker, path); },
         [this, &page, worker](bool finished) { deleteDone(page, worker, finished); },
-        [this, &page, worker](int row, bool removed) {
-            deleteOutcome(page, worker, row, removed);
+        [this, &page, worker](int row, bool removed, const QString& reason) {
+            deleteOutcome(page, worker, row, removed, reason);
         });
     m_deleteWorkers = worker;
     m_deletePage = &page;
@@ -92,8 +92,10 @@ void CleanRuns::deleting(ResultPage& page, quint64 worker, const QString& path)
 
 // Called just before the worker takes a handled row off the list: only files that are
 // really gone count in what the completion records.
-void CleanRuns::deleteOutcome(ResultPage& page, quint64 worker, int row, bool removed)
+void CleanRuns::deleteOutcome(ResultPage& page, quint64 worker, int row, bool removed,
+                              const QString& reason)
 {
+    Q_UNUSED(reason);
     if (!fromDeleteWorker(worker) || !removed)
         return;
     ++m_removedCount;

@@ -8,6 +8,7 @@
 #include "workflows/SelectionTotals.h"
 
 #include <QEvent>
+#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -44,10 +45,14 @@ CheckableListModel::Row resultRow(const ScanReport& report)
         true,
         report.FileName,
         {report.ScanType, ResultTexts::sizeText(report.Size), report.DateModified, path}};
-    // Only a path that its text cannot carry (bytes that are not UTF-8) keeps its bytes
-    // beside the row.
-    if (!QUtf8StringView(report.ExactPath).isValidUtf8())
+    // Only a path that its text does not give back byte for byte (bytes that are not UTF-8,
+    // a leading byte-order mark the decoding dropped) keeps its bytes beside the row: the
+    // shown name never decides which file goes.
+    if (QFile::encodeName(path) != report.ExactPath)
         row.exactPath = report.ExactPath;
+    row.rootLength = report.RootLength;
+    row.folder = report.FolderIdentity;
+    row.entry = report.Identity;
     return row;
 }
 

@@ -76,7 +76,7 @@ protected:
                 ++m_doneCount;
                 m_doneFlag = finished;
             },
-            [this](int row, bool removed) { m_outcomes += std::make_pair(row, removed); },
+            [this](int row, bool removed, const QString&) { m_outcomes += std::make_pair(row, removed); },
             oneByOne ? 0 : 50);
     }
 

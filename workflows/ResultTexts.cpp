@@ -1,10 +1,12 @@
 #include "workflows/ResultTexts.h"
 
+#include "settings/CleanTotalsText.h"
+
 namespace ResultTexts {
 
 QString sizeText(qint64 bytes)
 {
-    return QString::number((bytes + 1023) / 1024) + QStringLiteral(" KB");
+    return QString::number(CleanTotalsText::kibOf(bytes)) + QStringLiteral(" KB");
 }
 
 qint64 kibFromSizeText(const QString& text)
@@ -17,17 +19,15 @@ QString totalSizeText(qint64 bytes)
     return QString::number((bytes + 1023) / 1048576) + QStringLiteral(" MB");
 }
 
+// The selection texts live in the core, where the command line records its cleans too.
 QString selectedCountText(qint64 count)
 {
-    return QString::number(count);
+    return CleanTotalsText::countText(count);
 }
 
 QString selectedSizeText(qint64 count, qint64 kib)
 {
-    if (count == 0)
-        return QStringLiteral("0  KB  [0 MB ]");
-    return QString::number(kib) + QStringLiteral(" KB  [") + QString::number(kib / 1024) +
-           QStringLiteral(" MB ]");
+    return CleanTotalsText::sizeText(count, kib);
 }
 
 } // namespace ResultTexts

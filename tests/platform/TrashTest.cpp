@@ -1,0 +1,454 @@
+#include "platform/Trash.h"
+#include "tests/support/FixtureEntries.h"
+#include "tests/support/PrivateMount.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/TrashContents.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// File names are bytes here: a name that is not valid UTF-8 would not survive a QString.
+QByteArray makeFile(const QByteArray& path, const QByteArray& content = "junk")
+{
+    QDir().mkpath(QFile::decodeName(path.left(path.lastIndexOf('/'))));
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    EXPECT_GE(fd, 0) << path.constData();
+    EXPECT_EQ(::write(fd, content.constData(), size_t(content.size())), content.size());
+    ::close(fd);
+    return path;
+}
+
+QByteArray readFile(const QByteArray& path)
+{
+    QByteArray content;
+    const int fd = ::open(path.constData(), O_RDONLY);
+    char buffer[4096];
+    for (ssize_t got = 0; fd >= 0 && (got = ::read(fd, buffer, sizeof buffer)) > 0;)
+        content.append(buffer, got);
+    if (fd >= 0)
+        ::close(fd);
+    return content;
+}
+
+bool exists(const QByteArray& path)
+{
+    struct stat info {};
+    return ::lstat(path.constData(), &info) == 0;
+}
+
+// The names a folder holds, for messages and counts.
+QByteArrayList namesIn(const QByteArray& folder)
+{
+    QByteArrayList names;
+    for (const QString& name :
+         QDir(QFile::decodeName(folder))
+             .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        names += QFile::encodeName(name);
+    return names;
+}
+
+// An open folder for the test's span, as the delete hands it over.
+class Folder {
+public:
+    explicit Folder(const QByteArray& path)
+        : m_fd(::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        EXPECT_GE(m_fd, 0) << path.constData();
+    }
+    ~Folder() { ::close(m_fd); }
+    operator int() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+QByteArray homeTrash()
+{
+    return qgetenv("XDG_DATA_HOME") + "/Trash";
+}
+
+// A DeletionDate in local time, to the second.
+const QRegularExpression
+    deletionDate(QStringLiteral("^DeletionDate=(\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d)$"));
+
+class TrashTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        emptyTrash();
+        m_base = QFile::encodeName(TestEnvironment::makeFolder(QStringLiteral("trash")));
+    }
+    void TearDown() override
+    {
+        FixtureEntries::removeTree(m_base);
+        emptyTrash();
+    }
+
+    // Moves the entry `name` of the folder `folder` (under the fixture) into the trash.
+    bool trash(const QByteArray& folder, const QByteArray& name, QString* why = nullptr)
+    {
+        const Folder open(folder);
+        return Trash::moveEntry(open, name.constData(), folder + '/' + name, why);
+    }
+
+    QByteArray m_base;
+};
+
+TEST_F(TrashTest, FilesAndFoldersLandInTheHomeTrashWithTheirExactPathRecorded)
+{
+    // The fixture's own path is made of characters that need no encoding.
+    ASSERT_EQ(m_base.toPercentEncoding("/"), m_base);
+    struct Case {
+        QByteArray name;
+        QByteArray recorded; // the name as Path= must spell it
+        bool folder;
+    };
+    const Case cases[] = {
+        {"plain.tmp", "plain.tmp", false},
+        {"a b%c.tmp", "a%20b%25c.tmp", false},
+        {"caf\xE9.tmp", "caf%E9.tmp", false}, // Latin-1: not valid UTF-8
+        {"\xEF\xBB\xBFnotes.tmp", "%EF%BB%BFnotes.tmp", false},
+        {"r\xC3\xA9sum\xC3\xA9 #1?.tmp", "r%C3%A9sum%C3%A9%20%231%3F.tmp", false},
+        {"cache dir.tmp", "cache%20dir.tmp", true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.recorded.constData());
+        const QByteArray inside = test.folder ? "/inner/deep.dat" : "";
+        makeFile(m_base + '/' + test.name + inside, "content of " + test.name);
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+
+        QString why;
+        ASSERT_TRUE(trash(m_base, test.name, &why)) << why.toStdString();
+
+        EXPECT_FALSE(exists(m_base + '/' + test.name));
+        EXPECT_EQ(readFile(homeTrash() + "/files/" + test.name + inside),
+                  QByteArray("content of " + test.name));
+        const QByteArrayList info =
+            readFile(homeTrash() + "/info/" + test.name + ".trashinfo").split('\n');
+        ASSERT_EQ(info.size(), 4) << info.join('|').constData();
+        EXPECT_EQ(info[0], "[Trash Info]");
+        EXPECT_EQ(info[1], QByteArray("Path=" + m_base + '/' + test.recorded));
+        const QRegularExpressionMatch date = deletionDate.match(QString::fromLatin1(info[2]));
+        ASSERT_TRUE(date.hasMatch()) << info[2].constData();
+        const QDateTime deleted = QDateTime::fromString(date.captured(1), Qt::ISODate);
+        EXPECT_LE(before, deleted);
+        EXPECT_LE(deleted, QDateTime::currentDateTime());
+        EXPECT_EQ(info[3], "");
+    }
+}
+
+TEST_F(TrashTest, DeletionDateIsTheLocalTime)
+{
+    // A zone far from UTC, so that a date written in UTC cannot pass for local time.
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "XYZ-05:45");
+    ::tzset();
+    makeFile(m_base + "/dated.tmp");
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(5 * 3600 + 45 * 60 - 1);
+    const bool trashed = trash(m_base, "dated.tmp");
+    const QDateTime after = QDateTime::currentDateTimeUtc().addSecs(5 * 3600 + 45 * 60);
+    zone.isNull() ? qunsetenv("TZ") : qputenv("TZ", zone);
+    ::tzset();
+
+    ASSERT_TRUE(trashed);
+    const QRegularExpressionMatch date = deletionDate.match(
+        QString::fromLatin1(readFile(homeTrash() + "/info/dated.tmp.trashinfo").split('\n')[2]));
+    ASSERT_TRUE(date.hasMatch());
+    // Both written the same way, so that they compare as texts.
+    const QString format = QStringLiteral("yyyy-MM-ddTHH:mm:ss");
+    EXPECT_LE(before.toString(format), date.captured(1));
+    EXPECT_LE(date.captured(1), after.toString(format));
+}
+
+TEST_F(TrashTest, EntriesOfOneNameAreKeptUnderUniqueNames)
+{
+    // A file in the trash without its record holds a name too: it is never overwritten.
+    makeFile(homeTrash() + "/files/dup.tmp.3", "orphan");
+    for (const char* content : {"first", "second", "third"}) {
+        makeFile(m_base + "/dup.tmp", content);
+        ASSERT_TRUE(trash(m_base, "dup.tmp"));
+    }
+
+    EXPECT_EQ(readFile(homeTrash() + "/files/dup.tmp"), "first");
+    EXPECT_EQ(readFile(homeTrash() + "/files/dup.tmp.2"), "second");
+    EXPECT_EQ(readFile(homeTrash() + "/files/dup.tmp.3"), "orphan");
+    EXPECT_EQ(readFile(homeTrash() + "/files/dup.tmp.4"), "third");
+    for (const char* stored : {"dup.tmp", "dup.tmp.2", "dup.tmp.4"}) {
+        EXPECT_TRUE(readFile(homeTrash() + "/info/" + stored + ".trashinfo")
+                        .contains(QByteArray("\nPath=" + m_base + "/dup.tmp\n")))
+            << stored;
+    }
+    EXPECT_EQ(namesIn(homeTrash() + "/info").size(), 3)
+        << namesIn(homeTrash() + "/info").join(' ').constData();
+}
+
+TEST_F(TrashTest, ALongestNameIsShortenedInTheTrashButRecordedWhole)
+{
+    // The longest name there is, mostly two-byte characters: no room for ".trashinfo".
+    const QByteArray name = QByteArray("\xC3\xA9").repeated(125) + "x.tmp";
+    ASSERT_EQ(name.size(), 255);
+    makeFile(m_base + '/' + name);
+    makeFile(m_base + "/again/" + name);
+
+    ASSERT_TRUE(trash(m_base, name));
+    ASSERT_TRUE(trash(m_base + "/again", name));
+
+    EXPECT_TRUE(isInTrash(m_base + '/' + name));
+    EXPECT_TRUE(isInTrash(m_base + "/again/" + name));
+    for (const QByteArray& stored : namesIn(homeTrash() + "/info")) {
+        EXPECT_LE(stored.size(), 255);
+        // Never cut inside a character.
+        EXPECT_TRUE(QString::fromUtf8(stored).toUtf8() == stored) << stored.constData();
+    }
+}
+
+TEST_F(TrashTest, AVanishedEntryIsNotTrashedAndLeavesNoRecord)
+{
+    QString why;
+    EXPECT_FALSE(trash(m_base, "gone.tmp", &why));
+    EXPECT_FALSE(why.isEmpty());
+    EXPECT_TRUE(namesIn(homeTrash() + "/info").isEmpty());
+    EXPECT_TRUE(namesIn(homeTrash() + "/files").isEmpty());
+}
+
+TEST_F(TrashTest, ARamDiskIsRefusedAndTheFileStays)
+{
+    if (const QString reason = PrivateMount::unavailableReason(); !reason.isEmpty())
+        GTEST_SKIP() << "no tmpfs for this test: " << reason.toStdString();
+    const QByteArray ram = m_base + "/ram";
+    QDir().mkpath(QFile::decodeName(ram));
+    ASSERT_TRUE(PrivateMount::mountTmpfs(QFile::decodeName(ram)));
+    makeFile(ram + "/swap.tmp", "kept");
+
+    QString why;
+    EXPECT_FALSE(trash(ram, "swap.tmp", &why));
+
+    EXPECT_EQ(why, QStringLiteral("Trashing on system internal mounts is not supported"));
+    EXPECT_EQ(readFile(ram + "/swap.tmp"), "kept");
+    EXPECT_EQ(namesIn(ram), QByteArrayList{"swap.tmp"}); // no trash folder made there
+    EXPECT_TRUE(namesIn(homeTrash() + "/info").isEmpty());
+    PrivateMount::unmount(QFile::decodeName(ram));
+}
+
+// A small disk filesystem of its own (ext4 on a loop device), which the file manager counts
+// as the user's: its entries go to the trash at its top.
+class MountTopTrashTest : public TrashTest {
+protected:
+    void SetUp() override
+    {
+        TrashTest::SetUp();
+        if (const QString reason = PrivateMount::unavailableReason(); !reason.isEmpty())
+            GTEST_SKIP() << "no disk to mount for this test: " << reason.toStdString();
+        const QString makeFs = QStandardPaths::findExecutable(
+            QStringLiteral("mkfs.ext4"), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
+        if (makeFs.isEmpty())
+            GTEST_SKIP() << "mkfs.ext4 is missing (Debian package e2fsprogs)";
+        const QString image = QFile::decodeName(m_base + "/disk.img");
+        QFile disk(image);
+        ASSERT_TRUE(disk.open(QIODevice::WriteOnly) && disk.resize(8 << 20));
+        disk.close();
+        ASSERT_EQ(run(makeFs, {QStringLiteral("-q"), QStringLiteral("-F"), image}), 0);
+        m_top = m_base + "/top";
+        QDir().mkpath(QFile::decodeName(m_top));
+        // Mounted from a child of this process, which shares its private mount namespace.
+        if (run(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop"), image,
+                                          QFile::decodeName(m_top)}) != 0) {
+            m_top.clear();
+            GTEST_SKIP() << "no loop device to mount a disk image on";
+        }
+    }
+    void TearDown() override
+    {
+        for (const QByteArray& mountPoint : {m_second, m_top}) {
+            if (!mountPoint.isEmpty())
+                PrivateMount::unmount(QFile::decodeName(mountPoint));
+        }
+        TrashTest::TearDown();
+    }
+
+    static int run(const QString& program, const QStringList& arguments)
+    {
+        QProcess process;
+        process.start(program, arguments);
+        return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit
+                   ? process.exitCode()
+                   : -1;
+    }
+
+    // The disk mounted a second time at `m_second`, beside `m_top`.
+    bool mountAgain()
+    {
+        QProcess source;
+        source.start(QStringLiteral("findmnt"),
+                     {QStringLiteral("-n"), QStringLiteral("-o"), QStringLiteral("SOURCE"),
+                      QFile::decodeName(m_top)});
+        source.waitForFinished(60000);
+        const QString device = QString::fromLocal8Bit(source.readAllStandardOutput()).trimmed();
+        m_second = m_base + "/second";
+        QDir().mkpath(QFile::decodeName(m_second));
+        if (device.isEmpty() ||
+            run(QStringLiteral("mount"), {device, QFile::decodeName(m_second)}) != 0)
+            m_second.clear();
+        return !m_second.isEmpty();
+    }
+
+    QByteArray m_top;
+    QByteArray m_second;
+};
+
+TEST_F(MountTopTrashTest, TheTrashOfTheMountIsChosenAsFileManagersChooseIt)
+{
+    const QByteArray uid = QByteArray::number(::geteuid());
+    struct Case {
+        const char* what;
+        std::function<void(const QByteArray& top)> prepare;
+        QByteArray trash; // below the mount point; empty when refused
+    };
+    const Case cases[] = {
+        {"no shared trash", [](const QByteArray&) {}, ".Trash-" + uid},
+        {"a shared trash with the sticky bit",
+         [](const QByteArray& top) {
+             ::mkdir(QByteArray(top + "/.Trash").constData(), 01777);
+             ::chmod(QByteArray(top + "/.Trash").constData(), 01777);
+         },
+         ".Trash/" + uid},
+        {"a shared trash without the sticky bit",
+         [](const QByteArray& top) { ::mkdir(QByteArray(top + "/.Trash").constData(), 0777); },
+         ".Trash-" + uid},
+        {"a shared trash that is a link",
+         [](const QByteArray& top) {
+             ::mkdir(QByteArray(top + "/elsewhere").constData(), 01777);
+             ::chmod(QByteArray(top + "/elsewhere").constData(), 01777);
+             ::symlink("elsewhere", QByteArray(top + "/.Trash").constData());
+         },
+         ".Trash-" + uid},
+        {"a user's trash in the shared one made by another user",
+         [uid](const QByteArray& top) {
+             ::mkdir(QByteArray(top + "/.Trash").constData(), 01777);
+             ::chmod(QByteArray(top + "/.Trash").constData(), 01777);
+             ::mkdir(QByteArray(top + "/.Trash/" + uid).constData(), 0777);
+             ::chown(QByteArray(top + "/.Trash/" + uid).constData(), 65534, 65534);
+         },
+         ".Trash-" + uid},
+        {"a per-user trash made by another user",
+         [uid](const QByteArray& top) {
+             ::mkdir(QByteArray(top + "/.Trash-" + uid).constData(), 0777);
+             ::chown(QByteArray(top + "/.Trash-" + uid).constData(), 65534, 65534);
+         },
+         ""},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        test.prepare(m_top);
+        makeFile(m_top + "/sub/file name.tmp", "mine");
+
+        QString why;
+        const bool trashed = trash(m_top + "/sub", "file name.tmp", &why);
+
+        EXPECT_TRUE(namesIn(homeTrash() + "/info").isEmpty());
+        if (test.trash.isEmpty()) {
+            EXPECT_FALSE(trashed);
+            EXPECT_TRUE(why.contains(QStringLiteral("belongs to another user")))
+                << why.toStdString();
+            EXPECT_EQ(readFile(m_top + "/sub/file name.tmp"), "mine");
+        } else {
+            ASSERT_TRUE(trashed) << why.toStdString();
+            const QByteArray trashFolder = m_top + '/' + test.trash;
+            EXPECT_EQ(readFile(trashFolder + "/files/file name.tmp"), "mine");
+            // Recorded relative to the mount point, as GIO records it.
+            EXPECT_TRUE(readFile(trashFolder + "/info/file name.tmp.trashinfo")
+                            .startsWith("[Trash Info]\nPath=sub/file%20name.tmp\nDeletionDate="));
+            struct stat status {};
+            ASSERT_EQ(::lstat(trashFolder.constData(), &status), 0);
+            EXPECT_EQ(status.st_mode & 0777, 0700u);
+        }
+        for (const QByteArray& name : namesIn(m_top)) {
+            if (name != "lost+found")
+                FixtureEntries::removeTree(m_top + '/' + name);
+        }
+    }
+}
+
+TEST_F(MountTopTrashTest, ARenameAcrossMountsOfTheHomeFilesystemFallsToTheTrashOfTheMount)
+{
+    ASSERT_TRUE(mountAgain()) << "could not mount the disk a second time";
+    // The home trash on the disk's first mount, the entry on its second: one filesystem, so
+    // the home trash is tried first, but a rename cannot cross the mounts.
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", m_top + "/data");
+    makeFile(m_second + "/sub/twice.tmp", "mine");
+    QString why;
+    const bool trashed = trash(m_second + "/sub", "twice.tmp", &why);
+    qputenv("XDG_DATA_HOME", dataHome);
+
+    ASSERT_TRUE(trashed) << why.toStdString();
+    const QByteArray uid = QByteArray::number(::geteuid());
+    EXPECT_EQ(readFile(m_second + "/.Trash-" + uid + "/files/twice.tmp"), "mine");
+    EXPECT_TRUE(readFile(m_second + "/.Trash-" + uid + "/info/twice.tmp.trashinfo")
+                    .startsWith("[Trash Info]\nPath=sub/twice.tmp\n"));
+    // The home trash's record was taken back.
+    EXPECT_TRUE(namesIn(m_top + "/data/Trash/info").isEmpty());
+    EXPECT_TRUE(namesIn(m_top + "/data/Trash/files").isEmpty());
+}
+
+// GIO is what file managers restore through.
+class GioRestoreTest : public TrashTest {
+protected:
+    void SetUp() override
+    {
+        TrashTest::SetUp();
+        for (const char* tool : {"gio", "dbus-run-session"}) {
+            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+                GTEST_SKIP() << tool << " is missing (Debian packages libglib2.0-bin, dbus, gvfs)";
+        }
+    }
+
+    // gio on a session bus of its own, with this process's HOME and XDG folders.
+    QByteArray gio(const QStringList& arguments)
+    {
+        QProcess process;
+        process.start(QStringLiteral("dbus-run-session"),
+                      QStringList{QStringLiteral("--"), QStringLiteral("gio")} + arguments);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().constData();
+        return process.readAllStandardOutput();
+    }
+};
+
+TEST_F(GioRestoreTest, ATrashedFileIsRestoredToItsPlace)
+{
+    const QByteArray folder = m_base + "/dir with blank%";
+    const QByteArray original = makeFile(folder + "/notes 100%.tmp", "restore me");
+    ASSERT_TRUE(trash(folder, "notes 100%.tmp"));
+    ASSERT_FALSE(exists(original));
+
+    // "trash:///NAME\tORIGINAL PATH" a line.
+    const QByteArray listed = gio({QStringLiteral("trash"), QStringLiteral("--list")});
+    QByteArray uri;
+    for (const QByteArray& line : listed.split('\n')) {
+        if (line.endsWith(QByteArray('\t' + original)))
+            uri = line.left(line.indexOf('\t'));
+    }
+    ASSERT_FALSE(uri.isEmpty()) << "gio trash --list gave:\n" << listed.constData();
+
+    gio({QStringLiteral("trash"), QStringLiteral("--restore"), QString::fromUtf8(uri)});
+
+    EXPECT_EQ(readFile(original), "restore me");
+    EXPECT_TRUE(namesIn(homeTrash() + "/files").isEmpty());
+}
+
+} // namespace

@@ -1,5 +1,4 @@
 #include "platform/Trash.h"
-#include "tests/support/FixtureEntries.h"
 #include "tests/support/PrivateMount.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TrashContents.h"
@@ -13,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 #include <fcntl.h>
@@ -42,6 +42,13 @@ QByteArray readFile(const QByteArray& path)
     if (fd >= 0)
         ::close(fd);
     return content;
+}
+
+// Removes a fixture folder with everything in it, never following a link.
+void removeTree(const QByteArray& path)
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(std::filesystem::path(path.toStdString()), ignored);
 }
 
 bool exists(const QByteArray& path)
@@ -94,7 +101,7 @@ protected:
     }
     void TearDown() override
     {
-        FixtureEntries::removeTree(m_base);
+        removeTree(m_base);
         emptyTrash();
     }
 
@@ -378,7 +385,7 @@ TEST_F(MountTopTrashTest, TheTrashOfTheMountIsChosenAsFileManagersChooseIt)
         }
         for (const QByteArray& name : namesIn(m_top)) {
             if (name != "lost+found")
-                FixtureEntries::removeTree(m_top + '/' + name);
+                removeTree(m_top + '/' + name);
         }
     }
 }

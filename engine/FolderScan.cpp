@@ -6,7 +6,6 @@
 #include <QFile>
 
 #include <algorithm>
-#include <optional>
 
 FolderScan::FolderScan(const QStringList& patterns, Receivers receivers)
     : m_patterns(patterns)
@@ -14,122 +13,149 @@ FolderScan::FolderScan(const QStringList& patterns, Receivers receivers)
     , m_receivers(std::move(receivers))
 {}
 
+FolderScan::FolderScan(const QStringList& patterns, Receivers receivers, std::size_t openBudget)
+    : m_patterns(patterns)
+    , m_matcher(patterns)
+    , m_receivers(std::move(receivers))
+    , m_walk(openBudget)
+{}
+
 FolderScan::~FolderScan() = default;
 
 void FolderScan::ScanRoot(const QString& root)
 {
-    m_path = QFile::encodeName(root);
-    if (!m_path.endsWith('/'))
-        m_path += '/';
-    // A root that cannot be opened is still announced; it just has no entries.
-    ScanDirectory(OpenFolder::openRoot(m_path), 0);
-}
-
-void FolderScan::ScanDirectory(const OpenFolder& folder, size_t depth)
-{
-    if (!m_receivers.carryOn())
-        return;
-    const QString directory = QFile::decodeName(m_path);
-    m_receivers.enterDirectory(directory);
-
-    if (depth == m_listings.size())
-        m_listings.emplace_back();
-    Listing& listing = m_listings[depth];
-    readListing(folder, listing);
-    reportMatches(folder, directory, listing);
-    if (!m_receivers.carryOn())
+    QByteArray path = QFile::encodeName(root);
+    if (!path.endsWith('/'))
+        path += '/';
+    m_rootLength = path.size();
+    OpenFolder folder = OpenFolder::openRoot(path);
+    if (folder.isOpen()) {
+        // Known once per root: the trash folders this walk's mount can reach.
+        m_trash = TrashFolderSet::reachableFrom(folder.mountId());
+        // A root that is or lies in a trash folder is announced with nothing in it, as a
+        // root that cannot be opened is.
+        if (m_trash.holds(folder))
+            folder.close();
+    }
+    m_walk.reset(path, std::move(folder));
+    if (!visitDeepest())
         return;
 
-    const qsizetype pathLength = m_path.size();
-    for (const Entry& subfolder : listing.subfolders) {
-        const std::string_view name(listing.names.data() + subfolder.nameStart,
-                                    size_t(subfolder.nameLength));
-        // A link, a folder of another filesystem or one that cannot be opened is passed by.
-        const OpenFolder child = folder.openSubfolder(name);
-        if (child.isOpen()) {
-            m_path.append(name.data(), qsizetype(name.size())).append('/');
-            ScanDirectory(child, depth + 1);
-            m_path.truncate(pathLength);
+    while (m_walk.depth() > 0) {
+        Subfolders& subfolders = m_subfolders[m_walk.depth() - 1];
+        if (subfolders.next == subfolders.entries.size()) {
+            m_walk.pop();
+            if (m_walk.depth() > 0 && !m_receivers.carryOn())
+                return;
+            continue;
         }
-        if (!m_receivers.carryOn())
+        if (!m_walk.reachDeepest()) {
+            // Swapped or gone since it was walked into: what is left of it is passed by.
+            subfolders.next = subfolders.entries.size();
+            continue;
+        }
+        const Entry& entry = subfolders.entries[subfolders.next++];
+        const std::string_view name(subfolders.names.data() + entry.nameStart,
+                                    size_t(entry.nameLength));
+        // A link, a folder of another mount, a trash folder or one that cannot be opened is
+        // passed by.
+        OpenFolder child = m_walk.openSubfolder(name);
+        if (child.isOpen() && !m_trash.contains(child.identity())) {
+            m_walk.push(name, std::move(child));
+            if (!visitDeepest())
+                return;
+        } else if (!m_receivers.carryOn()) {
             return;
+        }
     }
 }
 
-void FolderScan::readListing(const OpenFolder& folder, Listing& listing)
+bool FolderScan::visitDeepest()
 {
-    listing.names.clear();
-    listing.matched.clear();
-    listing.matches.clear();
-    listing.subfolders.clear();
-    folder.list([&](const OpenFolder::Entry& entry) {
+    if (!m_receivers.carryOn())
+        return false;
+    m_receivers.enterDirectory(m_walk.path());
+
+    const std::size_t depth = m_walk.depth() - 1;
+    if (depth == m_subfolders.size())
+        m_subfolders.emplace_back();
+    Subfolders& subfolders = m_subfolders[depth];
+    readListing(subfolders);
+    return reportMatches() && m_receivers.carryOn();
+}
+
+void FolderScan::readListing(Subfolders& subfolders)
+{
+    subfolders.names.clear();
+    subfolders.entries.clear();
+    subfolders.next = 0;
+    m_matchNames.clear();
+    m_matched.clear();
+    m_matches.clear();
+    m_walk.deepest().list([&](const OpenFolder::Entry& entry) {
         m_matcher.match(entry.name, m_hits);
-        if (m_hits.empty() && !entry.isFolder)
-            return;
-        const Entry kept{qsizetype(listing.names.size()), int(entry.name.size()), entry.isFolder};
-        listing.names.append(entry.name);
         if (!m_hits.empty()) {
-            const int index = int(listing.matched.size());
-            listing.matched.push_back(kept);
-            for (const int pattern : m_hits)
-                listing.matches.push_back({pattern, index});
+            // Reported once, under the pattern the classic walk tries first: the last.
+            m_matches.push_back({m_hits.back(), int(m_matched.size())});
+            m_matched.push_back(
+                {qsizetype(m_matchNames.size()), int(entry.name.size()), entry.isFolder});
+            m_matchNames.append(entry.name);
         }
-        if (entry.isFolder)
-            listing.subfolders.push_back(kept);
+        if (entry.isFolder) {
+            subfolders.entries.push_back(
+                {qsizetype(subfolders.names.size()), int(entry.name.size()), true});
+            subfolders.names.append(entry.name);
+        }
     });
     // The classic walk searches the folder once per pattern, from the last pattern to the
     // first, each search yielding its matches in listing order.
-    std::stable_sort(listing.matches.begin(), listing.matches.end(),
+    std::stable_sort(m_matches.begin(), m_matches.end(),
                      [](const Match& a, const Match& b) { return a.pattern > b.pattern; });
 }
 
-void FolderScan::reportMatches(const OpenFolder& folder, const QString& directory,
-                               const Listing& listing)
+bool FolderScan::reportMatches()
 {
-    struct Details {
-        qint64 size = 0;
-        QString date;
-    };
-    // An entry matching several patterns is looked up once.
-    std::vector<std::optional<Details>> details(listing.matched.size());
-    const auto detailsOf = [&](int index) -> const Details& {
-        std::optional<Details>& known = details[size_t(index)];
-        if (!known) {
-            const Entry& entry = listing.matched[size_t(index)];
-            OpenFolder::Status status;
-            if (!entry.isFolder &&
-                folder.status({listing.names.data() + entry.nameStart, size_t(entry.nameLength)},
-                              status) &&
-                !status.isFolder)
-                known = Details{status.size, DateModifiedText(GetFileDate(status.modifiedSeconds))};
-            else
-                known = Details{0, noDateText()};
-        }
-        return *known;
-    };
-
+    const OpenFolder& folder = m_walk.deepest();
+    const QByteArray& path = m_walk.path();
+    QString directory; // decoded once, for the first match
     int pattern = -1;
-    for (const Match& match : listing.matches) {
+    for (const Match& match : m_matches) {
         if (match.pattern != pattern) {
             if (!m_receivers.carryOn())
-                return;
+                return false;
             pattern = match.pattern;
         }
-        const Entry& entry = listing.matched[size_t(match.entry)];
-        const QByteArray name(listing.names.data() + entry.nameStart, entry.nameLength);
-        const Details& found = detailsOf(match.entry);
+        const Entry& entry = m_matched[size_t(match.entry)];
+        const std::string_view name(m_matchNames.data() + entry.nameStart,
+                                    size_t(entry.nameLength));
+        OpenFolder::Status status;
+        const bool found = folder.status(name, status);
+        // The trash itself is never listed, whatever its name matches.
+        if (found && status.isFolder && m_trash.contains(status.identity))
+            continue;
+        if (directory.isNull())
+            directory = QFile::decodeName(path);
         ScanReport report;
         report.CurrentDirectory = directory;
         report.Directory = directory;
-        report.FileName = QFile::decodeName(name);
+        report.FileName = QFile::decodeName(QByteArray(name.data(), qsizetype(name.size())));
         report.ScanType = m_patterns[match.pattern];
-        report.DateModified = found.date;
-        report.Size = found.size;
-        report.ExactPath = m_path + name;
+        if (found && !entry.isFolder && !status.isFolder) {
+            report.Size = status.size;
+            report.DateModified = DateModifiedText(GetFileDate(status.modifiedSeconds));
+        } else {
+            report.DateModified = noDateText();
+        }
+        report.ExactPath = path + QByteArray(name.data(), qsizetype(name.size()));
+        report.RootLength = m_rootLength;
+        report.FolderIdentity = folder.identity();
+        if (found)
+            report.Identity = status.identity;
         m_receivers.reportMatch(std::move(report));
         if (!m_receivers.carryOn())
-            return;
+            return false;
     }
+    return true;
 }
 
 const QString& FolderScan::noDateText()

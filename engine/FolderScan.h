@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/ScanReport.h"
+#include "platform/TrashFolderSet.h"
+#include "platform/WalkPath.h"
 #include "platform/WildcardSet.h"
 
 #include <QByteArray>
@@ -12,62 +14,75 @@
 #include <string>
 #include <vector>
 
-class OpenFolder;
-
 // The walk of a scan, on whatever thread runs it: depth-first and pre-order, each folder
 // announced, then its matches reported pattern by pattern from the last pattern to the
 // first, then its subfolders walked in listing order. Every entry whose name matches is
-// reported once per matching pattern, folders included (size 0, no date). Links are never
-// followed into, and the walk stays on the filesystem of its root; a folder that cannot be
-// read has no entries.
+// reported once, folders included (size 0, no date), under the first pattern tried that
+// matches it: the last enabled one. Links are never followed into, the walk never leaves
+// the mount of its root (a bind mount is another mount), and it never enters nor reports a
+// trash folder; a folder that cannot be read has no entries.
 //
 // Each folder is read once: its names are matched against every pattern as they are read,
 // and only the matches and the subfolders are kept, in listing order, to be reported in the
-// order the per-pattern searches of the classic walk produce.
+// order the per-pattern searches of the classic walk produce. The walk keeps no copy of the
+// path per level and does not recurse, so its memory grows with the depth only by the names
+// of the subfolders still to walk; past the budget of open folders it re-opens a folder
+// through verified steps instead of holding every level open.
 class FolderScan final {
 public:
     struct Receivers {
         // Asked on entering each folder, before each pattern, after each entry and before
-        // the subfolders; false ends the walk. It may hold the walk (pause).
+        // and after each subfolder; false ends the walk. It may hold the walk (pause).
         std::function<bool()> carryOn;
-        std::function<void(const QString& directory)> enterDirectory;
+        // The folder entered, as the file system spells it, ending in "/": the walk's own
+        // buffer, valid during the call only.
+        std::function<void(const QByteArray& folder)> enterDirectory;
         std::function<void(ScanReport report)> reportMatch;
     };
 
     FolderScan(const QStringList& patterns, Receivers receivers);
+    // The same with a budget of open folders of its own, as tests need.
+    FolderScan(const QStringList& patterns, Receivers receivers, std::size_t openBudget);
     ~FolderScan();
 
     // Walks the folder whose path (ending in "/") is `root`.
     void ScanRoot(const QString& root);
 
 private:
-    struct Match {
-        int pattern;
-        int entry;
-    };
     struct Entry {
         qsizetype nameStart;
         int nameLength;
         bool isFolder;
     };
-    // What one folder's listing left to do; kept per depth to reuse the memory.
-    struct Listing {
+    struct Match {
+        int pattern;
+        int entry;
+    };
+    // The subfolders of one folder on the way down, still to walk; kept per depth to reuse
+    // the memory.
+    struct Subfolders {
         std::string names;
-        std::vector<Entry> matched;
-        std::vector<Match> matches;
-        std::vector<Entry> subfolders;
+        std::vector<Entry> entries;
+        std::size_t next = 0;
     };
 
-    void ScanDirectory(const OpenFolder& folder, size_t depth);
-    void readListing(const OpenFolder& folder, Listing& listing);
-    void reportMatches(const OpenFolder& folder, const QString& directory, const Listing& listing);
+    // Announces, lists and reports the deepest folder of the chain; false once stopped.
+    bool visitDeepest();
+    void readListing(Subfolders& subfolders);
+    bool reportMatches();
     const QString& noDateText();
 
     QStringList m_patterns;
     WildcardSet m_matcher;
     Receivers m_receivers;
-    QByteArray m_path; // the folder being walked, ending in "/"
-    std::deque<Listing> m_listings;
+    WalkPath m_walk;
+    TrashFolderSet m_trash;
+    qsizetype m_rootLength = 0;
+    std::deque<Subfolders> m_subfolders;
+    // The matches of the folder being listed.
+    std::string m_matchNames;
+    std::vector<Entry> m_matched;
+    std::vector<Match> m_matches;
     std::vector<int> m_hits;
     QString m_noDate;
 };

@@ -3,6 +3,7 @@
 #include "engine/FolderScan.h"
 #include "engine/ScanTypeList.h"
 #include "platform/CheckableListModel.h"
+#include "platform/DataFiles.h"
 #include "platform/DataFolder.h"
 #include "platform/ReportQueue.h"
 #include "platform/TextLines.h"
@@ -27,7 +28,7 @@ TScanThread::TScanThread(const CheckableListModel& roots,
         if (roots.isChecked(row))
             m_roots += roots.caption(row);
     }
-    LoadEnabledPatterns(QStringLiteral("scandisk"));
+    LoadEnabledPatterns(DataFiles::ScanTypesFile);
     start();
 }
 
@@ -88,10 +89,12 @@ void TScanThread::run()
     try {
         FolderScan scan(m_patterns,
                         {[this] { return carryOn(); },
-                         [this](const QString& directory) { ReportDirectory(directory); },
+                         [this](const QByteArray& folder) { ReportDirectory(folder); },
                          [this](ScanReport report) { ReportResult(std::move(report)); }});
-        for (const QString& root : std::as_const(m_roots))
+        for (const QString& root : std::as_const(m_roots)) {
+            m_showNextFolder = true;
             scan.ScanRoot(root);
+        }
         ReportFinal();
     } catch (...) {
         // An error raised by a receiver ends the worker; the owner shows nothing for it.
@@ -118,13 +121,28 @@ void TScanThread::holdWhilePaused()
     m_resumed.wait(lock, [this] { return !m_pauseRequested || Stopped; });
 }
 
-void TScanThread::ReportDirectory(const QString& directory)
+void TScanThread::ReportDirectory(const QByteArray& folder)
 {
+    // Decoding and queuing a path costs its length: done only for a folder that is shown.
+    if (m_showNextFolder || m_queue->intervalPassed()) {
+        m_showNextFolder = false;
+        PostDirectory(QFile::decodeName(folder));
+    } else {
+        m_folderPending = true;
+    }
+}
+
+void TScanThread::PostDirectory(const QString& directory)
+{
+    m_folderPending = false;
     m_queue->post([this, directory] { m_onScanDirectory(directory); });
 }
 
 void TScanThread::ReportResult(ScanReport report)
 {
+    // A match comes before any deeper folder is entered: the folder entered last is its own.
+    if (m_folderPending)
+        PostDirectory(report.Directory);
     m_lastReport = report;
     m_queue->post([this, report = std::move(report)]() mutable {
         report.Finished = Stopped;

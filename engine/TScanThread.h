@@ -15,10 +15,15 @@ class CheckableListModel;
 class ReportQueue;
 
 // The background worker that looks for junk files: walks every root depth-first and
-// reports each folder it enters and each entry whose name matches an enabled include filter
+// reports the folders it enters and each entry whose name matches an enabled include filter
 // of scandisk, then one final report. The receivers run on the thread that created the
 // worker (the UI thread), in order; the reports reach them in batches, so the window paints
 // once per batch while the receivers see the same calls as with one report at a time.
+//
+// A folder is reported only where it will be shown: each root, the folder of each match
+// (just before its first match), and the folder entered when a hand-over is due; of the
+// folders entered between two hand-overs only the last one matters to a window, and a deep
+// tree's paths are long. Handed over one by one, every folder is reported.
 class TScanThread final : public WorkerThread {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TScanThread)
@@ -61,7 +66,8 @@ private:
     // False once stopped; holds the worker here while it is paused.
     bool carryOn();
     void holdWhilePaused();
-    void ReportDirectory(const QString& directory);
+    void ReportDirectory(const QByteArray& folder);
+    void PostDirectory(const QString& directory);
     void ReportResult(ScanReport report);
     void ReportFinal();
 
@@ -72,6 +78,8 @@ private:
     int m_handOverIntervalMs;
     ReportQueue* m_queue = nullptr; // lives while run() runs
     ScanReport m_lastReport;        // the final report repeats the last match's fields
+    bool m_showNextFolder = false;  // the next folder entered is reported whatever the time
+    bool m_folderPending = false;   // a folder entered has not been reported
 
     mutable std::mutex m_pauseMutex;
     std::condition_variable m_resumed;

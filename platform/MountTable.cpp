@@ -39,6 +39,7 @@ std::optional<Mount> parseLine(const QByteArray& line)
     if (device.size() != 2)
         return std::nullopt;
     Mount mount;
+    mount.id = fields[0].toULongLong();
     mount.major = device[0].toUInt();
     mount.minor = device[1].toUInt();
     mount.root = unescape(fields[3]);

@@ -18,6 +18,7 @@ struct Sources {
 };
 
 struct Mount {
+    quint64 id = 0;        // the kernel's mount ID, as statx() reports it too
     QByteArray mountPoint; // as the file system spells it, escapes decoded
     QByteArray root;       // the folder of the filesystem mounted there
     QByteArray source;     // the device or share

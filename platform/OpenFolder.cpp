@@ -1,9 +1,11 @@
 #include "platform/OpenFolder.h"
 
+#include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <utility>
 
@@ -19,64 +21,101 @@ std::string terminated(std::string_view name)
 
 OpenFolder::Status statusOf(const struct stat& info)
 {
-    return {S_ISDIR(info.st_mode), qint64(info.st_size), qint64(info.st_mtim.tv_sec)};
+    return {S_ISDIR(info.st_mode),
+            qint64(info.st_size),
+            qint64(info.st_mtim.tv_sec),
+            {quint64(info.st_dev), quint64(info.st_ino)}};
 }
 
 } // namespace
 
-OpenFolder::OpenFolder(int fd, dev_t device)
-    : m_fd(fd)
-    , m_device(device)
-{}
-
 OpenFolder::OpenFolder(OpenFolder&& other) noexcept
     : m_fd(std::exchange(other.m_fd, -1))
-    , m_device(other.m_device)
+    , m_error(other.m_error)
+    , m_identity(other.m_identity)
+    , m_mountId(other.m_mountId)
 {}
 
 OpenFolder& OpenFolder::operator=(OpenFolder&& other) noexcept
 {
     if (this != &other) {
-        if (m_fd >= 0)
-            ::close(m_fd);
+        close();
         m_fd = std::exchange(other.m_fd, -1);
-        m_device = other.m_device;
+        m_error = other.m_error;
+        m_identity = other.m_identity;
+        m_mountId = other.m_mountId;
     }
     return *this;
 }
 
 OpenFolder::~OpenFolder()
 {
+    close();
+}
+
+void OpenFolder::close()
+{
     if (m_fd >= 0)
         ::close(m_fd);
+    m_fd = -1;
+}
+
+bool OpenFolder::ranOutOfDescriptors() const
+{
+    return m_fd < 0 && (m_error == EMFILE || m_error == ENFILE);
+}
+
+OpenFolder OpenFolder::opened(int fd)
+{
+    OpenFolder folder;
+    if (fd < 0) {
+        folder.m_error = errno;
+        return folder;
+    }
+    // One call gives the identity and the mount: the device number alone cannot tell a
+    // bind mount from the folder it shows.
+    struct statx info {};
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_INO | STATX_MNT_ID, &info) != 0) {
+        folder.m_error = errno;
+        ::close(fd);
+        return folder;
+    }
+    folder.m_fd = fd;
+    folder.m_identity = {quint64(makedev(info.stx_dev_major, info.stx_dev_minor)),
+                         quint64(info.stx_ino)};
+    folder.m_mountId = (info.stx_mask & STATX_MNT_ID) ? quint64(info.stx_mnt_id) : 0;
+    return folder;
+}
+
+bool OpenFolder::onMountOf(const OpenFolder& other) const
+{
+    if (m_identity.device != other.m_identity.device)
+        return false;
+    // Kernels before 5.8 do not tell the mount: the device number is all there is.
+    return m_mountId == 0 || other.m_mountId == 0 || m_mountId == other.m_mountId;
 }
 
 OpenFolder OpenFolder::openRoot(const QByteArray& path)
 {
-    const int fd = ::open(path.constData(), folderFlags);
-    struct stat info {};
-    if (fd < 0)
-        return {};
-    if (::fstat(fd, &info) != 0) {
-        ::close(fd);
-        return {};
-    }
-    return OpenFolder(fd, info.st_dev);
+    return opened(::open(path.constData(), folderFlags));
 }
 
-OpenFolder OpenFolder::openSubfolder(std::string_view name) const
+OpenFolder OpenFolder::openSubfolder(std::string_view name, const EntryIdentity& expected) const
 {
     if (m_fd < 0)
         return {};
-    const int fd = ::openat(m_fd, terminated(name).c_str(), folderFlags | O_NOFOLLOW);
-    if (fd < 0)
+    OpenFolder child = opened(::openat(m_fd, terminated(name).c_str(), folderFlags | O_NOFOLLOW));
+    if (child.isOpen() &&
+        (!child.onMountOf(*this) || (expected.isKnown() && child.m_identity != expected)))
+        child.close();
+    return child;
+}
+
+OpenFolder OpenFolder::openParent() const
+{
+    if (m_fd < 0)
         return {};
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || info.st_dev != m_device) {
-        ::close(fd);
-        return {};
-    }
-    return OpenFolder(fd, info.st_dev);
+    return opened(::openat(m_fd, "..", folderFlags));
 }
 
 bool OpenFolder::list(const std::function<void(const Entry&)>& visit) const

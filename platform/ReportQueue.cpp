@@ -68,9 +68,14 @@ void ReportQueue::call(const std::function<void()>& step)
     Synchronize(m_context, step);
 }
 
+bool ReportQueue::intervalPassed() const
+{
+    return m_intervalMs <= 0 || m_sinceHandOver.hasExpired(m_intervalMs);
+}
+
 bool ReportQueue::due() const
 {
-    return !m_queued.empty() && (m_intervalMs <= 0 || m_sinceHandOver.hasExpired(m_intervalMs));
+    return !m_queued.empty() && intervalPassed();
 }
 
 void ReportQueue::handOver(const std::function<void()>& after)

@@ -29,6 +29,9 @@ public:
     void post(Report report);
     // Hands over the queue when the interval has passed.
     void flushIfDue();
+    // Whether a report posted now would be handed over at the next check: the interval
+    // since the last hand-over has passed.
+    bool intervalPassed() const;
     // Hands over the queue now and waits until it has run.
     void flush();
     // Forgets the reports not handed over yet.

@@ -1,42 +1,113 @@
 #include "engine/FolderScan.h"
 #include "tests/engine/ScanFixture.h"
+#include "tests/support/PrivateMount.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
-using FolderScanTest = ScanFixture;
+class FolderScanTest : public ScanFixture {
+protected:
+    struct Walk {
+        QStringList directories;
+        QList<ScanReport> matches;
+
+        QStringList paths() const
+        {
+            QStringList all;
+            for (const ScanReport& match : matches)
+                all += match.Directory + match.FileName;
+            all.sort();
+            return all;
+        }
+    };
+
+    // Walks `root` with a walk of its own; `openBudget` 0 takes the default budget.
+    static Walk walk(const QStringList& patterns, const QString& root, std::size_t openBudget = 0)
+    {
+        Walk seen;
+        const FolderScan::Receivers receivers{
+            [] { return true; },
+            [&](const QByteArray& folder) { seen.directories += QFile::decodeName(folder); },
+            [&](ScanReport report) { seen.matches += report; }};
+        if (openBudget == 0)
+            FolderScan(patterns, receivers).ScanRoot(root);
+        else
+            FolderScan(patterns, receivers, openBudget).ScanRoot(root);
+        return seen;
+    }
+
+    QByteArray root() const { return QFile::encodeName(m_root); }
+};
+
+EntryIdentity identityOf(const QByteArray& path)
+{
+    struct stat info {};
+    EXPECT_EQ(::lstat(path.constData(), &info), 0) << path.constData();
+    return {quint64(info.st_dev), quint64(info.st_ino)};
+}
+
+// Mounts made in the test's private mount namespace, undone at the end of the test.
+class Mounts {
+public:
+    ~Mounts()
+    {
+        for (const QString& point : std::as_const(m_points))
+            PrivateMount::unmount(point);
+    }
+    bool tmpfs(const QString& point)
+    {
+        m_points += point;
+        return PrivateMount::mountTmpfs(point);
+    }
+    bool bind(const QString& from, const QString& point)
+    {
+        m_points += point;
+        return PrivateMount::bindMount(from, point);
+    }
+
+private:
+    QStringList m_points;
+};
 
 // A folder that vanishes, or is swapped for a link, between the listing of its parent and
 // its own turn is passed by: the walk neither stops nor follows the link.
 TEST_F(FolderScanTest, AFolderThatVanishesOrTurnsIntoALinkMidwayIsPassedBy)
 {
-    const QByteArray root = QFile::encodeName(m_root);
     const QByteArray outside =
         QFile::encodeName(TestEnvironment::makeFolder(QStringLiteral("out")));
     makeFile(outside + "/outside.tmp");
-    makeFile(root + "first.tmp");
+    makeFile(root() + "first.tmp");
     for (const char* name : {"gone", "swapped", "kept"}) {
-        makeFolder(root + name);
-        makeFile(root + name + "/inner.tmp");
+        makeFolder(root() + name);
+        makeFile(root() + name + "/inner.tmp");
     }
 
     QStringList directories;
     QStringList matches;
     FolderScan scan(
         {QStringLiteral("*.tmp")},
-        {[] { return true; }, [&](const QString& directory) { directories += directory; },
+        {[] { return true; },
+         [&](const QByteArray& folder) { directories += QFile::decodeName(folder); },
          [&](ScanReport report) {
              matches += report.Directory + report.FileName;
              if (report.FileName != u"first.tmp")
                  return;
              // The root has been listed; its subfolders have not been opened.
-             QDir(QFile::decodeName(root + "gone")).removeRecursively();
-             QDir(QFile::decodeName(root + "swapped")).removeRecursively();
-             ASSERT_EQ(::symlink(outside.constData(), QByteArray(root + "swapped").constData()), 0);
+             QDir(QFile::decodeName(root() + "gone")).removeRecursively();
+             QDir(QFile::decodeName(root() + "swapped")).removeRecursively();
+             ASSERT_EQ(::symlink(outside.constData(), QByteArray(root() + "swapped").constData()),
+                       0);
          }});
     scan.ScanRoot(m_root);
 
@@ -45,17 +116,235 @@ TEST_F(FolderScanTest, AFolderThatVanishesOrTurnsIntoALinkMidwayIsPassedBy)
                                     m_root + QStringLiteral("kept/inner.tmp")}));
 }
 
+// A folder closed to keep within the budget of open folders is opened again by name only
+// when it is still the folder first seen there: one swapped meanwhile is passed by.
+TEST_F(FolderScanTest, AClosedFolderSwappedMeanwhileIsNotOpenedAgain)
+{
+    makeFolder(root() + "x");
+    for (const char* sub : {"x/one", "x/two"}) {
+        makeFolder(root() + sub);
+        makeFile(root() + sub + "/inner.tmp");
+    }
+    QStringList matches;
+    FolderScan scan({QStringLiteral("*.tmp")},
+                    {[] { return true; }, [](const QByteArray&) {},
+                     [&](ScanReport report) {
+                         matches += report.FileName;
+                         if (matches.size() > 1)
+                             return;
+                         ASSERT_EQ(::rename(QByteArray(root() + "x").constData(),
+                                            QByteArray(root() + "moved").constData()),
+                                   0);
+                         for (const char* sub : {"x", "x/one", "x/two"})
+                             makeFolder(root() + sub);
+                         makeFile(root() + "x/one/victim.tmp");
+                         makeFile(root() + "x/two/victim.tmp");
+                     }},
+                    2); // the root and the deepest folder only
+    scan.ScanRoot(m_root);
+    EXPECT_EQ(matches, QStringList{QStringLiteral("inner.tmp")});
+}
+
 TEST_F(FolderScanTest, ARootThatCannotBeOpenedIsAnnouncedWithNothingIn)
 {
-    QStringList directories;
-    int matches = 0;
-    FolderScan scan({QStringLiteral("*")},
-                    {[] { return true; },
-                     [&](const QString& directory) { directories += directory; },
-                     [&](ScanReport) { ++matches; }});
-    scan.ScanRoot(m_root + QStringLiteral("missing/"));
-    EXPECT_EQ(directories, QStringList{m_root + QStringLiteral("missing/")});
-    EXPECT_EQ(matches, 0);
+    const Walk seen = walk({QStringLiteral("*")}, m_root + QStringLiteral("missing/"));
+    EXPECT_EQ(seen.directories, QStringList{m_root + QStringLiteral("missing/")});
+    EXPECT_TRUE(seen.matches.isEmpty());
+}
+
+// What a delete needs to reach the same entry again: the root as given (here through a
+// link, without its "/"), and the identities of the entry and its folder.
+TEST_F(FolderScanTest, ReportsCarryTheRootAndTheIdentitiesOfEntryAndFolder)
+{
+    makeFolder(root() + "real");
+    makeFile(root() + "real/a.tmp");
+    makeFolder(root() + "real/sub.tmp");
+    makeFile(root() + "real/sub.tmp/b.tmp");
+    ASSERT_EQ(::symlink("a.tmp", QByteArray(root() + "real/link.tmp").constData()), 0);
+    ASSERT_EQ(::symlink("real", QByteArray(root() + "via").constData()), 0);
+
+    const Walk seen = walk({QStringLiteral("*.tmp")}, m_root + QStringLiteral("via"));
+
+    const QByteArray rootPath = root() + "via/";
+    ASSERT_EQ(seen.matches.size(), 4) << seen.paths().join(u'\n').toStdString();
+    for (const ScanReport& match : seen.matches) {
+        SCOPED_TRACE(match.ExactPath.toStdString());
+        EXPECT_EQ(match.RootLength, rootPath.size());
+        EXPECT_TRUE(match.ExactPath.startsWith(rootPath));
+        EXPECT_EQ(match.Identity, identityOf(match.ExactPath));
+        const QByteArray folder = match.ExactPath.left(match.ExactPath.lastIndexOf('/'));
+        EXPECT_EQ(match.FolderIdentity, identityOf(folder + "/."));
+    }
+}
+
+// A bind mount shares the device number of the folder it shows: only the mount ID tells
+// that the walk would leave its mount. A root on a mount of its own is walked.
+TEST_F(FolderScanTest, TheWalkNeverEntersAnotherMountBindMountsIncluded)
+{
+    if (const QString why = PrivateMount::unavailableReason(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    const QString outside = TestEnvironment::makeFolder(QStringLiteral("bound"));
+    makeFile(QFile::encodeName(outside) + "/inside.tmp");
+    makeFolder(root() + "cache.tmp");
+    makeFolder(root() + "cache.tmp/m");
+    makeFile(root() + "cache.tmp/kept.tmp");
+    makeFolder(root() + "ram");
+    Mounts mounts;
+    ASSERT_TRUE(mounts.bind(outside, m_root + QStringLiteral("cache.tmp/m")));
+    ASSERT_TRUE(mounts.tmpfs(m_root + QStringLiteral("ram")));
+    makeFile(root() + "ram/ram.tmp");
+
+    const Walk seen = walk({QStringLiteral("*.tmp")}, m_root);
+    EXPECT_EQ(seen.directories, (QStringList{m_root, m_root + QStringLiteral("cache.tmp/")}));
+    EXPECT_EQ(seen.paths(), (QStringList{m_root + QStringLiteral("cache.tmp"),
+                                         m_root + QStringLiteral("cache.tmp/kept.tmp")}));
+
+    const Walk onMount = walk({QStringLiteral("*.tmp")}, m_root + QStringLiteral("ram/"));
+    EXPECT_EQ(onMount.paths(), QStringList{m_root + QStringLiteral("ram/ram.tmp")});
+}
+
+// The user's trash lies under the home folder a Quick Clean walks; it is neither walked nor
+// listed, whatever the spelling of the root or the link that leads to it.
+TEST_F(FolderScanTest, TheHomeTrashIsNeitherWalkedNorListed)
+{
+    const QByteArray home = root() + "home";
+    const QByteArray data = home + "/.local/share";
+    ASSERT_TRUE(QDir().mkpath(QFile::decodeName(data + "/Trash/files")));
+    ASSERT_TRUE(QDir().mkpath(QFile::decodeName(data + "/Trash/info")));
+    makeFile(data + "/Trash/files/old.tmp");
+    makeFile(data + "/Trash/info/old.tmp.trashinfo");
+    makeFile(home + "/keep.tmp");
+    ASSERT_EQ(::symlink(home.constData(), QByteArray(root() + "link").constData()), 0);
+    const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", data);
+    const QStringList patterns{QStringLiteral("*.tmp"), QStringLiteral("Trash"),
+                               QStringLiteral("*.trashinfo"), QStringLiteral("files")};
+
+    const struct {
+        const char* root;
+        const char* found; // below the root
+    } cases[] = {{"home/", "keep.tmp"},
+                 {"link", "keep.tmp"},
+                 {"home/.local/share/", nullptr},
+                 {"home/.local/../.local/share/./Trash/", nullptr},
+                 {"link/.local/share/Trash/files/", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.root);
+        const QString start = m_root + QString::fromLatin1(c.root);
+        const Walk seen = walk(patterns, start);
+        QStringList names;
+        for (const ScanReport& match : seen.matches)
+            names += match.FileName;
+        EXPECT_EQ(names, c.found ? QStringList{QString::fromLatin1(c.found)} : QStringList{});
+        for (const QString& folder : seen.directories)
+            EXPECT_FALSE(folder.contains(QStringLiteral("Trash/")) && folder != start)
+                << folder.toStdString();
+    }
+    qputenv("XDG_DATA_HOME", savedDataHome);
+}
+
+// On a mount, $topdir/.Trash and $topdir/.Trash-$uid hold other trashed files.
+TEST_F(FolderScanTest, TheTrashFoldersAtTheTopOfAMountAreNeitherWalkedNorListed)
+{
+    if (const QString why = PrivateMount::unavailableReason(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    makeFolder(root() + "stick");
+    Mounts mounts;
+    ASSERT_TRUE(mounts.tmpfs(m_root + QStringLiteral("stick")));
+    const QByteArray top = root() + "stick/";
+    const QByteArray uid = QByteArray::number(::getuid());
+    for (const QByteArray& trash :
+         QByteArrayList{top + ".Trash-" + uid, top + ".Trash", top + ".Trash/" + uid}) {
+        makeFolder(trash);
+        makeFolder(trash + "/files");
+        makeFile(trash + "/files/gone.tmp");
+    }
+    makeFile(top + "keep.tmp");
+
+    const Walk seen = walk({QStringLiteral("*.tmp"), QStringLiteral(".Trash*")},
+                           m_root + QStringLiteral("stick/"));
+    EXPECT_EQ(seen.directories, QStringList{m_root + QStringLiteral("stick/")});
+    EXPECT_EQ(seen.paths(), QStringList{m_root + QStringLiteral("stick/keep.tmp")});
+}
+
+// Another user can make a tree far deeper than any path the system takes: every level is
+// walked, with one path for the whole walk and a bounded number of open folders, also when
+// the process may hold only a few descriptors. Some levels hold a second folder, which
+// the walk may reach only after coming back from the bottom.
+TEST_F(FolderScanTest, AVeryDeepTreeIsWalkedToTheBottom)
+{
+    constexpr int depth = 5000;
+    constexpr int sideEvery = 500;
+    const QByteArray name(255, 'd');
+    const QByteArray tree = root() + "deep";
+    makeFolder(tree);
+    // Removing thousands of folders from a disk takes long: a RAM disk goes at once.
+    Mounts mounts;
+    const bool onRamDisk =
+        PrivateMount::unavailableReason().isEmpty() && mounts.tmpfs(QFile::decodeName(tree));
+    int fd = ::open(tree.constData(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(fd, 0);
+    for (int level = 1; level <= depth; ++level) {
+        ASSERT_EQ(::mkdirat(fd, name.constData(), 0755), 0) << level;
+        if (level % sideEvery == 0) {
+            ASSERT_EQ(::mkdirat(fd, "side", 0755), 0);
+            const QByteArray junk = "side/" + QByteArray::number(level) + ".tmp";
+            ::close(::openat(fd, junk.constData(), O_WRONLY | O_CREAT, 0644));
+        }
+        const int child = ::openat(fd, name.constData(), O_RDONLY | O_DIRECTORY);
+        ::close(fd);
+        ASSERT_GE(fd = child, 0);
+    }
+    ::close(::openat(fd, "bottom.tmp", O_WRONLY | O_CREAT, 0644));
+    ::close(fd);
+    const auto countDescriptors = [] { return QDir(QStringLiteral("/proc/self/fd")).count(); };
+
+    const struct {
+        const char* what;
+        std::size_t budget;
+        bool fewDescriptors;
+    } cases[] = {{"default budget", 0, false},
+                 {"eight open folders", 8, false},
+                 {"open-file limit of 64", 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        rlimit saved{};
+        ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+        if (c.fewDescriptors) {
+            // Only root may raise a hard limit again; others lower the soft one, which the
+            // walk raises at its start.
+            rlimit few{64, ::geteuid() == 0 ? 64 : saved.rlim_max};
+            ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &few), 0);
+        }
+        const auto descriptors = countDescriptors();
+        int directories = 0;
+        QList<ScanReport> matches;
+        const FolderScan::Receivers receivers{[] { return true; },
+                                              [&](const QByteArray&) { ++directories; },
+                                              [&](ScanReport report) { matches += report; }};
+        if (c.budget == 0)
+            FolderScan({QStringLiteral("*.tmp")}, receivers).ScanRoot(QFile::decodeName(tree));
+        else
+            FolderScan({QStringLiteral("*.tmp")}, receivers, c.budget)
+                .ScanRoot(QFile::decodeName(tree));
+        EXPECT_EQ(countDescriptors(), descriptors);
+        ::setrlimit(RLIMIT_NOFILE, &saved);
+
+        EXPECT_EQ(directories, 1 + depth + depth / sideEvery);
+        ASSERT_EQ(matches.size(), 1 + depth / sideEvery);
+        const auto bottom = std::find_if(matches.begin(), matches.end(), [](const ScanReport& r) {
+            return r.FileName == u"bottom.tmp";
+        });
+        ASSERT_NE(bottom, matches.end());
+        EXPECT_EQ(bottom->ExactPath.size(), tree.size() + depth * (name.size() + 1) + 11);
+        EXPECT_EQ(bottom->RootLength, tree.size() + 1);
+    }
+    if (!onRamDisk) {
+        // Past what paths can name: removed the way GNU rm walks, relative to open folders.
+        EXPECT_EQ(QProcess::execute(QStringLiteral("rm"),
+                                    {QStringLiteral("-rf"), QFile::decodeName(tree)}),
+                  0);
+    }
 }
 
 } // namespace

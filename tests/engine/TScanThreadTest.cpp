@@ -62,11 +62,12 @@ TEST_F(TScanThreadTest, ARootWithoutMatchesGivesOneDirectoryReportThenTheFinalOn
     EXPECT_EQ(m_log.finals, 1);
 }
 
+// An entry that matches several patterns is reported once, under the first one tried.
 TEST_F(TScanThreadTest, PatternsAreTriedFromTheLastEnabledToTheFirst)
 {
     writeScanTypes({QStringLiteral("1&*.tmp&A&1"), QStringLiteral("0&*.txt&off&0"),
                     QStringLiteral("1&x*&B&1")});
-    for (const char* name : {"x.tmp", "y.tmp", "xz", "n.txt"})
+    for (const char* name : {"x.tmp", "y.tmp", "z.tmp", "xz", "n.txt"})
         makeFile(root() + name);
 
     startScan({m_root});
@@ -78,8 +79,8 @@ TEST_F(TScanThreadTest, PatternsAreTriedFromTheLastEnabledToTheFirst)
     // Within one pattern the entries come in the file system's order.
     EXPECT_EQ(sorted(1, 2),
               (QStringList{QStringLiteral("match x.tmp x*"), QStringLiteral("match xz x*")}));
-    EXPECT_EQ(sorted(3, 2), (QStringList{QStringLiteral("match x.tmp *.tmp"),
-                                         QStringLiteral("match y.tmp *.tmp")}));
+    EXPECT_EQ(sorted(3, 2), (QStringList{QStringLiteral("match y.tmp *.tmp"),
+                                         QStringLiteral("match z.tmp *.tmp")}));
     EXPECT_EQ(m_log.events.last(), QStringLiteral("final"));
 }
 
@@ -112,6 +113,7 @@ TEST_F(TScanThreadTest, AMatchingFolderIsReportedWithoutSizeOrDateAndWalked)
 
 TEST_F(TScanThreadTest, HiddenFilesAndLinksAreFoundButLinksAreNeverFollowed)
 {
+    m_oneByOne = true; // every folder entered is announced
     writeScanTypes({QStringLiteral("1&*.tmp&Temporary files&1")});
     const QByteArray outside =
         QFile::encodeName(TestEnvironment::makeFolder(QStringLiteral("out")));
@@ -249,6 +251,7 @@ TEST_F(TScanThreadTest, RootsAreTheCheckedRowsWalkedInOrder)
 
 TEST_F(TScanThreadTest, WithoutScanTypesEveryFolderIsStillAnnounced)
 {
+    m_oneByOne = true; // in batches, only the folders that would be shown are handed over
     makeFolder(root() + "sub");
     makeFile(root() + "sub/x.tmp");
 
@@ -257,6 +260,29 @@ TEST_F(TScanThreadTest, WithoutScanTypesEveryFolderIsStillAnnounced)
     EXPECT_EQ(m_log.events, (QStringList{QStringLiteral("dir ") + m_root,
                                          QStringLiteral("dir ") + m_root + QStringLiteral("sub/"),
                                          QStringLiteral("final")}));
+}
+
+// Of the folders entered between two hand-overs only the last would be shown: in batches,
+// a root and the folder of each match are announced, and few of the rest.
+TEST_F(TScanThreadTest, InBatchesOnlyFoldersThatWouldBeShownAreAnnounced)
+{
+    writeScanTypes({QStringLiteral("1&*.tmp&Temporary files&1")});
+    QByteArray folder = root();
+    for (int level = 0; level < 200; ++level) {
+        folder += "level/";
+        makeFolder(folder);
+    }
+    makeFile(folder + "bottom.tmp");
+
+    startScan({m_root});
+    ASSERT_TRUE(waitForEnd());
+
+    ASSERT_GE(m_log.events.size(), 4);
+    EXPECT_EQ(m_log.events.first(), QStringLiteral("dir ") + m_root);
+    EXPECT_EQ(m_log.events.mid(m_log.events.size() - 3),
+              (QStringList{QStringLiteral("dir ") + QFile::decodeName(folder),
+                           QStringLiteral("match bottom.tmp *.tmp"), QStringLiteral("final")}));
+    EXPECT_LT(directoryCount(), 100);
 }
 
 TEST_F(TScanThreadTest, AnErrorInAReceiverEndsTheWorkerSilently)

@@ -26,6 +26,7 @@ TEST(MountTableTest, ReadsTheFieldsAndDecodesEscapes)
     EXPECT_EQ(mounts[0].fileSystem, QStringLiteral("ext3"));
     EXPECT_EQ(mounts[0].source, QByteArray("/dev/root"));
     EXPECT_EQ(mounts[0].major, 98u);
+    EXPECT_EQ(mounts[0].id, 36u);
     EXPECT_EQ(mounts[1].fileSystem, QStringLiteral("nfs4"));
     EXPECT_EQ(mounts[1].mountPoint, QByteArray("/srv/share"));
     EXPECT_TRUE(MountTable::read({table + QStringLiteral(".missing"), {}}).isEmpty());

@@ -1,0 +1,155 @@
+#include "cli/CleanRecord.h"
+#include "cli/CliErrors.h"
+#include "cli/CommandLine.h"
+#include "cli/Commands.h"
+#include "cli/FoundFile.h"
+#include "cli/Interrupt.h"
+#include "cli/JunkSearch.h"
+#include "cli/MatchOutput.h"
+#include "cli/StatusLine.h"
+#include "engine/DeleteFailures.h"
+#include "engine/DeleteMode.h"
+#include "platform/DataFiles.h"
+#include "platform/EntryDeleter.h"
+#include "platform/PlatformError.h"
+#include "settings/CleanTotalsText.h"
+
+#include <QFile>
+
+#include <cstdio>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct ToRemove {
+    ScannedEntry entry;
+    qint64 size = 0;
+};
+
+struct Removal {
+    qint64 count = 0;
+    qint64 bytes = 0;
+    qint64 kib = 0; // the sum of each file's whole KiB, as the window counts them
+    QList<DeleteFailure> failures;
+    bool interrupted = false;
+};
+
+// Asks on the terminal; only "y" or "yes" agrees.
+bool userAgrees(qint64 count, qint64 bytes, bool toTrash)
+{
+    const QByteArray size = SizeForPeople(bytes);
+    if (toTrash)
+        std::fprintf(stderr, "Move %lld junk files (%s) to the trash? [y/N] ",
+                     static_cast<long long>(count), size.constData());
+    else
+        std::fprintf(stderr,
+                     "Delete %lld junk files (%s) permanently? They cannot be restored. [y/N] ",
+                     static_cast<long long>(count), size.constData());
+    std::fflush(stderr);
+    char answer[64] = {};
+    if (!std::fgets(answer, sizeof answer, stdin)) {
+        std::fputc('\n', stderr);
+        return false;
+    }
+    const QByteArray word = QByteArray(answer).trimmed().toLower();
+    return word == "y" || word == "yes";
+}
+
+// From the last match to the first, as the window's delete worker goes through its list:
+// the files inside a matching folder go before the folder.
+Removal removeAll(const std::vector<ToRemove>& matches, bool toTrash, StatusLine& status)
+{
+    Removal removal;
+    EntryDeleter deleter;
+    qint64 done = 0;
+    for (auto match = matches.rbegin(); match != matches.rend(); ++match) {
+        if (Interrupt::requested()) {
+            removal.interrupted = true;
+            break;
+        }
+        const EntryDeleter::Outcome outcome = deleter.remove(match->entry, toTrash);
+        if (outcome.removed) {
+            ++removal.count;
+            removal.bytes += match->size;
+            removal.kib += CleanTotalsText::kibOf(match->size);
+        } else {
+            removal.failures.append(
+                {QString::fromUtf8(EscapedPath(match->entry.path)), outcome.reason});
+        }
+        status.deleting(++done, qint64(matches.size()), removal.bytes);
+    }
+    status.clear();
+    return removal;
+}
+
+void printSummary(const char* verb, qint64 count, qint64 bytes, bool toTrash)
+{
+    std::fprintf(stderr, "%s %lld junk files, %s (%lld bytes), %s.\n", verb,
+                 static_cast<long long>(count), SizeForPeople(bytes).constData(),
+                 static_cast<long long>(bytes), toTrash ? "to the trash" : "permanently");
+}
+
+} // namespace
+
+int RunClean(const CommandLine& line)
+{
+    const bool asks = !line.dryRun && !line.yes;
+    if (asks && ::isatty(STDIN_FILENO) != 1)
+        throw UsageError(QStringLiteral("no terminal to ask on: add --yes to clean without asking, "
+                                        "or --dry-run to see what would be removed"));
+    const bool toTrash = line.toTrash.value_or(ReadDeleteMode(DataFiles::SettingsFile));
+    if (!line.dryRun)
+        CheckHistoryReadable();
+
+    StatusLine status;
+    JunkSearch search(line, status);
+    if (line.dryRun) {
+        // Listed as found, nothing kept: a dry run over any tree needs no more memory than
+        // the walk.
+        MatchOutput output(line.form, status);
+        const bool completed = search.run([&](const FoundFile& file) { output.write(file); });
+        std::fflush(stdout);
+        printSummary(completed ? "Would remove" : "Stopped. Would remove so far",
+                     search.totals().files, search.totals().bytes, toTrash);
+        return completed ? ExitCode::Done : ExitCode::Interrupted;
+    }
+
+    std::vector<ToRemove> matches;
+    const bool completed = search.run([&](const FoundFile& file) {
+        matches.push_back({file.entry, file.size});
+    });
+    if (!completed) {
+        std::fputs("Stopped during the scan; nothing was removed.\n", stderr);
+        return ExitCode::Interrupted;
+    }
+    if (matches.empty()) {
+        std::fputs("No junk files found; nothing to clean.\n", stderr);
+        return ExitCode::Done;
+    }
+    if (asks && !userAgrees(qint64(matches.size()), search.totals().bytes, toTrash)) {
+        std::fputs("Nothing was removed.\n", stderr);
+        return Interrupt::requested() ? ExitCode::Interrupted : ExitCode::Done;
+    }
+
+    const Removal removal = removeAll(matches, toTrash, status);
+    // A clean that removed nothing is not recorded.
+    QString recordError;
+    if (removal.count > 0) {
+        try {
+            RecordClean(line.isDeepClean(), removal.count, removal.kib);
+        } catch (const PlatformError& error) {
+            recordError = error.message();
+        }
+    }
+    const QString report = DeleteFailureReport(removal.failures, removal.count, recordError);
+    if (!report.isEmpty())
+        std::fprintf(stderr, "%s\n", report.toLocal8Bit().constData());
+    printSummary(removal.interrupted ? "Stopped. Removed" : "Removed", removal.count, removal.bytes,
+                 toTrash);
+    if (removal.interrupted)
+        return ExitCode::Interrupted;
+    if (!recordError.isEmpty())
+        return ExitCode::Refused;
+    return removal.failures.isEmpty() ? ExitCode::Done : ExitCode::NotAllRemoved;
+}

@@ -1,0 +1,180 @@
+#include "cli/CommandLine.h"
+
+#include "cli/CliErrors.h"
+
+namespace {
+
+using Command = CommandLine::Command;
+using OutputForm = CommandLine::OutputForm;
+
+// The options each command takes.
+enum Option : unsigned {
+    Deep = 1,
+    OlderThan = 2,
+    Forms = 4,
+    DeleteModes = 8,
+    Yes = 16,
+    DryRun = 32,
+};
+
+unsigned optionsOf(Command command)
+{
+    switch (command) {
+    case Command::Scan:
+        return Deep | OlderThan | Forms;
+    case Command::Clean:
+        return Deep | OlderThan | Forms | DeleteModes | Yes | DryRun;
+    case Command::Schedule:
+        return OlderThan;
+    default:
+        return 0;
+    }
+}
+
+QString commandName(Command command)
+{
+    switch (command) {
+    case Command::Scan:
+        return QStringLiteral("scan");
+    case Command::Clean:
+        return QStringLiteral("clean");
+    case Command::Schedule:
+        return QStringLiteral("schedule");
+    default:
+        return {};
+    }
+}
+
+int daysFrom(const QString& option, const QString& text)
+{
+    bool ok = false;
+    const int days = text.toInt(&ok);
+    if (!ok || days < 0)
+        throw UsageError(
+            QStringLiteral("%1 needs a whole number of days, not '%2'").arg(option, text));
+    return days;
+}
+
+class Reader {
+public:
+    explicit Reader(const QStringList& arguments)
+        : m_arguments(arguments)
+    {}
+
+    bool atEnd() const { return m_next >= m_arguments.size(); }
+    QString take() { return m_arguments[m_next++]; }
+    bool nextIsValue() const { return !atEnd() && !m_arguments[m_next].startsWith(u'-'); }
+
+    // The value of `option`, given after "=" or as the next argument.
+    QString valueOf(const QString& option, std::optional<QString> inlineValue)
+    {
+        if (inlineValue)
+            return *inlineValue;
+        if (atEnd())
+            throw UsageError(QStringLiteral("%1 needs a value").arg(option));
+        return take();
+    }
+
+private:
+    const QStringList& m_arguments;
+    qsizetype m_next = 0;
+};
+
+} // namespace
+
+CommandLine CommandLine::parse(const QStringList& arguments)
+{
+    CommandLine line;
+    Reader reader(arguments);
+    if (reader.atEnd())
+        throw UsageError(QStringLiteral("a command is needed: scan, clean or schedule"));
+
+    const QString first = reader.take();
+    if (first == u"--help" || first == u"-h" || first == u"help")
+        return line;
+    if (first == u"--version") {
+        line.command = Command::Version;
+        return line;
+    }
+    if (first == u"scan")
+        line.command = Command::Scan;
+    else if (first == u"clean")
+        line.command = Command::Clean;
+    else if (first == u"schedule")
+        line.command = Command::Schedule;
+    else
+        throw UsageError(QStringLiteral("unknown command '%1'").arg(first));
+
+    const unsigned allowed = optionsOf(line.command);
+    bool formGiven = false;
+    bool deleteModeGiven = false;
+    while (!reader.atEnd()) {
+        const QString argument = reader.take();
+        if (!argument.startsWith(u'-') || argument == u"-") {
+            if (line.command == Command::Schedule && line.schedule.isEmpty()) {
+                if (argument != u"daily" && argument != u"weekly" && argument != u"off")
+                    throw UsageError(QStringLiteral("schedule takes daily, weekly or off, not '%1'")
+                                         .arg(argument));
+                line.schedule = argument;
+                continue;
+            }
+            throw UsageError(QStringLiteral("unexpected argument '%1'").arg(argument));
+        }
+        if (argument == u"--help" || argument == u"-h") {
+            line.command = Command::Help;
+            return line;
+        }
+        // "--option=value" is the same as "--option value".
+        QString option = argument;
+        std::optional<QString> inlineValue;
+        if (const qsizetype equals = argument.indexOf(u'=');
+            argument.startsWith(u"--") && equals > 0) {
+            option = argument.left(equals);
+            inlineValue = argument.mid(equals + 1);
+        }
+        const auto allow = [&](unsigned which) {
+            if (!(allowed & which))
+                throw UsageError(
+                    QStringLiteral("%1 does not take %2").arg(commandName(line.command), option));
+            if (inlineValue && which != Deep && which != OlderThan)
+                throw UsageError(QStringLiteral("%1 takes no value").arg(option));
+        };
+        if (option == u"--deep") {
+            allow(Deep);
+            if (inlineValue)
+                line.deepMounts += *inlineValue;
+            while (reader.nextIsValue())
+                line.deepMounts += reader.take();
+            if (line.deepMounts.isEmpty())
+                throw UsageError(QStringLiteral("--deep needs at least one mount point"));
+        } else if (option == u"--older-than") {
+            allow(OlderThan);
+            line.olderThanDays = daysFrom(option, reader.valueOf(option, inlineValue));
+        } else if (option == u"--json" || option == u"-0" || option == u"--null") {
+            allow(Forms);
+            if (formGiven)
+                throw UsageError(QStringLiteral("choose one of --json and -0"));
+            formGiven = true;
+            line.form = option == u"--json" ? OutputForm::Json : OutputForm::NulTerminated;
+        } else if (option == u"--trash" || option == u"--permanent") {
+            allow(DeleteModes);
+            if (deleteModeGiven)
+                throw UsageError(QStringLiteral("choose one of --trash and --permanent"));
+            deleteModeGiven = true;
+            line.toTrash = option == u"--trash";
+        } else if (option == u"--yes" || option == u"-y") {
+            allow(Yes);
+            line.yes = true;
+        } else if (option == u"--dry-run" || option == u"-n") {
+            allow(DryRun);
+            line.dryRun = true;
+        } else {
+            throw UsageError(QStringLiteral("unknown option '%1'").arg(argument));
+        }
+    }
+    if (line.command == Command::Schedule && line.schedule.isEmpty())
+        throw UsageError(QStringLiteral("schedule needs daily, weekly or off"));
+    if (line.command == Command::Schedule && line.schedule == u"off" && line.olderThanDays)
+        throw UsageError(QStringLiteral("schedule off takes no --older-than"));
+    return line;
+}

@@ -1,0 +1,59 @@
+#include "cli/HelpText.h"
+
+QString HelpText()
+{
+    return QStringLiteral(R"(Usage: brushwinder COMMAND [OPTIONS]
+
+Finds and removes junk files with the junk-file types, settings and history of
+Vantrel Brushwinder (the same data folder as the window).
+
+Commands:
+  scan       list the junk files: one line per file (size, date, type, path),
+             the totals on standard error
+  clean      scan, then remove every junk file found, to the trash or for good
+             as the options say; the clean is recorded in the overview and the
+             history as the window records one
+  schedule daily|weekly|off
+             run "clean --yes --older-than DAYS" daily or weekly through a
+             systemd user timer, or stop doing so
+
+Options of scan and clean:
+  --deep MOUNT...     walk these mount points (a Deep Clean) instead of the
+                      Quick Clean folders (home, /var, /opt, the temporary folder)
+  --older-than DAYS   leave out files modified within the last DAYS days
+  --json              one JSON object per line; "path_base64" holds a path that
+                      is not UTF-8
+  -0, --null          the fields separated by tabs, the path's exact bytes, each
+                      file ended by a NUL character instead of a line end
+Options of clean:
+  --trash             move the files to the trash (the default unless the
+                      options say "Delete junk files permanently")
+  --permanent         delete the files for good
+  -y, --yes           do not ask; without it clean asks on the terminal and
+                      refuses when there is no terminal to ask on
+  -n, --dry-run       list what would be removed and remove nothing
+Options of schedule:
+  --older-than DAYS   what the scheduled clean leaves alone (default 7)
+Other:
+  -h, --help          show this help
+  --version           show the version
+
+In text lines, a path that is not UTF-8 or holds control characters shows each
+such byte as \xNN and a backslash as \\; -0 and --json give the exact bytes.
+Progress is shown on standard error when it is a terminal. Ctrl+C stops at the
+next file; what was removed until then is recorded.
+
+Exit codes: 0 everything asked was done, 1 some files could not be removed,
+2 wrong usage or a data file that cannot be read or written, 130 stopped by
+Ctrl+C.
+
+Examples:
+  brushwinder scan
+  brushwinder scan --deep /mnt/data --older-than 30 --json
+  brushwinder scan -0 | cut -z -f4- | xargs -0 ls -ld
+  brushwinder clean --dry-run
+  brushwinder clean --yes --older-than 7 --trash
+  brushwinder schedule weekly --older-than 14
+  brushwinder schedule off
+)");
+}

@@ -1,0 +1,111 @@
+#include "cli/JunkSearch.h"
+
+#include "cli/CliErrors.h"
+#include "cli/CommandLine.h"
+#include "cli/FoundFile.h"
+#include "cli/Interrupt.h"
+#include "cli/StatusLine.h"
+#include "engine/FolderScan.h"
+#include "engine/ScanRoots.h"
+#include "engine/ScanTypeList.h"
+#include "platform/CheckableListModel.h"
+#include "platform/DataFiles.h"
+#include "platform/DataFolder.h"
+#include "platform/TextLines.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+QStringList EnabledPatterns()
+{
+    QStringList patterns;
+    const QString path = DataFolder::file(DataFiles::ScanTypesFile);
+    if (!QFile::exists(path))
+        return patterns;
+    for (const QString& line : TextLines::read(path)) {
+        QString fields[4];
+        SplitRecord(line, u'&', fields, 4);
+        if (FlagFromText(fields[0]))
+            patterns += fields[1];
+    }
+    return patterns;
+}
+
+QStringList QuickCleanRoots()
+{
+    CheckableListModel list;
+    for (const char* variable : {"userprofile", "SystemRoot", "ProgramFiles", "temp"})
+        list.appendRow({false, QString(), {QString::fromLatin1(variable)}});
+    ResolveScanRoots(list);
+    QStringList roots;
+    for (int row = 0; row < list.rowCount(); ++row) {
+        if (list.isChecked(row))
+            roots += list.caption(row);
+    }
+    return roots;
+}
+
+JunkSearch::JunkSearch(const CommandLine& line, StatusLine& status)
+    : m_status(status)
+{
+    if (line.isDeepClean()) {
+        for (const QString& mount : line.deepMounts) {
+            const QFileInfo folder(mount);
+            if (!folder.isDir())
+                throw UsageError(QStringLiteral("%1: not a folder").arg(mount));
+            QString root = QDir::cleanPath(folder.absoluteFilePath());
+            if (!root.endsWith(u'/'))
+                root += u'/';
+            m_roots += root;
+        }
+    } else {
+        m_roots = QuickCleanRoots();
+    }
+    m_patterns = EnabledPatterns();
+    if (line.olderThanDays)
+        m_newestKept = QDateTime::currentSecsSinceEpoch() - qint64(*line.olderThanDays) * 86400;
+}
+
+bool JunkSearch::run(const std::function<void(const FoundFile&)>& found)
+{
+    FoundFile file;
+    FolderScan scan(m_patterns,
+                    {[] { return !Interrupt::requested(); },
+                     [this](const auto&) {
+                         ++m_totals.folders;
+                         m_status.walking(m_totals.folders, m_totals.files, m_totals.bytes);
+                     },
+                     [&](ScanReport report) {
+                         // The report's texts are for the window; the time is read from the entry.
+                         struct stat info {};
+                         const bool known = ::lstat(report.ExactPath.constData(), &info) == 0;
+                         const bool isFolder = known && S_ISDIR(info.st_mode);
+                         // A folder goes by its own time too; a vanished entry is too new to be
+                         // sure of.
+                         if (m_newestKept &&
+                             !(known && qint64(info.st_mtim.tv_sec) < *m_newestKept))
+                             return;
+                         file.modified.reset();
+                         if (known && !isFolder)
+                             file.modified = qint64(info.st_mtim.tv_sec);
+                         file.entry = {std::move(report.ExactPath), report.RootLength,
+                                       report.FolderIdentity, report.Identity};
+                         file.pattern = std::move(report.ScanType);
+                         file.size = report.Size;
+                         ++m_totals.files;
+                         m_totals.bytes += file.size;
+                         found(file);
+                         m_status.walking(m_totals.folders, m_totals.files, m_totals.bytes);
+                     }});
+    for (const QString& root : std::as_const(m_roots)) {
+        if (Interrupt::requested())
+            break;
+        scan.ScanRoot(root);
+    }
+    m_status.clear();
+    return !Interrupt::requested();
+}

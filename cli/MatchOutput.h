@@ -1,0 +1,36 @@
+#pragma once
+
+#include "cli/CommandLine.h"
+
+#include <QByteArray>
+
+struct FoundFile;
+class StatusLine;
+
+// Writes the found files to standard output in the form asked for:
+// - text: "SIZE<TAB>DATE<TAB>PATTERN<TAB>PATH" lines, the path escaped when it is not UTF-8
+//   or holds control characters (\xNN for such a byte, \\ for a backslash);
+// - NUL-terminated: the same fields with the path's exact bytes, each record ended by NUL;
+// - JSON: one object per line with size, modified, pattern and path, or path_base64 when
+//   the path is not UTF-8.
+// DATE is the local time "yyyy-mm-dd hh:mm:ss", or "-" for a folder.
+class MatchOutput final {
+public:
+    MatchOutput(CommandLine::OutputForm form, StatusLine& status);
+
+    void write(const FoundFile& file);
+
+private:
+    void writeText(const FoundFile& file, char end);
+    void writeJson(const FoundFile& file);
+
+    CommandLine::OutputForm m_form;
+    StatusLine& m_status;
+    bool m_toTerminal = false;
+    QByteArray m_line;
+};
+
+// Whether the bytes are well-formed UTF-8.
+bool IsUtf8(const QByteArray& bytes);
+// The path as a text line shows it (see above).
+QByteArray EscapedPath(const QByteArray& path);

@@ -1,0 +1,24 @@
+#include "cli/CliErrors.h"
+#include "cli/CommandLine.h"
+#include "cli/Commands.h"
+#include "cli/FoundFile.h"
+#include "cli/JunkSearch.h"
+#include "cli/MatchOutput.h"
+#include "cli/StatusLine.h"
+
+#include <cstdio>
+
+int RunScan(const CommandLine& line)
+{
+    StatusLine status;
+    JunkSearch search(line, status);
+    MatchOutput output(line.form, status);
+    const bool completed = search.run([&](const FoundFile& file) { output.write(file); });
+    std::fflush(stdout);
+    const JunkSearch::Totals& totals = search.totals();
+    std::fprintf(stderr, "%s%lld junk files, %s (%lld bytes), in %lld folders.\n",
+                 completed ? "" : "Stopped. ", static_cast<long long>(totals.files),
+                 SizeForPeople(totals.bytes).constData(), static_cast<long long>(totals.bytes),
+                 static_cast<long long>(totals.folders));
+    return completed ? ExitCode::Done : ExitCode::Interrupted;
+}

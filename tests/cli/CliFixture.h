@@ -1,0 +1,48 @@
+#pragma once
+
+#include "tests/support/TestEnvironment.h"
+
+#include <QByteArray>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+// Runs the real brushwinder executable. A copy of it lives in a temporary folder whose
+// name holds a blank and a "%" (so the unit files must quote its path), and that folder is
+// its data folder: every test starts there with the junk-file types below and without
+// config.ini or scanhistoryfile. HOME and the XDG folders are the test process's temporary
+// ones; no D-Bus session is handed on, so no test reaches a real systemd user manager.
+class CliTest : public ::testing::Test {
+protected:
+    struct Run {
+        int exitCode = -1;
+        QByteArray out;
+        QByteArray err;
+    };
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // The executable's folder, ending in "/", and a data file in it.
+    static QString programFolder();
+    static QString dataFile(const QString& name);
+    static QString program();
+
+    Run run(const QStringList& arguments) const;
+    // The fixture's scandisk, written anew.
+    static void writeScanTypes();
+
+    // A fixture folder of its own for this test, and a file in it (folders made as
+    // needed) with `bytes` as its content.
+    QByteArray makeFile(const QByteArray& relativePath, const QByteArray& bytes = {}) const;
+    QByteArray m_tree; // ends in "/"
+
+    // Extra environment for the runs (the Quick Clean folder names, PATH).
+    QProcessEnvironment m_environment;
+};
+
+// What the fixture's scandisk enables: *.tmp and *~ ("*.log" is there but off).
+inline constexpr char FixtureScanTypes[] =
+    "1&*.tmp&Temporary files&1\r\n1&*~&Backup copies&1\r\n0&*.log&Log files&0\r\n";

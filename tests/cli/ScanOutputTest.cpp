@@ -1,0 +1,212 @@
+// brushwinder scan: its output forms, its roots, and its refusals.
+#include "tests/cli/CliFixture.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+QList<QByteArray> sorted(QList<QByteArray> items)
+{
+    std::sort(items.begin(), items.end());
+    return items;
+}
+
+// The fields of a record: size, date, pattern, path.
+QList<QByteArray> fieldsOf(const QByteArray& record)
+{
+    QList<QByteArray> fields;
+    qsizetype start = 0;
+    for (int field = 0; field < 3; ++field) {
+        const qsizetype tab = record.indexOf('\t', start);
+        if (tab < 0)
+            return {};
+        fields += record.mid(start, tab - start);
+        start = tab + 1;
+    }
+    fields += record.mid(start); // the path may hold any byte but NUL and "/"-free tabs
+    return fields;
+}
+
+} // namespace
+
+TEST_F(CliTest, ScanListsEveryMatchInTextNulAndJsonForms)
+{
+    const QByteArray plain = makeFile("a.tmp", "hello");
+    const QByteArray notUtf8 = makeFile("sub/b\xff\xfe.tmp");
+    const QByteArray backup = makeFile("sub/notes~", "abc");
+    makeFile("keep.txt");
+    makeFile("off.log");
+    const QStringList deep{QStringLiteral("--deep"), QFile::decodeName(m_tree)};
+
+    // Text: escaped paths, sizes, dates and the pattern that matched.
+    const Run text = run(QStringList{QStringLiteral("scan")} + deep);
+    ASSERT_EQ(text.exitCode, 0) << text.err.constData();
+    QList<QByteArray> lines = text.out.split('\n');
+    ASSERT_EQ(lines.takeLast(), QByteArray());
+    ASSERT_EQ(lines.size(), 3) << text.out.constData();
+    const QRegularExpression date(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$"));
+    QList<QByteArray> shownPaths;
+    for (const QByteArray& line : lines) {
+        const QList<QByteArray> fields = fieldsOf(line);
+        ASSERT_EQ(fields.size(), 4) << line.constData();
+        EXPECT_TRUE(date.match(QString::fromLatin1(fields[1])).hasMatch()) << line.constData();
+        shownPaths += fields[3];
+        if (fields[3] == plain) {
+            EXPECT_EQ(fields[0], "5");
+            EXPECT_EQ(fields[2], "*.tmp");
+        }
+        if (fields[3] == backup) {
+            EXPECT_EQ(fields[2], "*~");
+        }
+    }
+    EXPECT_EQ(sorted(shownPaths), sorted({plain, backup, m_tree + "sub/b\\xff\\xfe.tmp"}));
+    EXPECT_TRUE(text.err.contains("3 junk files")) << text.err.constData();
+
+    // -0: the exact bytes, each record ended by NUL.
+    const Run nul = run(QStringList{QStringLiteral("scan"), QStringLiteral("-0")} + deep);
+    ASSERT_EQ(nul.exitCode, 0) << nul.err.constData();
+    QList<QByteArray> records = nul.out.split('\0');
+    ASSERT_EQ(records.takeLast(), QByteArray());
+    QList<QByteArray> exactPaths;
+    for (const QByteArray& record : records)
+        exactPaths += fieldsOf(record).value(3);
+    EXPECT_EQ(sorted(exactPaths), sorted({plain, notUtf8, backup}));
+
+    // JSON: one object per line, the path in base64 when it is not UTF-8.
+    const Run json = run(QStringList{QStringLiteral("scan"), QStringLiteral("--json")} + deep);
+    ASSERT_EQ(json.exitCode, 0) << json.err.constData();
+    QList<QByteArray> objects = json.out.split('\n');
+    ASSERT_EQ(objects.takeLast(), QByteArray());
+    QList<QByteArray> jsonPaths;
+    for (const QByteArray& line : objects) {
+        QJsonParseError error;
+        const QJsonObject object = QJsonDocument::fromJson(line, &error).object();
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << line.constData();
+        const bool base64 = object.contains(QStringLiteral("path_base64"));
+        const QByteArray path =
+            base64 ? QByteArray::fromBase64(
+                         object[QStringLiteral("path_base64")].toString().toLatin1())
+                   : object[QStringLiteral("path")].toString().toUtf8();
+        EXPECT_EQ(base64, path == notUtf8) << line.constData();
+        jsonPaths += path;
+        if (path == plain) {
+            EXPECT_EQ(object[QStringLiteral("size")].toInteger(), 5);
+            EXPECT_EQ(object[QStringLiteral("pattern")].toString(), QStringLiteral("*.tmp"));
+            EXPECT_TRUE(object[QStringLiteral("modified")].isString());
+        }
+    }
+    EXPECT_EQ(sorted(jsonPaths), sorted({plain, notUtf8, backup}));
+}
+
+TEST_F(CliTest, ScanWalksTheQuickCleanFoldersNamedByTheEnvironment)
+{
+    // The names match without regard to case, as the window's roots do.
+    const char* const variables[][2] = {
+        {"USERPROFILE", "home"}, {"systemroot", "var"}, {"ProgramFiles", "opt"}, {"TEMP", "tmp"}};
+    QList<QByteArray> expected;
+    for (const auto& [variable, folder] : variables) {
+        expected += makeFile(QByteArray(folder) + "/junk.tmp");
+        m_environment.insert(QString::fromLatin1(variable), QFile::decodeName(m_tree + folder));
+    }
+    const Run scan = run({QStringLiteral("scan"), QStringLiteral("-0")});
+    ASSERT_EQ(scan.exitCode, 0) << scan.err.constData();
+    QList<QByteArray> records = scan.out.split('\0');
+    records.removeLast();
+    QList<QByteArray> paths;
+    for (const QByteArray& record : records)
+        paths += fieldsOf(record).value(3);
+    EXPECT_EQ(paths, expected); // in the order of the roots
+}
+
+TEST_F(CliTest, OlderThanLeavesRecentFilesOut)
+{
+    const QByteArray old = makeFile("old.tmp");
+    makeFile("fresh.tmp");
+    const QDateTime monthAgo = QDateTime::currentDateTime().addDays(-30);
+    QFile file(QFile::decodeName(old));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(monthAgo, QFileDevice::FileModificationTime));
+    file.close();
+
+    const Run scan =
+        run({QStringLiteral("scan"), QStringLiteral("-0"), QStringLiteral("--older-than"),
+             QStringLiteral("7"), QStringLiteral("--deep"), QFile::decodeName(m_tree)});
+    ASSERT_EQ(scan.exitCode, 0) << scan.err.constData();
+    EXPECT_EQ(fieldsOf(scan.out.split('\0').value(0)).value(3), old);
+    EXPECT_EQ(scan.out.count('\0'), 1) << scan.out.constData();
+}
+
+TEST_F(CliTest, WrongUsageEndsWithExitCodeTwoAndSaysWhy)
+{
+    const struct {
+        QStringList arguments;
+        const char* message;
+    } cases[] = {
+        {{}, "a command is needed"},
+        {{QStringLiteral("sweep")}, "unknown command 'sweep'"},
+        {{QStringLiteral("scan"), QStringLiteral("--permanent")}, "scan does not take --permanent"},
+        {{QStringLiteral("scan"), QStringLiteral("--json"), QStringLiteral("-0")}, "choose one of"},
+        {{QStringLiteral("clean"), QStringLiteral("--trash"), QStringLiteral("--permanent")},
+         "choose one of"},
+        {{QStringLiteral("scan"), QStringLiteral("--older-than"), QStringLiteral("week")},
+         "whole number of days, not 'week'"},
+        {{QStringLiteral("scan"), QStringLiteral("--deep")}, "at least one mount point"},
+        {{QStringLiteral("scan"), QStringLiteral("--deep"), QStringLiteral("/no/such/mount")},
+         "/no/such/mount: not a folder"},
+        {{QStringLiteral("schedule")}, "daily, weekly or off"},
+        {{QStringLiteral("schedule"), QStringLiteral("monthly")}, "not 'monthly'"},
+    };
+    for (const auto& wrong : cases) {
+        const Run result = run(wrong.arguments);
+        EXPECT_EQ(result.exitCode, 2) << wrong.arguments.join(u' ').toStdString();
+        EXPECT_TRUE(result.err.contains(wrong.message))
+            << wrong.arguments.join(u' ').toStdString() << ": " << result.err.constData();
+    }
+}
+
+TEST_F(CliTest, HelpAndVersion)
+{
+    const Run help = run({QStringLiteral("--help")});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* text : {"scan", "clean", "schedule daily|weekly|off", "--older-than DAYS",
+                             "--dry-run", "Examples:"})
+        EXPECT_TRUE(help.out.contains(text)) << text;
+    const Run version = run({QStringLiteral("--version")});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, QByteArray("brushwinder " BRUSHWINDER_VERSION "\n"));
+}
+
+TEST_F(CliTest, UnreadableDataFileEndsWithExitCodeTwoNamingIt)
+{
+    const QByteArray junk = makeFile("a.tmp");
+    const QString deepTree = QFile::decodeName(m_tree);
+    const struct {
+        const char* file;
+        QStringList arguments;
+    } cases[] = {
+        {"scandisk", {QStringLiteral("scan"), QStringLiteral("--deep"), deepTree}},
+        {"scandisk",
+         {QStringLiteral("clean"), QStringLiteral("--yes"), QStringLiteral("--deep"), deepTree}},
+        {"scanhistoryfile",
+         {QStringLiteral("clean"), QStringLiteral("--yes"), QStringLiteral("--deep"), deepTree}},
+    };
+    for (const auto& unreadable : cases) {
+        // A folder in the file's place cannot be read, even by root.
+        const QString path = dataFile(QString::fromLatin1(unreadable.file));
+        QFile::remove(path);
+        ASSERT_TRUE(QDir().mkpath(path));
+        const Run result = run(unreadable.arguments);
+        EXPECT_EQ(result.exitCode, 2) << unreadable.file;
+        EXPECT_TRUE(result.err.contains(QFile::encodeName(path))) << result.err.constData();
+        EXPECT_TRUE(QFile::exists(QFile::decodeName(junk))) << "nothing is removed";
+        QDir(path).removeRecursively();
+        writeScanTypes();
+    }
+}

@@ -2,7 +2,8 @@
 
 #include "engine/DeleteMode.h"
 #include "platform/CheckableListModel.h"
-#include "platform/FileRemoval.h"
+#include "platform/DataFiles.h"
+#include "platform/EntryDeleter.h"
 #include "platform/ReportQueue.h"
 
 #include <algorithm>
@@ -110,7 +111,7 @@ TDelThread::ReadAhead TDelThread::readAhead(int row, int pathColumn) const
         target.checked = m_list.isChecked(upward);
         if (target.checked) {
             target.path = m_list.subItem(upward, pathColumn - 1);
-            target.exactPath = m_list.exactPath(upward, pathColumn - 1);
+            target.entry = m_list.scannedEntry(upward, pathColumn - 1);
         }
     }
     return ahead;
@@ -138,6 +139,8 @@ void TDelThread::run()
         // every change of a check mark or text bumps m_rowsGeneration, which has the rows
         // read anew.
         ReadAhead ahead;
+        // One deleter for the run: it keeps the folders of one row open for the next.
+        EntryDeleter deleter;
         for (int row = rowCount - 1; ranThrough && row >= 0; --row) {
             if (!Stopped && !m_listChanged && !ahead.holds(row, m_rowsGeneration))
                 queue.call([&] { ahead = readAhead(row, pathColumn); });
@@ -148,13 +151,11 @@ void TDelThread::run()
             if (!target.checked)
                 continue;
             // Read anew for every file, so a changed setting applies to the next one.
-            const bool toTrash = ReadDeleteMode(QStringLiteral("config.ini"));
+            const bool toTrash = ReadDeleteMode(DataFiles::SettingsFile);
             queue.post([this, path = target.path] { m_onDeleting(path); });
-            QString why;
-            const bool removed = toTrash ? FileRemoval::moveToTrash(target.exactPath, &why)
-                                         : FileRemoval::removePermanently(target.exactPath, &why);
-            queue.post([this, row, removed, why] {
-                m_onDeleteOutcome(row, removed, why);
+            const EntryDeleter::Outcome outcome = deleter.remove(target.entry, toTrash);
+            queue.post([this, row, outcome] {
+                m_onDeleteOutcome(row, outcome.removed, outcome.reason);
                 m_removingRow = true;
                 m_list.removeRowAt(row);
                 m_removingRow = false;

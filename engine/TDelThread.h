@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/WorkerThread.h"
+#include "platform/ScannedEntry.h"
+
 #include <QString>
 
 #include <atomic>
@@ -49,7 +51,7 @@ private:
     struct RowToDelete {
         bool checked = false;
         QString path; // only for a checked row
-        QByteArray exactPath;
+        ScannedEntry entry;
     };
     // Rows read in one hand-over, upward from the row at hand: rows[i] is row start - i.
     struct ReadAhead {

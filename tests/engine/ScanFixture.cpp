@@ -2,8 +2,8 @@
 
 #include "engine/TScanThread.h"
 #include "platform/CheckableListModel.h"
-#include "platform/FileRemoval.h"
 #include "tests/engine/EndWorker.h"
+#include "tests/support/FixtureEntries.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,7 +23,7 @@ void ScanFixture::TearDown()
 {
     endWorker(m_worker);
     // Qt cannot remove names that are not valid UTF-8.
-    FileRemoval::removePermanently(QFile::encodeName(m_root));
+    FixtureEntries::removeTree(QFile::encodeName(m_root));
     DataFolderTest::TearDown();
 }
 

@@ -1,12 +1,13 @@
 #include "engine/TDelThread.h"
 #include "platform/CheckableListModel.h"
-#include "platform/FileRemoval.h"
 #include "tests/engine/EndWorker.h"
+#include "tests/support/FixtureEntries.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TrashContents.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTest>
 
 #include <fcntl.h>
@@ -29,7 +30,7 @@ protected:
     {
         endWorker(m_worker);
         emptyTrash();
-        FileRemoval::removePermanently(m_folder); // names Qt cannot remove
+        FixtureEntries::removeTree(m_folder); // names Qt cannot remove
         DataFolderTest::TearDown();
     }
 
@@ -38,6 +39,7 @@ protected:
     QByteArray addFileRow(const QByteArray& name, bool checked = true)
     {
         const QByteArray path = m_folder + '/' + name;
+        QDir().mkpath(QFile::decodeName(path.left(path.lastIndexOf('/'))));
         const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         EXPECT_GE(fd, 0);
         ::close(fd);
@@ -45,14 +47,20 @@ protected:
         return path;
     }
 
+    // The row of an entry of the results folder, with the identities the scan saw: the
+    // results folder is the scan's root.
     void addRow(const QByteArray& path, bool checked = true)
     {
         const QString text = QFile::decodeName(path);
         const QByteArray exact = QFile::encodeName(text) == path ? QByteArray() : path;
+        const ScannedEntry scanned = FixtureEntries::scannedEntryOf(path, m_folder.size() + 1);
         m_list.appendRow({checked,
                           text.section(u'/', -1),
                           {QStringLiteral("*.tmp"), QStringLiteral("0 KB"), QString(), text},
-                          exact});
+                          exact,
+                          scanned.rootLength,
+                          scanned.folder,
+                          scanned.entry});
     }
 
     void setDeleteToTrash(bool toTrash)
@@ -76,7 +84,10 @@ protected:
                 ++m_doneCount;
                 m_doneFlag = finished;
             },
-            [this](int row, bool removed, const QString&) { m_outcomes += std::make_pair(row, removed); },
+            [this](int row, bool removed, const QString& reason) {
+                m_outcomes += std::make_pair(row, removed);
+                m_reasons += reason;
+            },
             oneByOne ? 0 : 50);
     }
 
@@ -106,6 +117,7 @@ protected:
     TDelThread* m_worker = nullptr;
     QStringList m_deleting;
     QList<std::pair<int, bool>> m_outcomes;
+    QStringList m_reasons;
     int m_doneCount = 0;
     bool m_doneFlag = false;
 };
@@ -254,11 +266,80 @@ TEST_F(TDelThreadTest, ARowChangedBeforeItsTurnCountsAsItIsThen)
 
     EXPECT_EQ(m_deleting, (QStringList{QFile::decodeName(first), QFile::decodeName(otherPath),
                                        QFile::decodeName(checkedLater)}));
-    for (const QByteArray& path : {first, otherPath, checkedLater})
+    for (const QByteArray& path : {first, checkedLater})
         EXPECT_FALSE(exists(path)) << path.constData();
     EXPECT_TRUE(exists(uncheckedLater));
+    // The row now names another file than the scan saw: neither goes.
+    EXPECT_EQ(m_outcomes, (QList<std::pair<int, bool>>{{3, true}, {2, false}, {0, true}}));
+    EXPECT_EQ(m_reasons[1], QStringLiteral("changed since the scan"));
+    EXPECT_TRUE(exists(otherPath));
     EXPECT_TRUE(exists(pathChanged));
     EXPECT_EQ(captions(), QStringList{QStringLiteral("c1.tmp")});
+}
+
+// A name beginning with a byte-order mark reads as its twin without one: only the ticked
+// row's own file goes.
+TEST_F(TDelThreadTest, TheByteOrderMarkTwinOfAnUntickedFileIsNotItsStandIn)
+{
+    for (const bool toTrash : {false, true}) {
+        SCOPED_TRACE(toTrash ? "trash" : "permanent");
+        setDeleteToTrash(toTrash);
+        const QByteArray junk = addFileRow("\xEF\xBB\xBFnotes.tmp");
+        const QByteArray notes = addFileRow("notes.tmp", false);
+        QFile(QFile::decodeName(notes)).open(QIODevice::WriteOnly | QIODevice::Append);
+        ASSERT_EQ(m_list.caption(0), m_list.caption(1)); // the same text on screen
+
+        startDelete();
+        ASSERT_TRUE(waitForEnd());
+
+        EXPECT_FALSE(exists(junk));
+        EXPECT_TRUE(exists(notes));
+        EXPECT_EQ(isInTrash(junk), toTrash);
+        EXPECT_FALSE(isInTrash(notes));
+        EXPECT_EQ(m_outcomes, (QList<std::pair<int, bool>>{{0, true}}));
+        delete std::exchange(m_worker, nullptr);
+        m_list.clear();
+        m_outcomes.clear();
+        ::unlink(notes.constData());
+    }
+}
+
+// What kept a file reaches the owner with its outcome: a folder swapped for a link to
+// another user's folder since the scan, a file a running program holds open.
+TEST_F(TDelThreadTest, AFileLeftAloneIsReportedWithWhy)
+{
+    const QByteArray victim =
+        QFile::encodeName(TestEnvironment::makeFolder(QStringLiteral("victim")));
+    QFile victimFile(QFile::decodeName(victim + "/a.tmp"));
+    ASSERT_TRUE(victimFile.open(QIODevice::WriteOnly));
+    victimFile.write("the victim's data");
+    victimFile.close();
+    const QByteArray redirected = addFileRow("x/a.tmp");
+    const QByteArray held = addFileRow("movie.part");
+    ASSERT_EQ(::rename(QByteArray(m_folder + "/x").constData(),
+                       QByteArray(m_folder + "/x.moved").constData()),
+              0);
+    ASSERT_EQ(::symlink(victim.constData(), QByteArray(m_folder + "/x").constData()), 0);
+    QProcess holder;
+    holder.setStandardInputFile(QFile::decodeName(held));
+    holder.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+    ASSERT_TRUE(holder.waitForStarted());
+    const qint64 holderId = holder.processId();
+
+    startDelete();
+    const bool ended = waitForEnd();
+    holder.kill();
+    holder.waitForFinished();
+    ASSERT_TRUE(ended);
+
+    EXPECT_EQ(m_outcomes, (QList<std::pair<int, bool>>{{1, false}, {0, false}}));
+    EXPECT_EQ(m_reasons, (QStringList{QStringLiteral("in use by %1 sleep").arg(holderId),
+                                      QStringLiteral("changed since the scan")}));
+    EXPECT_TRUE(exists(held));
+    EXPECT_TRUE(victimFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(victimFile.readAll(), "the victim's data");
+    EXPECT_EQ(m_list.rowCount(), 0);
+    FixtureEntries::removeTree(victim);
 }
 
 TEST_F(TDelThreadTest, AStopAfterTheSecondOfFiveFilesKeepsTheRest)

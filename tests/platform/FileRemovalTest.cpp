@@ -1,12 +1,15 @@
 #include "platform/FileRemoval.h"
+#include "tests/support/FixtureEntries.h"
+#include "tests/support/PrivateMount.h"
 #include "tests/support/TestEnvironment.h"
-#include "tests/support/TrashContents.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +19,7 @@ namespace {
 // File names are bytes here: a name that is not valid UTF-8 would not survive a QString.
 QByteArray makeFile(const QByteArray& path, const QByteArray& content = "junk")
 {
+    QDir().mkpath(QFile::decodeName(path.left(path.lastIndexOf('/'))));
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     EXPECT_GE(fd, 0) << path.constData();
     EXPECT_EQ(::write(fd, content.constData(), size_t(content.size())), content.size());
@@ -29,82 +33,92 @@ bool exists(const QByteArray& path)
     return ::lstat(path.constData(), &info) == 0;
 }
 
-QByteArray folder(const char* name)
+// An open folder for the test's span.
+class Folder {
+public:
+    explicit Folder(const QByteArray& path)
+        : m_fd(::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        EXPECT_GE(m_fd, 0) << path.constData();
+    }
+    ~Folder() { ::close(m_fd); }
+    operator int() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
+class FileRemovalTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_base = QFile::encodeName(TestEnvironment::makeFolder(QStringLiteral("removal")));
+    }
+    void TearDown() override { FixtureEntries::removeTree(m_base); }
+
+    QByteArray m_base;
+};
+
+TEST_F(FileRemovalTest, RemovalTakesTheFolderWithEverythingButNeverFollowsALink)
 {
-    return QFile::encodeName(TestEnvironment::makeFolder(QString::fromLatin1(name)));
-}
-
-TEST(FileRemovalTest, TrashTakesExactlyTheNamedFileAndKeepsItRestorable)
-{
-    const QByteArray base = folder("trash");
-    // A name that is not valid UTF-8 beside the name it reads as.
-    const QByteArray exact = makeFile(base + "/junk\xff.tmp");
-    const QByteArray lookalike = makeFile(base + "/junk\xef\xbf\xbd.tmp");
-    const QByteArray plainFolder = base + "/cache";
-    QDir().mkpath(QFile::decodeName(plainFolder + "/inner"));
-
-    EXPECT_TRUE(FileRemoval::moveToTrash(exact));
-    EXPECT_TRUE(FileRemoval::moveToTrash(plainFolder));
-
-    EXPECT_FALSE(exists(exact));
-    EXPECT_TRUE(isInTrash(exact));
-    EXPECT_TRUE(exists(lookalike));
-    EXPECT_FALSE(isInTrash(lookalike));
-    EXPECT_FALSE(exists(plainFolder));
-    EXPECT_TRUE(isInTrash(plainFolder));
-    ::unlink(lookalike.constData());
-    emptyTrash();
-}
-
-TEST(FileRemovalTest, ARefusedTrashSaysWhyAndLeavesTheFile)
-{
-    const QString trash = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Trash");
-    const QString aside = trash + QStringLiteral(".aside");
-    QDir().rename(trash, aside);
-    makeFile(QFile::encodeName(trash), "not a folder");
-    const QByteArray file = makeFile(folder("refused") + "/report.tmp");
+    const QByteArray kept = makeFile(m_base + "/outside/keep.txt");
+    makeFile(m_base + "/doomed/a/b/deep.tmp");
+    makeFile(m_base + "/doomed/name\xfe"); // not valid UTF-8
+    ASSERT_EQ(::symlink(QByteArray(m_base + "/outside").constData(),
+                        QByteArray(m_base + "/doomed/a/to-outside").constData()),
+              0);
+    ASSERT_EQ(::symlink(kept.constData(), QByteArray(m_base + "/doomed/keep-link").constData()), 0);
+    ASSERT_EQ(::symlink(QByteArray(m_base + "/outside").constData(),
+                        QByteArray(m_base + "/to-outside").constData()),
+              0);
+    const Folder base(m_base);
 
     QString why;
-    const bool trashed = FileRemoval::moveToTrash(file, &why);
+    EXPECT_TRUE(FileRemoval::removeEntry(base, "doomed", &why)) << why.toStdString();
+    EXPECT_TRUE(FileRemoval::removeEntry(base, "to-outside", &why));
 
-    QFile::remove(trash);
-    QDir().rename(aside, trash);
-    EXPECT_FALSE(trashed);
-    EXPECT_FALSE(why.isEmpty());
-    EXPECT_TRUE(exists(file));
-}
-
-TEST(FileRemovalTest, PermanentRemovalTakesTheFolderButNeverFollowsALink)
-{
-    const QByteArray outside = folder("outside");
-    const QByteArray kept = makeFile(outside + "/keep.txt");
-    const QByteArray doomed = folder("doomed");
-    QDir().mkpath(QFile::decodeName(doomed + "/a/b"));
-    makeFile(doomed + "/a/b/deep.tmp");
-    makeFile(doomed + "/name\xfe"); // not valid UTF-8
-    QFile::link(QFile::decodeName(outside), QFile::decodeName(doomed + "/a/to-outside"));
-    QFile::link(QFile::decodeName(kept), QFile::decodeName(doomed + "/keep-link"));
-    const QByteArray link = folder("links") + "/to-outside";
-    QFile::link(QFile::decodeName(outside), QFile::decodeName(link));
-
-    EXPECT_TRUE(FileRemoval::removePermanently(doomed));
-    EXPECT_TRUE(FileRemoval::removePermanently(link));
-
-    EXPECT_FALSE(exists(doomed));
-    EXPECT_FALSE(exists(link));
+    EXPECT_FALSE(exists(m_base + "/doomed"));
+    EXPECT_FALSE(exists(m_base + "/to-outside"));
     EXPECT_TRUE(exists(kept));
-    EXPECT_FALSE(isInTrash(doomed));
 }
 
-TEST(FileRemovalTest, RemovingWhatIsGoneFailsWithTheReason)
+TEST_F(FileRemovalTest, RemovingWhatIsGoneFailsWithTheSystemsReason)
 {
-    const QByteArray gone = folder("gone") + "/never-there.tmp";
-    QString trashWhy;
-    QString removeWhy;
-    EXPECT_FALSE(FileRemoval::moveToTrash(gone, &trashWhy));
-    EXPECT_FALSE(FileRemoval::removePermanently(gone, &removeWhy));
-    EXPECT_FALSE(trashWhy.isEmpty());
-    EXPECT_FALSE(removeWhy.isEmpty());
+    const Folder base(m_base);
+    QString why;
+    EXPECT_FALSE(FileRemoval::removeEntry(base, "never-there.tmp", &why));
+    EXPECT_EQ(why, QString::fromLocal8Bit(std::strerror(ENOENT)));
+}
+
+// Another filesystem mounted inside a folder, or a folder of this one bound there, is never
+// entered: what lies on it stays, and so does every folder holding it.
+TEST_F(FileRemovalTest, RemovalDoesNotDescendIntoAnotherMount)
+{
+    if (const QString why = PrivateMount::unavailableReason(); !why.isEmpty())
+        GTEST_SKIP() << "needs a private mount namespace: " << why.toStdString();
+    makeFile(m_base + "/elsewhere/bound.txt", "bound");
+    makeFile(m_base + "/doomed/beside.tmp");
+    QDir().mkpath(QFile::decodeName(m_base + "/doomed/a/tmpfs"));
+    QDir().mkpath(QFile::decodeName(m_base + "/doomed/bind"));
+    ASSERT_TRUE(PrivateMount::mountTmpfs(QFile::decodeName(m_base + "/doomed/a/tmpfs")));
+    ASSERT_TRUE(PrivateMount::bindMount(QFile::decodeName(m_base + "/elsewhere"),
+                                        QFile::decodeName(m_base + "/doomed/bind")));
+    makeFile(m_base + "/doomed/a/tmpfs/mounted.txt", "mounted");
+    const Folder base(m_base);
+
+    QString why;
+    EXPECT_FALSE(FileRemoval::removeEntry(base, "doomed", &why));
+
+    EXPECT_EQ(why, QString::fromLocal8Bit(std::strerror(EXDEV)));
+    EXPECT_TRUE(exists(m_base + "/doomed/a/tmpfs/mounted.txt"));
+    EXPECT_TRUE(exists(m_base + "/doomed/bind/bound.txt"));
+    EXPECT_TRUE(exists(m_base + "/elsewhere/bound.txt"));
+    EXPECT_FALSE(exists(m_base + "/doomed/beside.tmp"));
+    const FileRemoval::Obstacle obstacle =
+        FileRemoval::findObstacle(base, "doomed", [](const EntryIdentity&) { return false; });
+    EXPECT_EQ(obstacle.kind, FileRemoval::Obstacle::MountPoint);
+    PrivateMount::unmount(QFile::decodeName(m_base + "/doomed/a/tmpfs"));
+    PrivateMount::unmount(QFile::decodeName(m_base + "/doomed/bind"));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "tests/support/TrashContents.h"
 
-#include "platform/FileRemoval.h"
+#include "tests/support/FixtureEntries.h"
 
 #include <QFile>
 
@@ -54,5 +54,5 @@ bool isInTrash(const QByteArray& originalPath)
 
 void emptyTrash()
 {
-    FileRemoval::removePermanently(trashFolder());
+    FixtureEntries::removeTree(trashFolder());
 }

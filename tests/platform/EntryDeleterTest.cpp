@@ -1,0 +1,391 @@
+#include "platform/EntryDeleter.h"
+#include "tests/support/FixtureEntries.h"
+#include "tests/support/PrivateMount.h"
+#include "tests/support/TestEnvironment.h"
+#include "tests/support/TrashContents.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QString changed = QStringLiteral("changed since the scan");
+
+// Paths are bytes here: a name that is not valid UTF-8 would not survive a QString.
+void makeFile(const QByteArray& path, const QByteArray& content = "junk")
+{
+    QDir().mkpath(QFile::decodeName(path.left(path.lastIndexOf('/'))));
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0) << path.constData();
+    ASSERT_EQ(::write(fd, content.constData(), size_t(content.size())), content.size());
+    ::close(fd);
+}
+
+QByteArray readFile(const QByteArray& path)
+{
+    QFile file(QFile::decodeName(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+bool exists(const QByteArray& path)
+{
+    struct stat info {};
+    return ::lstat(path.constData(), &info) == 0;
+}
+
+const char* modeName(bool toTrash)
+{
+    return toTrash ? "trash" : "permanent";
+}
+
+// A program that holds a file open (as its standard input) until the test ends.
+class OpenHolder {
+public:
+    explicit OpenHolder(const QByteArray& path)
+    {
+        m_process.setStandardInputFile(QFile::decodeName(path));
+        m_process.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+        EXPECT_TRUE(m_process.waitForStarted());
+        m_id = m_process.processId();
+    }
+    ~OpenHolder() { end(); }
+
+    void end()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+    QString inUse() const { return QStringLiteral("in use by %1 sleep").arg(m_id); }
+
+private:
+    QProcess m_process;
+    qint64 m_id = 0;
+};
+
+class EntryDeleterTest : public ::testing::Test {
+public:
+    QByteArray at(const QByteArray& below) const { return m_root + below; }
+
+protected:
+    void SetUp() override
+    {
+        m_base = QFile::encodeName(TestEnvironment::makeFolder(QStringLiteral("deleter")));
+        newRoot();
+    }
+
+    void TearDown() override
+    {
+        emptyTrash();
+        FixtureEntries::removeTree(m_base);
+    }
+
+    // A fresh folder beside the scan roots; a new scan root, rows below it given relative
+    // to it.
+    QByteArray folder(const char* name)
+    {
+        const QByteArray path = m_base + '/' + name + QByteArray::number(++m_folders);
+        QDir().mkpath(QFile::decodeName(path));
+        return path;
+    }
+    void newRoot() { m_root = folder("root") + '/'; }
+
+    // The entry as a scan of the root would report it now.
+    ScannedEntry scanned(const QByteArray& below) const
+    {
+        return FixtureEntries::scannedEntryOf(at(below), m_root.size());
+    }
+
+    QByteArray m_base;
+    QByteArray m_root;
+    int m_folders = 0;
+};
+
+// Another user swaps a folder of the path for a link to a folder of the victim, who holds
+// namesakes of the listed entries, between the scan and the delete.
+TEST_F(EntryDeleterTest, AFolderSwappedForALinkAfterTheScanRedirectsNothing)
+{
+    const struct {
+        QByteArray swapped; // the folder replaced by a link to the victim's
+        QByteArray row;
+        bool folderRow;
+    } cases[] = {
+        {"x", "x/a.tmp", false},
+        {"x/y", "x/y/a.tmp", false},
+        {"x", "x/sub.tmp", true},
+        {"x/y", "x/y/sub.tmp", true},
+    };
+    for (const bool toTrash : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.row.toStdString() + ' ' + modeName(toTrash));
+            newRoot();
+            const QByteArray victim = folder("victim");
+            const QByteArray name = c.row.mid(c.swapped.size() + 1);
+            const QByteArray victimFile = victim + '/' + name + (c.folderRow ? "/inner.txt" : "");
+            makeFile(victimFile, "the victim's data");
+            makeFile(at(c.row) + (c.folderRow ? "/inner.txt" : ""));
+            const ScannedEntry entry = scanned(c.row);
+
+            ASSERT_EQ(::rename(at(c.swapped).constData(), at(c.swapped + ".moved").constData()), 0);
+            ASSERT_EQ(::symlink(victim.constData(), at(c.swapped).constData()), 0);
+            const EntryDeleter::Outcome outcome = EntryDeleter().remove(entry, toTrash);
+
+            EXPECT_FALSE(outcome.removed);
+            EXPECT_EQ(outcome.reason, changed);
+            EXPECT_EQ(readFile(victimFile), "the victim's data");
+            EXPECT_TRUE(exists(victim + '/' + name));
+            EXPECT_FALSE(isInTrash(at(c.row)));
+        }
+    }
+}
+
+// Once its folder is verified and open, the deleter keeps it for the next rows: a swap made
+// meanwhile cannot move them to another folder, and the files the scan saw still go.
+TEST_F(EntryDeleterTest, AFolderSwappedBetweenTwoRowsKeepsTheRestInTheFolderTheScanSaw)
+{
+    for (const bool toTrash : {false, true}) {
+        SCOPED_TRACE(modeName(toTrash));
+        newRoot();
+        const QByteArray victim = folder("victim");
+        makeFile(victim + "/b.tmp", "the victim's data");
+        makeFile(at("x/a.tmp"));
+        makeFile(at("x/b.tmp"));
+        const ScannedEntry first = scanned("x/a.tmp");
+        const ScannedEntry second = scanned("x/b.tmp");
+
+        EntryDeleter deleter;
+        EXPECT_TRUE(deleter.remove(first, toTrash).removed);
+        ASSERT_EQ(::rename(at("x").constData(), at("x.moved").constData()), 0);
+        ASSERT_EQ(::symlink(victim.constData(), at("x").constData()), 0);
+        const EntryDeleter::Outcome outcome = deleter.remove(second, toTrash);
+
+        EXPECT_TRUE(outcome.removed) << outcome.reason.toStdString();
+        EXPECT_FALSE(exists(at("x.moved/b.tmp")));
+        EXPECT_EQ(readFile(victim + "/b.tmp"), "the victim's data");
+    }
+}
+
+TEST_F(EntryDeleterTest, AnEntryThatIsNotTheOneTheScanSawStays)
+{
+    const struct {
+        const char* what;
+        std::function<void(const EntryDeleterTest&)> change;
+        QByteArray survivor; // what must still be there afterwards ("" for nothing)
+    } cases[] = {
+        {"the file replaced by another of its name",
+         [](const EntryDeleterTest& t) {
+             makeFile(t.at("x/other"), "new");
+             ::rename(t.at("x/other").constData(), t.at("x/a.tmp").constData());
+         },
+         "x/a.tmp"},
+        {"the file gone", [](const EntryDeleterTest& t) { ::unlink(t.at("x/a.tmp").constData()); },
+         ""},
+        {"the folder replaced by a real one holding a namesake",
+         [](const EntryDeleterTest& t) {
+             ::rename(t.at("x").constData(), t.at("x.old").constData());
+             makeFile(t.at("x/a.tmp"), "new");
+         },
+         "x/a.tmp"},
+        {"the folder replaced by a file",
+         [](const EntryDeleterTest& t) {
+             ::rename(t.at("x").constData(), t.at("x.old").constData());
+             makeFile(t.at("x"), "new");
+         },
+         "x"},
+        {"the folder gone",
+         [](const EntryDeleterTest& t) { FixtureEntries::removeTree(t.at("x")); }, ""},
+    };
+    for (const bool toTrash : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what + std::string(" ") + modeName(toTrash));
+            newRoot();
+            makeFile(at("x/a.tmp"));
+            const ScannedEntry entry = scanned("x/a.tmp");
+            c.change(*this);
+
+            const EntryDeleter::Outcome outcome = EntryDeleter().remove(entry, toTrash);
+
+            EXPECT_FALSE(outcome.removed);
+            EXPECT_EQ(outcome.reason, changed);
+            if (!c.survivor.isEmpty()) {
+                EXPECT_TRUE(exists(at(c.survivor)));
+            }
+        }
+    }
+}
+
+TEST_F(EntryDeleterTest, ARowWithoutTheScansIdentitiesRemovesNothing)
+{
+    makeFile(at("x/a.tmp"));
+    ScannedEntry noEntry = scanned("x/a.tmp");
+    noEntry.entry = {};
+    ScannedEntry noFolder = scanned("x/a.tmp");
+    noFolder.folder = {};
+    ScannedEntry noRoot = scanned("x/a.tmp");
+    noRoot.rootLength = 0;
+    ScannedEntry theRootItself = scanned("x/a.tmp");
+    theRootItself.rootLength = theRootItself.path.size();
+    ScannedEntry outOfTheRoot = FixtureEntries::scannedEntryOf(at("x/../x/a.tmp"), m_root.size());
+
+    for (const ScannedEntry& entry : {noEntry, noFolder, noRoot, theRootItself, outOfTheRoot}) {
+        const EntryDeleter::Outcome outcome = EntryDeleter().remove(entry, false);
+        EXPECT_FALSE(outcome.removed) << entry.path.constData();
+        EXPECT_EQ(outcome.reason, changed);
+    }
+    EXPECT_TRUE(exists(at("x/a.tmp")));
+}
+
+TEST_F(EntryDeleterTest, TheEntriesTheScanSawGoExactly)
+{
+    for (const bool toTrash : {false, true}) {
+        SCOPED_TRACE(modeName(toTrash));
+        newRoot();
+        const QByteArray outside = folder("outside");
+        makeFile(outside + "/keep.txt");
+        // Rows as a scan lists them, folders mixed, one folder left and come back to.
+        const QList<QByteArray> rows = {"x/y/c.tmp", "x/a.tmp", "x/b\xff.tmp", "z/sub.tmp",
+                                        "x/d.tmp",   "e.tmp",   "x/y/f.tmp"};
+        for (const QByteArray& row : rows) {
+            if (row != "z/sub.tmp")
+                makeFile(at(row));
+        }
+        makeFile(at("z/sub.tmp/deeper/inner.tmp"));
+        makeFile(at("z/sub.tmp/name\xfe"));
+        ASSERT_EQ(::symlink(outside.constData(), at("z/sub.tmp/deeper/out").constData()), 0);
+        makeFile(at("x/b\xef\xbf\xbd.tmp")); // the text the name not valid UTF-8 reads as
+        QList<ScannedEntry> entries;
+        for (const QByteArray& row : rows)
+            entries += scanned(row);
+
+        EntryDeleter deleter;
+        for (const ScannedEntry& entry : entries) {
+            const EntryDeleter::Outcome outcome = deleter.remove(entry, toTrash);
+            EXPECT_TRUE(outcome.removed)
+                << entry.path.constData() << ": " << outcome.reason.toStdString();
+            EXPECT_TRUE(outcome.reason.isEmpty());
+            EXPECT_FALSE(exists(entry.path)) << entry.path.constData();
+            EXPECT_EQ(isInTrash(entry.path), toTrash) << entry.path.constData();
+        }
+        EXPECT_TRUE(exists(at("x/b\xef\xbf\xbd.tmp")));
+        EXPECT_TRUE(exists(outside + "/keep.txt"));
+    }
+}
+
+TEST_F(EntryDeleterTest, ARootGivenThroughALinkIsFollowedAsTheScanDid)
+{
+    makeFile(at("real/x/a.tmp"));
+    const QByteArray link = m_root + "link";
+    ASSERT_EQ(::symlink(at("real").constData(), link.constData()), 0);
+    const ScannedEntry entry = FixtureEntries::scannedEntryOf(link + "/x/a.tmp", link.size() + 1);
+
+    EXPECT_TRUE(EntryDeleter().remove(entry, false).removed);
+    EXPECT_FALSE(exists(at("real/x/a.tmp")));
+}
+
+// A file a running program holds open (a download in progress, an editor's swap file) is
+// left to it, as is a folder holding one; once the program lets go, the next delete takes it.
+TEST_F(EntryDeleterTest, AFileARunningProgramHoldsOpenStays)
+{
+    for (const bool toTrash : {false, true}) {
+        SCOPED_TRACE(modeName(toTrash));
+        newRoot();
+        makeFile(at("dl/movie.mkv.part"));
+        makeFile(at("cache.tmp/inner/.notes.swp"));
+        makeFile(at("cache.tmp/other.tmp"));
+        const ScannedEntry file = scanned("dl/movie.mkv.part");
+        const ScannedEntry folder = scanned("cache.tmp");
+        OpenHolder fileHolder(at("dl/movie.mkv.part"));
+        OpenHolder folderHolder(at("cache.tmp/inner/.notes.swp"));
+
+        EntryDeleter deleter;
+        const EntryDeleter::Outcome fileOutcome = deleter.remove(file, toTrash);
+        const EntryDeleter::Outcome folderOutcome = deleter.remove(folder, toTrash);
+
+        EXPECT_FALSE(fileOutcome.removed);
+        EXPECT_EQ(fileOutcome.reason, fileHolder.inUse());
+        EXPECT_FALSE(folderOutcome.removed);
+        EXPECT_EQ(folderOutcome.reason, folderHolder.inUse());
+        EXPECT_TRUE(exists(at("dl/movie.mkv.part")));
+        EXPECT_TRUE(exists(at("cache.tmp/inner/.notes.swp")));
+        EXPECT_TRUE(exists(at("cache.tmp/other.tmp"))); // nothing of the folder was touched
+
+        // The same deleter reads the open files again after a while.
+        fileHolder.end();
+        folderHolder.end();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return deleter.remove(file, toTrash).removed; }, 10000));
+        EXPECT_TRUE(deleter.remove(folder, toTrash).removed);
+        EXPECT_FALSE(exists(at("cache.tmp")));
+    }
+}
+
+TEST_F(EntryDeleterTest, FilesThisProcessHoldsOpenDoNotCount)
+{
+    makeFile(at("x/mine.tmp"));
+    QFile own(QFile::decodeName(at("x/mine.tmp")));
+    ASSERT_TRUE(own.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(EntryDeleter().remove(scanned("x/mine.tmp"), false).removed);
+}
+
+// A folder row with a filesystem mounted anywhere beneath it, a bind mount of a folder of
+// the same filesystem included, is neither removed nor trashed, and nothing of it is touched.
+TEST_F(EntryDeleterTest, AFolderHoldingAMountPointStaysWhole)
+{
+    if (const QString why = PrivateMount::unavailableReason(); !why.isEmpty())
+        GTEST_SKIP() << "needs a private mount namespace: " << why.toStdString();
+    const struct {
+        const char* what;
+        QByteArray mountPoint; // below the folder row cache.tmp
+        bool bind;
+    } cases[] = {
+        {"a bind mount", "m", true},
+        {"a tmpfs two levels down", "deep/t", false},
+        {"the folder itself a mount point", "", false},
+    };
+    for (const bool toTrash : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what + std::string(" ") + modeName(toTrash));
+            newRoot();
+            const QByteArray point =
+                c.mountPoint.isEmpty() ? at("cache.tmp") : at("cache.tmp/" + c.mountPoint);
+            QDir().mkpath(QFile::decodeName(point));
+            if (c.mountPoint.isEmpty()) {
+                ASSERT_TRUE(PrivateMount::mountTmpfs(QFile::decodeName(point)));
+            } else {
+                makeFile(at("cache.tmp/own.tmp"));
+                if (c.bind) {
+                    const QByteArray elsewhere = folder("elsewhere");
+                    ASSERT_TRUE(PrivateMount::bindMount(QFile::decodeName(elsewhere),
+                                                        QFile::decodeName(point)));
+                } else {
+                    ASSERT_TRUE(PrivateMount::mountTmpfs(QFile::decodeName(point)));
+                }
+            }
+            makeFile(point + "/mounted.txt", "on the mount");
+            const ScannedEntry entry = scanned("cache.tmp");
+
+            const EntryDeleter::Outcome outcome = EntryDeleter().remove(entry, toTrash);
+
+            EXPECT_FALSE(outcome.removed);
+            EXPECT_EQ(outcome.reason, QStringLiteral("holds a mount point"));
+            EXPECT_EQ(readFile(point + "/mounted.txt"), "on the mount");
+            if (!c.mountPoint.isEmpty()) {
+                EXPECT_TRUE(exists(at("cache.tmp/own.tmp")));
+            }
+            EXPECT_FALSE(isInTrash(at("cache.tmp")));
+            PrivateMount::unmount(QFile::decodeName(point));
+        }
+    }
+}
+
+} // namespace

@@ -4,6 +4,14 @@
 
 #include <algorithm>
 
+namespace {
+
+// Ends each text in a row's block. UTF-8 never holds this byte, so a text may hold any
+// character, a NUL included (hand-edited data files have them, and write them back).
+constexpr char TextEnd = '\xFF';
+
+} // namespace
+
 CheckableListModel::CheckableListModel(const QStringList& columnCaptions, QObject* parent)
     : QAbstractTableModel(parent)
     , m_columns(columnCaptions)
@@ -40,10 +48,10 @@ CheckableListModel::StoredRow CheckableListModel::store(const Row& row)
     stored.folder = row.folder;
     stored.entry = row.entry;
     stored.texts = row.caption.toUtf8();
-    stored.texts += '\0';
+    stored.texts += TextEnd;
     for (const QString& text : row.subItems) {
         stored.texts += text.toUtf8();
-        stored.texts += '\0';
+        stored.texts += TextEnd;
     }
     stored.texts.squeeze();
     return stored;
@@ -54,7 +62,7 @@ QStringList CheckableListModel::unpack(const QByteArray& texts)
     QStringList fields;
     qsizetype start = 0;
     while (start < texts.size()) {
-        const qsizetype end = texts.indexOf('\0', start);
+        const qsizetype end = texts.indexOf(TextEnd, start);
         fields += QString::fromUtf8(texts.constData() + start, end - start);
         start = end + 1;
     }
@@ -65,10 +73,10 @@ QString CheckableListModel::field(const QByteArray& texts, int position)
 {
     qsizetype start = 0;
     for (; position > 0 && start < texts.size(); --position)
-        start = texts.indexOf('\0', start) + 1;
+        start = texts.indexOf(TextEnd, start) + 1;
     if (start >= texts.size())
         return {};
-    return QString::fromUtf8(texts.constData() + start, texts.indexOf('\0', start) - start);
+    return QString::fromUtf8(texts.constData() + start, texts.indexOf(TextEnd, start) - start);
 }
 
 void CheckableListModel::appendRow(const Row& row)

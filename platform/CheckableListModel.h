@@ -85,7 +85,7 @@ signals:
 
 private:
     struct StoredRow {
-        QByteArray texts; // caption and sub-items, UTF-8, each followed by a NUL
+        QByteArray texts; // caption and sub-items, UTF-8, each followed by 0xFF
         QByteArray exactPath;
         qsizetype rootLength = 0;
         EntryIdentity folder;

@@ -9,6 +9,14 @@
 
 namespace {
 
+// A line as the profile service sees it: a NUL ends it, like the C string it is read into.
+// The rest of the line stays in the file, and a write of the key replaces it whole.
+QStringView visible(const QString& line)
+{
+    const qsizetype nul = line.indexOf(QChar::Null);
+    return nul < 0 ? QStringView(line) : QStringView(line).first(nul);
+}
+
 bool sameName(QStringView a, QStringView b)
 {
     return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
@@ -39,7 +47,7 @@ Place find(const QStringList& lines, const QString& section, const QString& key)
     bool inSection = false;
     bool sectionSeen = false;
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString& line = lines[i];
+        const QStringView line = visible(lines[i]);
         if (const auto name = sectionName(line)) {
             // Only the first section of a name counts, as with the profile service.
             if (sectionSeen)
@@ -55,7 +63,7 @@ Place find(const QStringList& lines, const QString& section, const QString& key)
             continue;
         place.sectionEnd = i + 1;
         const qsizetype equals = line.indexOf(u'=');
-        if (equals > 0 && sameName(QStringView(line).first(equals), key)) {
+        if (equals > 0 && sameName(line.first(equals), key)) {
             place.keyLine = i;
             place.equalsSign = equals;
             return place;
@@ -64,9 +72,9 @@ Place find(const QStringList& lines, const QString& section, const QString& key)
     return place;
 }
 
-QString unquoted(QString value)
+QString unquoted(QStringView text)
 {
-    value = value.trimmed();
+    const QString value = text.trimmed().toString();
     if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
         value.back() == value.front())
         return value.sliced(1, value.size() - 2);
@@ -95,7 +103,7 @@ QString IniFile::readText(const QString& section, const QString& key, const QStr
     const Place place = find(lines, section, key);
     if (place.keyLine < 0)
         return fallback;
-    return unquoted(lines[place.keyLine].sliced(place.equalsSign + 1));
+    return unquoted(visible(lines[place.keyLine]).sliced(place.equalsSign + 1));
 }
 
 void IniFile::writeText(const QString& section, const QString& key, const QString& value)

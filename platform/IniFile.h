@@ -7,7 +7,9 @@
 // - section and key names match without regard to case;
 // - a value reads back without surrounding blanks and without one pair of enclosing quotes;
 // - a write replaces the value in place (or adds the key, the section, the file) and keeps
-//   every other line as it was;
+//   every other line byte for byte, in the file's own encoding (see TextLines), so the
+//   value reads back as written whatever else the file holds;
+// - a NUL ends a line for reading, as for the C strings the profile service reads into;
 // - every write replaces the file atomically, so a failed write leaves the old file whole.
 // Nothing is cached: every call reads the file afresh. As with the profile service, a file
 // that is missing or cannot be read gives the fallbacks; a write refuses to replace a file

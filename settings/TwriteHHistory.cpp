@@ -42,9 +42,9 @@ void TwriteH::SaveHistory(int rowLimit, const QString& fileName,
 
 void TwriteH::LoadHistory(const QString& fileName, CheckableListModel& history) const
 {
-    // Room for a third part, which only a row text with a "|" of its own produces and which
-    // is not shown.
-    LoadRecordList(history, fileName, historySeparator, 3, [](const QStringList& parts) {
+    // Two parts: a further "|" (from a row text that holds one) stays in the report, so the
+    // line is written back as it was read.
+    LoadRecordList(history, fileName, historySeparator, 2, [](const QStringList& parts) {
         return CheckableListModel::Row{false, parts[0], {parts[1]}};
     });
 }

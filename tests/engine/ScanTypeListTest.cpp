@@ -1,6 +1,7 @@
 #include "engine/ScanTypeList.h"
 #include "platform/CheckableListModel.h"
 #include "platform/WildcardSet.h"
+#include "platform/Windows1252.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QCoreApplication>
@@ -113,6 +114,9 @@ TEST_F(ScanTypeListTest, LoadsEveryEncodingLikeItsAnsiTwin)
         {"UTF-8 mark", "\xEF\xBB\xBF" + text.toUtf8()},
         {"UTF-16 LE mark", utf16(QStringConverter::Utf16LE)},
         {"UTF-16 BE mark", utf16(QStringConverter::Utf16BE)},
+        {"UTF-16 LE", QStringEncoder(QStringConverter::Utf16LE)(text)},
+        {"UTF-16 BE", QStringEncoder(QStringConverter::Utf16BE)(text)},
+        {"Windows-1252", *Windows1252::encode(text)},
         {"LF ends", QString(text).replace(u"\r\n"_s, u"\n"_s).toUtf8()},
         {"CR ends, none after the last line",
          QString(text).replace(u"\r\n"_s, u"\r"_s).chopped(1).toUtf8()},
@@ -137,6 +141,70 @@ TEST_F(ScanTypeListTest, LoadAndSaveWriteTheFileBackByteForByte)
         QFile::remove(dataFile(u"scandisk"_s));
         SaveScanTypeList(list, u"scandisk"_s);
         EXPECT_EQ(readDataFile(u"scandisk"_s), bytes);
+    }
+}
+
+// The bytes of a literal, NULs included.
+template <qsizetype Size> QByteArray bytes(const char (&text)[Size])
+{
+    return QByteArray(text, Size - 1);
+}
+
+// A hand-edited list of records is written back byte for byte by a load and a save.
+TEST_F(ScanTypeListTest, HandEditedFilesKeepTheirBytes)
+{
+    const QString records = u"1&*.tmp&Temporary files&1\r\n0&*.caf\u00E9&Caf\u00E9 files&0\r\n"_s;
+    auto encoded = [&](QStringConverter::Encoding encoding, bool mark) {
+        return QByteArray(QStringEncoder(encoding, mark
+                                                       ? QStringConverter::Flag::WriteBom
+                                                       : QStringConverter::Flag::Default)(records));
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"NUL in a line", bytes("1&*.tmp&Temp\0files&1\r\n0&*.log&Logs&0\r\n")},
+        {"Latin-1", "1&*.caf\xE9&Caf\xE9 files&0\r\n1&*.tmp&Temporary files&1\r\n"},
+        {"UTF-8 mark", "\xEF\xBB\xBF" + records.toUtf8()},
+        {"UTF-16 LE mark", encoded(QStringConverter::Utf16LE, true)},
+        {"UTF-16 BE mark", encoded(QStringConverter::Utf16BE, true)},
+        {"UTF-16 LE", encoded(QStringConverter::Utf16LE, false)},
+        {"UTF-16 BE", encoded(QStringConverter::Utf16BE, false)},
+        {"CR, LF and CR LF mixed", "1&*.a&A&1\r0&*.b&B&0\n1&*.c&C&1\r\n0&*.d&D&0"},
+        {"more than four fields", "1&*.x&a&b&c\r\n"},
+    };
+    for (const auto& c : cases) {
+        writeDataFile(u"scandisk"_s, c.bytes);
+        CheckableListModel list;
+        LoadScanTypeList(list, u"scandisk"_s);
+        SaveScanTypeList(list, u"scandisk"_s);
+        EXPECT_EQ(readDataFile(u"scandisk"_s), c.bytes) << c.name;
+    }
+}
+
+// Whatever the file held, what a save writes loads back as the same rows, and saving them
+// again gives the same bytes.
+TEST_F(ScanTypeListTest, SaveLoadAndSaveAgainGiveTheSameBytes)
+{
+    const QByteArray files[] = {
+        "yes&*.bak&Backups&0\r\n&*.old\r\n\r\n1&*.chk",
+        bytes("a\0b\r\n1&*.tmp&\0&1\n"),
+        "\xEF\xBB\xBF\xEF\xBB\xBF"
+        "1&*.x&x&1\r\n",
+        bytes("1\0&\0*\0.\0t\0m\0p\0"),
+        "caf\xE9\r\n\xFF\xFE",
+    };
+    for (const QByteArray& file : files) {
+        writeDataFile(u"scandisk"_s, file);
+        CheckableListModel list;
+        LoadScanTypeList(list, u"scandisk"_s);
+        SaveScanTypeList(list, u"scandisk"_s);
+        const QByteArray saved = readDataFile(u"scandisk"_s);
+        CheckableListModel reloaded;
+        LoadScanTypeList(reloaded, u"scandisk"_s);
+        EXPECT_EQ(rowTexts(reloaded), rowTexts(list)) << file.toHex().toStdString();
+        SaveScanTypeList(reloaded, u"scandisk"_s);
+        EXPECT_EQ(readDataFile(u"scandisk"_s), saved) << file.toHex().toStdString();
     }
 }
 

@@ -10,14 +10,24 @@ namespace {
 
 class TextLinesTest : public DataFolderTest {};
 
-QByteArray utf16(const QString& text, bool littleEndian)
+enum Mark { WithMark, WithoutMark };
+
+QByteArray utf16(const QString& text, bool littleEndian, Mark mark = WithMark)
 {
-    QByteArray bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
+    QByteArray bytes;
+    if (mark == WithMark)
+        bytes = littleEndian ? "\xFF\xFE" : "\xFE\xFF";
     for (const QChar c : text) {
         const char low = char(c.unicode() & 0xFF), high = char(c.unicode() >> 8);
         bytes.append(littleEndian ? low : high).append(littleEndian ? high : low);
     }
     return bytes;
+}
+
+// The bytes of a literal, NULs included.
+template <qsizetype Size> QByteArray bytes(const char (&text)[Size])
+{
+    return QByteArray(text, Size - 1);
 }
 
 TEST_F(TextLinesTest, ReadsEveryEncodingAndLineEnd)
@@ -32,22 +42,147 @@ TEST_F(TextLinesTest, ReadsEveryEncodingAndLineEnd)
         {"lone LF", "a\nb\n", {u"a"_s, u"b"_s}},
         {"lone CR", "a\rb\r", {u"a"_s, u"b"_s}},
         {"mixed ends", "a\r\nb\rc\nd", {u"a"_s, u"b"_s, u"c"_s, u"d"_s}},
+        {"LF CR is two ends", "a\n\rb", {u"a"_s, u""_s, u"b"_s}},
         {"last line without an end", "a\r\nb", {u"a"_s, u"b"_s}},
         {"empty lines are lines", "\r\n\n\rx\r\n", {u""_s, u""_s, u""_s, u"x"_s}},
         {"empty file", "", {}},
         {"locale encoding", accented.toUtf8() + "\r\n", {accented}},
+        {"not UTF-8: Windows-1252",
+         "caf\xE9 \x80\r\n\x81\x8D\x8F\x90\x9D\xFF",
+         {accented, u"\u0081\u008D\u008F\u0090\u009D\u00FF"_s}},
         {"UTF-8 mark", "\xEF\xBB\xBF" + accented.toUtf8() + "\r\nx", {accented, u"x"_s}},
+        {"a second mark is a character",
+         "\xEF\xBB\xBF\xEF\xBB\xBFx\r\n\xEF\xBB\xBFy",
+         {u"\uFEFFx"_s, u"\uFEFFy"_s}},
         {"UTF-16 LE mark", utf16(accented + u"\r\nx\n", true), {accented, u"x"_s}},
         {"UTF-16 BE mark", utf16(accented + u"\rx", false), {accented, u"x"_s}},
-        {"NUL ends the text", QByteArray("a\r\nb\0c\r\nd", 9), {u"a"_s, u"b"_s}},
-        {"NUL ends UTF-16 text",
-         utf16(QStringLiteral("a\nb") + QChar(0) + u"c\n", true),
-         {u"a"_s, u"b"_s}},
+        {"UTF-16 LE",
+         utf16(u"1&*.tmp&&1\r\n"_s + accented, true, WithoutMark),
+         {u"1&*.tmp&&1"_s, accented}},
+        {"UTF-16 BE",
+         utf16(u"1&*.tmp&&1\r\n"_s + accented, false, WithoutMark),
+         {u"1&*.tmp&&1"_s, accented}},
+        {"UTF-16 with an odd last byte", utf16(u"a\r\nb"_s, true) + 'c', {u"a"_s, u"b\uFFFD"_s}},
+        {"NUL is a character",
+         bytes("a\r\nb\0c\r\nd"),
+         {u"a"_s, u"b"_s + QChar(0) + u"c"_s, u"d"_s}},
+        {"NUL in UTF-16",
+         utf16(u"a\nb"_s + QChar(0) + u"c\n"_s, true),
+         {u"a"_s, u"b"_s + QChar(0) + u"c"_s}},
     };
     for (const auto& c : cases) {
         writeDataFile(QStringLiteral("lines"), c.bytes);
         const QStringList lines = TextLines::read(dataFile(QStringLiteral("lines")));
         EXPECT_EQ(lines, c.lines) << c.name << ": " << lines.join(u'|').toStdString();
+    }
+}
+
+// Hand-edited files: whatever they hold, a load and a save give back every byte.
+TEST_F(TextLinesTest, LoadAndSaveKeepEveryByte)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"NUL in a line", bytes("[General]\r\nsa\0veN=15\r\n[Overview]\r\nsize=1 KB\r\n")},
+        {"Latin-1", "1&*.caf\xE9&Caf\xE9 files&0\r\n"},
+        {"Windows-1252 undefined bytes", "\x81\x8D\x8F\x90\x9D\r\n"},
+        {"UTF-8 mark", "\xEF\xBB\xBF"
+                       "1&*.tmp&caf\xC3\xA9&1\r\n"},
+        {"UTF-8 mark, then bytes that are not UTF-8", "\xEF\xBB\xBF"
+                                                      "caf\xE9\r\n"},
+        {"UTF-16 LE mark", utf16(u"1&*.tmp&caf\u00E9&1\r\nx"_s, true)},
+        {"UTF-16 BE mark", utf16(u"1&*.tmp&caf\u00E9&1\r\nx"_s, false)},
+        {"UTF-16 LE", utf16(u"1&*.tmp&caf\u00E9&1\r\n0&*.log&&0\r\n"_s, true, WithoutMark)},
+        {"UTF-16 BE", utf16(u"1&*.tmp&caf\u00E9&1\r\n0&*.log&&0\r\n"_s, false, WithoutMark)},
+        {"UTF-16 with an odd last byte", utf16(u"a\r\nb"_s, true) + 'c'},
+        {"UTF-16 lone surrogate", utf16(u"a"_s + QChar(0xD800) + u"\r\n"_s, true)},
+        {"CR, LF and CR LF mixed", "a\rb\nc\r\nd\n\re"},
+        {"LF only, no end after the last line", "a\nb\nc"},
+        {"empty lines", "\r\n\r\n\n"},
+    };
+    const QString path = dataFile(QStringLiteral("lines"));
+    for (const auto& c : cases) {
+        writeDataFile(QStringLiteral("lines"), c.bytes);
+        TextLines::write(path, TextLines::read(path));
+        EXPECT_EQ(readDataFile(QStringLiteral("lines")), c.bytes) << c.name;
+    }
+}
+
+// A changed line is written in the file's encoding and with its usual line end; the lines
+// around it keep their bytes.
+TEST_F(TextLinesTest, ChangedLinesFollowTheFile)
+{
+    const QString changed = QStringLiteral("na\u00EFve \u20AC");
+    const struct {
+        const char* name;
+        QByteArray before, after;
+    } cases[] = {
+        {"UTF-8", "a\r\nold\r\nc\r\n", "a\r\nna\xC3\xAFve \xE2\x82\xAC\r\nc\r\n"},
+        {"LF ends", "a\nold\nc", "a\nna\xC3\xAFve \xE2\x82\xAC\nc"},
+        {"Windows-1252", "caf\xE9\r\nold\r\nc\r\n", "caf\xE9\r\nna\xEFve \x80\r\nc\r\n"},
+        {"NUL kept beside", bytes("a\0b\r\nold\r\nc\r\n"),
+         bytes("a\0b\r\nna\xC3\xAFve \xE2\x82\xAC\r\nc\r\n")},
+        {"UTF-8 mark",
+         "\xEF\xBB\xBF"
+         "a\r\nold\r\nc\r\n",
+         "\xEF\xBB\xBF"
+         "a\r\nna\xC3\xAFve \xE2\x82\xAC\r\nc\r\n"},
+        {"UTF-16 LE mark", utf16(u"a\r\nold\r\nc\r\n"_s, true),
+         utf16(u"a\r\n"_s + changed + u"\r\nc\r\n"_s, true)},
+        {"UTF-16 BE", utf16(u"a\nold\nc\n"_s, false, WithoutMark),
+         utf16(u"a\n"_s + changed + u"\nc\n"_s, false, WithoutMark)},
+    };
+    const QString path = dataFile(QStringLiteral("lines"));
+    for (const auto& c : cases) {
+        writeDataFile(QStringLiteral("lines"), c.before);
+        QStringList lines = TextLines::read(path);
+        ASSERT_EQ(lines.size(), 3) << c.name;
+        lines[1] = changed;
+        TextLines::write(path, lines);
+        EXPECT_EQ(readDataFile(QStringLiteral("lines")), c.after) << c.name;
+        EXPECT_EQ(TextLines::read(path), lines) << c.name;
+    }
+}
+
+// Where the file's own encoding cannot carry the new text, or its bytes would be taken for
+// another encoding, the file becomes UTF-8 (with a mark when needed) and reads back.
+TEST_F(TextLinesTest, TextTheEncodingCannotCarryStillReadsBack)
+{
+    const struct {
+        const char* name;
+        QByteArray before;
+        QStringList lines;
+        QByteArray after;
+    } cases[] = {
+        {"no byte in Windows-1252",
+         "caf\xE9\r\n",
+         {u"caf\u00E9"_s, u"\u65E5\u672C"_s},
+         "caf\xC3\xA9\r\n\xE6\x97\xA5\xE6\x9C\xAC\r\n"},
+        {"Windows-1252 bytes that read as UTF-8",
+         "\xC3\xA9\r\ncaf\xE9\r\n",
+         {u"\u00C3\u00A9"_s},
+         "\xC3\x83\xC2\xA9\r\n"},
+        {"UTF-16 without mark, CJK only",
+         utf16(u"a\r\n"_s, true, WithoutMark),
+         {u"\u65E5\u672C\u65E5\u672C"_s},
+         utf16(u"\u65E5\u672C\u65E5\u672C\r\n"_s, true)},
+        {"UTF-8 that looks like UTF-16",
+         "a\r\n",
+         {u"x"_s + QChar(0) + u"y"_s + QChar(0)},
+         bytes("\xEF\xBB\xBFx\0y\0\r\n")},
+        {"a leading mark character",
+         "",
+         {u"\uFEFFa"_s},
+         "\xEF\xBB\xBF\xEF\xBB\xBF"
+         "a\r\n"},
+    };
+    const QString path = dataFile(QStringLiteral("lines"));
+    for (const auto& c : cases) {
+        writeDataFile(QStringLiteral("lines"), c.before);
+        TextLines::write(path, c.lines);
+        EXPECT_EQ(readDataFile(QStringLiteral("lines")), c.after) << c.name;
+        EXPECT_EQ(TextLines::read(path), c.lines) << c.name;
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 
 #include <climits>
 
@@ -98,8 +99,64 @@ TEST_F(TwriteHHistoryTest, LoadKeepsTheListWithoutAFileAndTakesTwoParts)
 
     writeDataFile(historyFile, "a|[Quick Clean]1 KB\r\nno bar\r\nb|c|d\r\n");
     m_writer.LoadHistory(historyFile, history);
+    // A further "|" stays in the report, so the line is written back whole.
     EXPECT_EQ(rowTexts(history),
-              (QStringList{u"a / [Quick Clean]1 KB"_s, u"no bar / "_s, u"b / c"_s}));
+              (QStringList{u"a / [Quick Clean]1 KB"_s, u"no bar / "_s, u"b / c|d"_s}));
+}
+
+// The bytes of a literal, NULs included.
+template <qsizetype Size> QByteArray bytes(const char (&text)[Size])
+{
+    return QByteArray(text, Size - 1);
+}
+
+// A hand-edited history file is written back byte for byte by a load and a save.
+TEST_F(TwriteHHistoryTest, LoadAndSaveKeepEveryByte)
+{
+    const QString rows = u"10/03/2024 09:05:07|[Quick Clean]caf\u00E9 KB\r\n"
+                         u"11/03/2024 10:00:00|[Deep Clean]2 KB\r\n"_s;
+    auto encoded = [&](QStringConverter::Encoding encoding, bool mark) {
+        return QByteArray(QStringEncoder(encoding, mark ? QStringConverter::Flag::WriteBom
+                                                        : QStringConverter::Flag::Default)(rows));
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"two bars", "10|03|2024 09:05:07|[Quick Clean]1 KB\r\na|b|c\r\n"},
+        {"NUL in a line", bytes("a|[Quick Clean]1\0 KB\r\nb|[Deep Clean]2 KB\r\n")},
+        {"Latin-1", "a|[Quick Clean]caf\xE9\r\nb|x\r\n"},
+        {"UTF-8 mark", "\xEF\xBB\xBF" + rows.toUtf8()},
+        {"UTF-16 LE mark", encoded(QStringConverter::Utf16LE, true)},
+        {"UTF-16 BE mark", encoded(QStringConverter::Utf16BE, true)},
+        {"UTF-16 LE", encoded(QStringConverter::Utf16LE, false)},
+        {"UTF-16 BE", encoded(QStringConverter::Utf16BE, false)},
+        {"CR, LF and CR LF mixed", "a|1\rb|2\nc|3\r\nd|4"},
+    };
+    for (const auto& c : cases) {
+        writeDataFile(historyFile, c.bytes);
+        CheckableListModel history;
+        m_writer.LoadHistory(historyFile, history);
+        m_writer.SaveHistory(30, historyFile, history);
+        EXPECT_EQ(readDataFile(historyFile), c.bytes) << c.name;
+    }
+}
+
+// Rows dropped at the front by the limit leave the kept rows' bytes alone; a save, a load
+// and a save again give the same bytes.
+TEST_F(TwriteHHistoryTest, KeptRowsKeepTheirBytesAndSavesAreStable)
+{
+    writeDataFile(historyFile, "a|1\nb|caf\xE9\nno bar\nc|2|3");
+    CheckableListModel history;
+    m_writer.LoadHistory(historyFile, history);
+    history.appendRow({false, u"d"_s, {u"[Quick Clean]5 KB"_s}});
+    m_writer.SaveHistory(4, historyFile, history);
+    const QByteArray saved = readDataFile(historyFile);
+    EXPECT_EQ(saved, "b|caf\xE9\nno bar|\nc|2|3\nd|[Quick Clean]5 KB\n");
+
+    m_writer.LoadHistory(historyFile, history);
+    m_writer.SaveHistory(4, historyFile, history);
+    EXPECT_EQ(readDataFile(historyFile), saved);
 }
 
 TEST_F(TwriteHHistoryTest, RefusedSaveNamesTheFile)

@@ -1,10 +1,12 @@
 #include "settings/TwriteH.h"
 #include "platform/PlatformError.h"
+#include "platform/TextLines.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QStringEncoder>
 
 using namespace Qt::StringLiterals;
 
@@ -110,6 +112,59 @@ TEST_F(TwriteHTest, GeneralSettingsRoundTrip)
     m_writer.LoadGeneralSettings(config, settings);
     EXPECT_EQ(settings.historyLength, u"ten"_s);
     EXPECT_TRUE(settings.startup && settings.deleteToRecycleBin);
+}
+
+// Settings and totals written into a hand-edited config.ini read back, whatever its
+// encoding and whatever else it holds; writing them again changes no byte.
+TEST_F(TwriteHTest, WrittenValuesReadBackInEveryEncoding)
+{
+    const QString hand = u"; caf\u00E9\r\n[General]\r\nsaveN=30\r\n[Overview]\r\nsize=1 KB\r\n"_s;
+    auto utf16 = [&](QStringConverter::Encoding encoding, bool mark) {
+        return QByteArray(QStringEncoder(encoding, mark ? QStringConverter::Flag::WriteBom
+                                                        : QStringConverter::Flag::Default)(hand));
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } files[] = {
+        {"UTF-16 LE mark", utf16(QStringConverter::Utf16LE, true)},
+        {"UTF-16 BE mark", utf16(QStringConverter::Utf16BE, true)},
+        {"UTF-16 LE", utf16(QStringConverter::Utf16LE, false)},
+        {"UTF-16 BE", utf16(QStringConverter::Utf16BE, false)},
+        {"UTF-8 mark", "\xEF\xBB\xBF" + hand.toUtf8()},
+        {"Latin-1", hand.toLatin1()},
+        {"NUL", QByteArray("[General]\r\nsaveN=30\0 x\r\n[Overview]\r\nmax=\0\r\n", 43)},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        writeDataFile(config, file.bytes);
+        const QStringList before = TextLines::read(dataFile(config));
+        m_writer.SaveGeneralSettings(config, {u"15"_s, false, false});
+        m_writer.WriteCleanTotals(u"2,5 MB"_s, u"1.234"_s, config);
+        m_writer.WriteLastCleanTime(config);
+        const QByteArray written = readDataFile(config);
+
+        TwriteH::GeneralSettings settings;
+        m_writer.LoadGeneralSettings(config, settings);
+        EXPECT_EQ(settings.historyLength, u"15"_s);
+        EXPECT_FALSE(settings.startup || settings.deleteToRecycleBin);
+        EXPECT_EQ(m_writer.ReadCleanedSize(config), u"2,5 MB"_s);
+        EXPECT_EQ(m_writer.ReadProcessedCount(config), u"1.234"_s);
+        EXPECT_EQ(m_writer.ReadHealthWord(config), u"Best"_s);
+        // The lines of the keys not written are all still there.
+        const QStringList after = TextLines::read(dataFile(config));
+        for (const QString& line : before) {
+            if (!line.startsWith(u"saveN") && !line.startsWith(u"max") &&
+                !line.startsWith(u"size")) {
+                EXPECT_TRUE(after.contains(line)) << line.toStdString();
+            }
+        }
+
+        m_writer.SaveGeneralSettings(config, settings);
+        m_writer.WriteCleanTotals(u"2,5 MB"_s, u"1.234"_s, config);
+        m_writer.WriteLastCleanTime(config);
+        EXPECT_EQ(readDataFile(config), written);
+    }
 }
 
 TEST_F(TwriteHTest, RefusedWriteNamesTheFile)

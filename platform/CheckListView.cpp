@@ -1,6 +1,7 @@
 #include "platform/CheckListView.h"
 
 #include "platform/CheckableListModel.h"
+#include "platform/CutCellToolTip.h"
 
 #include <QHeaderView>
 
@@ -14,6 +15,9 @@ CheckListView::CheckListView(QWidget* parent)
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    setTabKeyNavigation(false);
+    setItemDelegate(new CutCellToolTip(this));
+    header()->setSectionResizeMode(QHeaderView::Interactive);
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
 }

@@ -1,6 +1,7 @@
 #include "platform/CheckTableView.h"
 
 #include "platform/CheckableListModel.h"
+#include "platform/CutCellToolTip.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -70,9 +71,13 @@ CheckTableView::CheckTableView(QWidget* parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Tab leaves the list for the next control; the arrow keys move between rows and cells.
+    setTabKeyNavigation(false);
+    setItemDelegate(new CutCellToolTip(this));
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setStretchLastSection(false);
     horizontalHeader()->setSectionsMovable(false);
     horizontalHeader()->setHighlightSections(false);

@@ -8,8 +8,10 @@ class CheckableListModel;
 class RowCountMirror;
 
 // The report view of a result list: grid lines, whole-row selection, one fixed-height line
-// per row. A table keeps no per-row layout of its own, so adding rows to a list of a million
-// and ticking them all cost the same as with a short list.
+// per row, columns widened by dragging their header edges, a cut cell's whole text as its
+// tooltip. Tab leaves the list; the arrow keys move in it and Space ticks. A table keeps no per-row
+// layout of its own, so adding rows to a list of a million and ticking them all cost the same as
+// with a short list.
 class CheckTableView final : public QTableView {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CheckTableView)

@@ -6,11 +6,14 @@ LinkButton::LinkButton(const QString& text, const QColor& colour, QWidget* paren
     setCursor(Qt::PointingHandCursor);
     setFlat(true);
     setAutoDefault(false);
-    setStyleSheet(
-        QStringLiteral("LinkButton { border: none; padding: 0; text-align: left;"
-                       " background: transparent; color: %1; text-decoration: underline; }"
-                       "LinkButton:focus { outline: 1px dotted %1; }")
-            .arg(colour.name()));
+    // Without a colour of its own the text takes the palette's, or the window style sheet's.
+    const QString colourName = colour.isValid() ? colour.name() : QString();
+    const QString colourRule =
+        colour.isValid() ? QStringLiteral("color: ") + colourName : QString();
+    setStyleSheet(QStringLiteral("LinkButton { border: none; padding: 0; text-align: left;"
+                                 " background: transparent; text-decoration: underline; %1 }"
+                                 "LinkButton:focus { outline: 1px dotted %2; }")
+                      .arg(colourRule, colourName));
     QFont font = this->font();
     font.setUnderline(true);
     setFont(font);

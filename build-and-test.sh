@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with warnings as errors, and runs every test.
+# Installs what is missing, builds everything with warnings as errors (after
+# ./build-and-run.sh only the test and benchmark targets are left to build), and runs every
+# test.
 source "$(dirname "$0")/tools/setup.sh"
 install_missing_packages
-build -DBRUSHWINDER_WERROR=ON -DBUILD_TESTING=ON
+build
 cd "$top/build"
 ctest --output-on-failure --timeout 900

@@ -4,11 +4,13 @@
 #include "app/OverviewPage.h"
 #include "app/StartButton.h"
 #include "platform/Artwork.h"
+#include "platform/DataFiles.h"
 #include "platform/DataFolder.h"
 #include "platform/ErrorBox.h"
 #include "platform/LinkButton.h"
 #include "platform/PlatformError.h"
 #include "platform/WindowFont.h"
+#include "settings/HistoryLength.h"
 #include "settings/Product.h"
 #include "settings/StatusLabels.h"
 #include "settings/TForm2option.h"
@@ -180,9 +182,9 @@ void TForm1::FormCreate()
     m_banner->LabelVar()->adjustSize();
     setWindowTitle(Product::title());
     m_banner->LabelProducts()->setText(Product::title());
-    m_runs->OpenClips(DataFolder::file(QStringLiteral("scan.avi")));
+    m_runs->OpenClips(DataFolder::file(DataFiles::ScanClipFile));
     ShowStoredStatus(m_overview->statusLabels());
-    TusullayUer().SetAutostart(Product::title(), QCoreApplication::applicationFilePath(), true);
+    TusullayUer().StartupAutostart(Product::title(), QCoreApplication::applicationFilePath());
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
@@ -283,13 +285,8 @@ void TForm1::N10Click()
 void TForm1::N5Click()
 {
     runGuarded(this, [this] {
-        const QString text = m_options.ComboBox1()->currentText();
-        bool isNumber = false;
-        const int rowLimit = text.trimmed().toInt(&isNumber);
-        if (!isNumber)
-            throw PlatformError(QStringLiteral("'%1' is not a valid integer value").arg(text));
-        TwriteH().SaveHistory(rowLimit, QStringLiteral("scanhistoryfile"),
-                              *m_options.ListViewHistory());
+        const int rowLimit = HistoryLength::rowLimit(m_options.ComboBox1()->currentText());
+        TwriteH().SaveHistory(rowLimit, DataFiles::HistoryFile, *m_options.ListViewHistory());
         m_hooks.terminate();
     });
 }

@@ -33,7 +33,7 @@ int main(int argc, char* argv[])
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(Product::title());
-    QApplication::setDesktopFileName(QStringLiteral("vantrel-brushwinder"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.vantrel.Brushwinder"));
     QApplication::setWindowIcon(Artwork::applicationIcon());
     QApplication::setFont(windowFont());
     // The window hides to the tray; closing a dialog while it is hidden must not end the run.

@@ -1,6 +1,7 @@
 #include "platform/AutostartEntry.h"
 
 #include "platform/PlatformError.h"
+#include "platform/XdgConfigHome.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,11 +12,7 @@ namespace AutostartEntry {
 
 QString folder()
 {
-    // A relative XDG_CONFIG_HOME is invalid under the XDG base directory rules and ignored.
-    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (config.isEmpty() || QDir::isRelativePath(config))
-        config = QDir::homePath() + QStringLiteral("/.config");
-    return config + QStringLiteral("/autostart");
+    return XdgConfigHome() + QStringLiteral("/autostart");
 }
 
 namespace {

@@ -1,6 +1,8 @@
 #include "settings/GeneralSettingsPage.h"
 
 #include "platform/Artwork.h"
+#include "platform/PlatformError.h"
+#include "settings/HistoryLength.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,6 +11,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -81,4 +84,14 @@ void GeneralSettingsPage::setSettings(const TwriteH::GeneralSettings& settings)
     m_historyLength->setEditText(settings.historyLength);
     m_startup->setChecked(settings.startup);
     (settings.deleteToRecycleBin ? m_toTrash : m_permanently)->setChecked(true);
+}
+
+void GeneralSettingsPage::checkHistoryLength() const
+{
+    if (HistoryLength::checked(m_historyLength->currentText()))
+        return;
+    m_historyLength->setFocus();
+    m_historyLength->lineEdit()->selectAll();
+    throw PlatformError(QStringLiteral("\"Save the last\" must be a whole number from 0 to %1")
+                            .arg(HistoryLength::Largest));
 }

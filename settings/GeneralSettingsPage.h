@@ -20,6 +20,9 @@ public:
     // What the controls show, and showing given values.
     TwriteH::GeneralSettings settings() const;
     void setSettings(const TwriteH::GeneralSettings& settings);
+    // Throws PlatformError naming the field when "Save the last" is not a whole number
+    // from 0 to 9999, with the field focused for the correction.
+    void checkHistoryLength() const;
 
     QComboBox* ComboBox1() const { return m_historyLength; }
     QCheckBox* CheckBoxStartup() const { return m_startup; }

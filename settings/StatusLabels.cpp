@@ -1,12 +1,13 @@
 #include "settings/StatusLabels.h"
 
+#include "platform/DataFiles.h"
 #include "settings/TwriteH.h"
 
 #include <QLabel>
 
 void ShowStoredStatus(const StatusLabels& labels)
 {
-    const QString settingsFile = QStringLiteral("config.ini");
+    const QString& settingsFile = DataFiles::SettingsFile;
     const TwriteH status;
     // The time is read first but shown last: the health word, which can fail on a
     // malformed time, comes before it.

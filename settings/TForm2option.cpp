@@ -5,6 +5,7 @@
 #include "platform/Artwork.h"
 #include "platform/CheckableListModel.h"
 #include "platform/CheckListView.h"
+#include "platform/DataFiles.h"
 #include "platform/ErrorBox.h"
 #include "platform/LinkButton.h"
 #include "platform/WindowFont.h"
@@ -28,10 +29,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QString SettingsFile = QStringLiteral("config.ini");
-const QString ScanTypesFile = QStringLiteral("scandisk");
-const QString HistoryFile = QStringLiteral("scanhistoryfile");
 
 // The node at a position of the depth-first walk over the tree, or none.
 QTreeWidgetItem* nodeAt(QTreeWidget* tree, int absoluteIndex)
@@ -181,12 +178,12 @@ void TForm2option::showPageTitle()
 void TForm2option::FormCreate()
 {
     ResolveScanRoots(*m_scanRoots);
-    LoadScanTypeList(*ListViewScanType(), ScanTypesFile);
+    LoadScanTypeList(*ListViewScanType(), DataFiles::ScanTypesFile);
     const TwriteH settingsFile;
     TwriteH::GeneralSettings settings = m_general->settings();
-    settingsFile.LoadGeneralSettings(SettingsFile, settings);
+    settingsFile.LoadGeneralSettings(DataFiles::SettingsFile, settings);
     m_general->setSettings(settings);
-    settingsFile.LoadHistory(HistoryFile, *ListViewHistory());
+    settingsFile.LoadHistory(DataFiles::HistoryFile, *ListViewHistory());
     m_pages->setCurrentIndex(GeneralSettingsNode);
 }
 
@@ -240,10 +237,11 @@ void TForm2option::TreeView1Click()
 void TForm2option::SpeedButton2Click()
 {
     runGuarded(this, [this] {
+        m_general->checkHistoryLength();
         TusullayUer().SetAutostart(Product::title(), QCoreApplication::applicationFilePath(),
                                    m_general->CheckBoxStartup()->isChecked());
-        TwriteH().SaveGeneralSettings(SettingsFile, m_general->settings());
-        SaveScanTypeList(*ListViewScanType(), ScanTypesFile);
+        TwriteH().SaveGeneralSettings(DataFiles::SettingsFile, m_general->settings());
+        SaveScanTypeList(*ListViewScanType(), DataFiles::ScanTypesFile);
         accept();
     });
 }

@@ -1,6 +1,8 @@
 #include "settings/TusullayUer.h"
 
 #include "platform/AutostartEntry.h"
+#include "platform/DataFiles.h"
+#include "settings/TwriteH.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -11,6 +13,14 @@ void TusullayUer::SetAutostart(const QString& name, const QString& executable, b
         AutostartEntry::write(name, executable);
     else
         AutostartEntry::remove(name);
+}
+
+void TusullayUer::StartupAutostart(const QString& name, const QString& executable) const
+{
+    TwriteH::GeneralSettings settings;
+    TwriteH().LoadGeneralSettings(DataFiles::SettingsFile, settings);
+    if (settings.startup)
+        SetAutostart(name, executable, true);
 }
 
 void TusullayUer::ShellOpen(const QString& target) const

@@ -1,5 +1,9 @@
 # Sourced by the build scripts: installs the Debian packages that are missing (asking for
 # sudo when not run as root), then configures and builds into build/.
+#
+# Both scripts configure build/ the same way (warnings as errors, tests configured), so
+# running one after the other never changes a compile flag: ./build-and-run.sh builds the
+# application only, ./build-and-test.sh then adds just the test and benchmark targets.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -16,7 +20,13 @@ install_missing_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# build [TARGET...]: configures build/ and builds the targets (everything without any).
 build() {
-    cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    cmake --build "$top/build"
+    cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DBRUSHWINDER_WERROR=ON -DBUILD_TESTING=ON
+    local targets=()
+    for target in "$@"; do
+        targets+=(--target "$target")
+    done
+    cmake --build "$top/build" "${targets[@]}"
 }

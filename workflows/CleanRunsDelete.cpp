@@ -4,6 +4,7 @@
 
 #include "engine/TDelThread.h"
 #include "platform/CheckableListModel.h"
+#include "platform/DataFiles.h"
 #include "settings/TwriteH.h"
 #include "workflows/ResultPage.h"
 #include "workflows/ResultTexts.h"
@@ -12,7 +13,7 @@
 #include <QPushButton>
 
 namespace {
-const QString SettingsFile = QStringLiteral("config.ini");
+const QString SettingsFile = DataFiles::SettingsFile;
 }
 
 void CleanRuns::fastSPDeleteClick()

@@ -164,17 +164,23 @@ TEST_F(MainWindowTest, ExitSavesTheNewestRowsThenEnds)
     EXPECT_EQ(m_terminations, 1);
 }
 
-TEST_F(MainWindowTest, ExitWithAWordForTheHistoryLengthReportsItAndStays)
+// A length that is not a number, stored before Ok checked it or typed and cancelled, must
+// never keep the application from ending: Exit keeps the default 30 rows.
+TEST_F(MainWindowTest, ExitWithAStoredWordForTheHistoryLengthKeepsThirtyRowsAndEnds)
 {
-    addHistoryRows(3);
-    options().ComboBox1()->setEditText(QStringLiteral("thirty"));
+    m_windows.reset();
+    writeDataFile(QStringLiteral("config.ini"), "[General]\r\nsaveN=abc\r\n");
+    start();
+    ASSERT_EQ(options().ComboBox1()->currentText(), QStringLiteral("abc"));
+    addHistoryRows(31);
     ModalWindows modal;
     mainWindow().N5Click();
 
-    EXPECT_EQ(modal.boxTexts(),
-              QStringList{QStringLiteral("'thirty' is not a valid integer value.")});
-    EXPECT_FALSE(QFile::exists(dataFile(QStringLiteral("scanhistoryfile"))));
-    EXPECT_EQ(m_terminations, 0);
+    EXPECT_TRUE(modal.boxTexts().isEmpty()) << modal.boxTexts().join(u'|').toStdString();
+    const QStringList lines = savedHistory();
+    ASSERT_EQ(lines.size(), 30);
+    EXPECT_EQ(lines.first(), QStringLiteral("time 2|[Quick Clean]1 KB"));
+    EXPECT_EQ(m_terminations, 1);
 }
 
 TEST_F(MainWindowTest, AHistoryLengthEditedAndCancelledStillCountsAtExit)

@@ -3,12 +3,15 @@
 #include "app/Banner.h"
 #include "app/TAboutForm.h"
 #include "platform/AnimateControl.h"
+#include "platform/AutostartEntry.h"
 #include "platform/CheckableListModel.h"
+#include "settings/GeneralSettingsPage.h"
 #include "settings/TForm2option.h"
 #include "tests/support/ModalWindows.h"
 #include "workflows/CleanRuns.h"
 #include "workflows/ResultPage.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -122,4 +125,28 @@ TEST_F(AppTest, AMalformedLastCleanTimeStopsTheStatusWhereItFails)
     EXPECT_EQ(statusText(&StatusLabels::Label1Level), QStringLiteral("Well "));
     EXPECT_EQ(statusText(&StatusLabels::LabelLatetime), QStringLiteral("2009-05-02 12:00"));
     EXPECT_EQ(autostartEntry(), QString());
+}
+
+// The autostart entry follows [General] startup: unticked and confirmed, it stays away
+// through a restart, and the box shows what was stored.
+TEST_F(AppTest, AStartWritesTheAutostartEntryOnlyWhenTheSettingWantsIt)
+{
+    start();
+    ASSERT_NE(autostartEntry(), QString()) << "the first start, no settings yet";
+
+    options().generalSettingsPage()->CheckBoxStartup()->setChecked(false);
+    options().SpeedButton2Click();
+    ASSERT_EQ(autostartEntry(), QString());
+
+    m_windows.reset();
+    start();
+    EXPECT_EQ(autostartEntry(), QString());
+    EXPECT_FALSE(options().generalSettingsPage()->CheckBoxStartup()->isChecked());
+
+    options().generalSettingsPage()->CheckBoxStartup()->setChecked(true);
+    options().SpeedButton2Click();
+    m_windows.reset();
+    QFile::remove(AutostartEntry::path(QStringLiteral("Vantrel Brushwinder")));
+    start();
+    EXPECT_NE(autostartEntry(), QString());
 }

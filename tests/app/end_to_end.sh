@@ -13,63 +13,14 @@ set -euo pipefail
 bin=$1
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
-app=""
-tray=""
-server=""
+source "$here/x_session.sh"
 cleanup() {
-    for pid in $app $tray $server; do
-        kill "$pid" 2>/dev/null || true
-    done
+    end_x_session
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# Waits up to 20 seconds for a command to succeed.
-wait_for() {
-    for _ in $(seq 200); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-main_windows() {
-    xdotool search --onlyvisible --name '^Vantrel Brushwinder$' 2>/dev/null || true
-}
-
-one_main_window() {
-    [ "$(main_windows | wc -l)" -eq 1 ]
-}
-
-no_main_window() {
-    [ -z "$(main_windows)" ]
-}
-
-tray_panel() {
-    xdotool search --name '^panel$' 2>/dev/null | head -1
-}
-
-tray_started() {
-    [ -n "$(tray_panel)" ]
-}
-
-icon_in_tray() {
-    local panel
-    panel=$(tray_panel)
-    [ -n "$panel" ] && xwininfo -tree -id "$panel" | grep -q '"Vantrel Brushwinder"'
-}
-
-# A private X server on a display number it picks itself: unlike xvfb-run -a, two checks
-# started at the same moment cannot end up on one display.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-server=$!
-wait_for test -s "$work/display" || fail "no X server: $(cat "$work/xvfb.log")"
-export DISPLAY=:$(cat "$work/display")
+start_x_server
 
 data=$work/data
 mkdir -p "$data" "$work/home" "$work/config" "$work/data-home" "$work/cache"
@@ -82,10 +33,7 @@ export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data-hom
 export XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb
 unset SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
 
-trayer --edge top --align right --widthtype pixel --width 80 --heighttype pixel --height 24 \
-    >"$work/trayer.log" 2>&1 &
-tray=$!
-wait_for tray_started || fail "the tray host did not start: $(cat "$work/trayer.log")"
+start_tray_host
 
 "$data/vantrel-brushwinder" &
 app=$!

@@ -201,6 +201,44 @@ TEST_F(OptionsDialogTest, OkAppliesAutostartSettingsAndTypesThenCloses)
     EXPECT_TRUE(readDataFile(QStringLiteral("config.ini")).contains("startup=0"));
 }
 
+// Ok takes a history length only as a whole number from 0 to 9999; any other text is
+// refused before anything is written, naming the field, and the dialog stays open.
+TEST_F(OptionsDialogTest, OkChecksTheHistoryLength)
+{
+    const struct {
+        const char* typed;
+        const char* stored; // nullptr: refused
+    } cases[] = {
+        {"abc", nullptr}, {"-1", nullptr},  {"10000", nullptr},     {"", nullptr},
+        {"1.5", nullptr}, {"0", "saveN=0"}, {"9999", "saveN=9999"}, {" 7 ", "saveN=7"},
+    };
+    createDialog();
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.typed);
+        QFile::remove(dataFile(QStringLiteral("config.ini")));
+        QFile::remove(AutostartEntry::path(Name));
+        m_dialog->show();
+        general().ComboBox1()->setEditText(QString::fromLatin1(testCase.typed));
+
+        ModalWindows modal;
+        m_dialog->SpeedButton2Click();
+        if (testCase.stored) {
+            EXPECT_TRUE(modal.boxTexts().isEmpty());
+            EXPECT_FALSE(m_dialog->isVisible());
+            EXPECT_TRUE(readDataFile(QStringLiteral("config.ini")).contains(testCase.stored));
+        } else {
+            EXPECT_EQ(modal.boxTexts(),
+                      QStringList{QStringLiteral(
+                          "\"Save the last\" must be a whole number from 0 to 9999.")});
+            EXPECT_TRUE(m_dialog->isVisible());
+            EXPECT_FALSE(QFile::exists(dataFile(QStringLiteral("config.ini"))));
+            EXPECT_FALSE(QFile::exists(AutostartEntry::path(Name)));
+            EXPECT_EQ(general().ComboBox1()->currentText(), QString::fromLatin1(testCase.typed));
+        }
+    }
+    m_dialog->hide();
+}
+
 TEST_F(OptionsDialogTest, OkWithAnEmptyTypeListLeavesTheTypeFileAsItWas)
 {
     createDialog();

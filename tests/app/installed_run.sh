@@ -1,0 +1,142 @@
+#!/bin/bash
+# End-to-end check of an installed copy whose application folder the user cannot write (as
+# under /usr/local): the real executable on a virtual X server with trayer as the
+# notification area, HOME and the XDG folders pointing at temporary folders.
+#
+# The first start creates $XDG_CONFIG_HOME/vantrel-brushwinder/ with a copy of the installed
+# scandisk and writes the autostart entry; Options -> Ok saves config.ini there and tray ->
+# Exit the history. A restart with startup=0 and a history length of "abc" stored writes no
+# autostart entry, and Exit keeps the history with the default length and ends with 0.
+#
+# As root the application folder is made read-only by a read-only bind mount in a private
+# mount namespace (root may write anywhere else); otherwise by its permissions.
+#
+# Usage: installed_run.sh BUILD-FOLDER
+set -euo pipefail
+
+build=$1
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+source "$here/x_session.sh"
+cleanup() {
+    end_x_session
+    chmod -R u+w "$work" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" || fail "install: $(cat "$work/install.log")"
+launcher=$prefix/bin/vantrel-brushwinder
+lib=$(dirname "$(readlink -f "$launcher")")
+[ -f "$lib/scandisk" ] || fail "no scandisk installed beside the executable in $lib"
+
+if [ "$(id -u)" -eq 0 ]; then
+    unshare -m --propagation private true 2>/dev/null || {
+        echo "SKIP: no private mount namespace for a read-only application folder"
+        exit 77
+    }
+else
+    chmod -R a-w "$lib"
+fi
+
+# Starts the installed application in the background with its folder read-only.
+start_app() {
+    if [ "$(id -u)" -eq 0 ]; then
+        unshare -m --propagation private sh -c 'mount --bind -o ro "$1" "$1" && exec "$2"' \
+            sh "$lib" "$launcher" &
+    else
+        "$launcher" &
+    fi
+    app=$!
+    wait_for one_main_window || fail "no window titled \"Vantrel Brushwinder\""
+}
+
+# The tray icon's window, as its absolute position and size "X Y W H".
+tray_icon_geometry() {
+    xwininfo -tree -id "$(tray_panel)" |
+        sed -n 's/.*"Vantrel Brushwinder".* \([0-9]*\)x\([0-9]*\)+-\?[0-9]*+-\?[0-9]*  *+\(-\?[0-9]*\)+\(-\?[0-9]*\).*/\3 \4 \1 \2/p' |
+        head -1
+}
+
+# Hides the window to the tray and opens the tray menu.
+open_tray_menu() {
+    if ! no_main_window; then
+        /usr/bin/python3 "$here/close_window.py" "$(main_windows)"
+        wait_for no_main_window || fail "closing did not hide the window"
+    fi
+    wait_for icon_in_tray || fail "closing did not put the icon in the tray"
+    read -r x y w h < <(tray_icon_geometry)
+    xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 3
+    wait_for menu_shown || fail "the tray menu did not open"
+}
+
+menu_shown() {
+    [ -n "$(xdotool search --onlyvisible --class 'vantrel-brushwinder' 2>/dev/null |
+        while read -r id; do xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null; done |
+        grep -E '_NET_WM_WINDOW_TYPE_(POPUP_MENU|DROPDOWN_MENU)')" ]
+}
+
+options_dialog() {
+    xdotool search --onlyvisible --name '^Options$' 2>/dev/null | head -1
+}
+
+no_options_dialog() {
+    [ -z "$(options_dialog)" ]
+}
+
+# Ends the application through tray -> Exit and checks its exit code.
+exit_through_tray() {
+    open_tray_menu
+    xdotool key Up Return
+    local status=0
+    wait "$app" || status=$?
+    app=""
+    [ "$status" -eq 0 ] || fail "Exit ended the application with $status"
+}
+
+mkdir -p "$work/home" "$work/config" "$work/data-home" "$work/cache"
+install -d -m 700 "$work/runtime"
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data-home
+export XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb
+unset SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
+data=$XDG_CONFIG_HOME/vantrel-brushwinder
+entry=$XDG_CONFIG_HOME/autostart/vantrel-brushwinder.desktop
+installed=$(cd "$lib" && ls -A)
+
+start_x_server
+start_tray_host
+
+# First start: the user's data folder is made and seeded.
+start_app
+[ -d "$data" ] || fail "the first start made no data folder $data"
+[ "$(stat -c %a "$data")" = 700 ] || fail "$data is not private: $(stat -c %a "$data")"
+cmp -s "$lib/scandisk" "$data/scandisk" || fail "$data/scandisk is not the installed default"
+grep -qF "Exec=\"$lib/vantrel-brushwinder\"" "$entry" || fail "no autostart entry for $lib"
+
+# Options -> Ok saves the settings into the data folder.
+open_tray_menu
+xdotool key Down Down Down Return
+wait_for test -n "$(options_dialog)" || fail "tray -> Options showed no dialog"
+eval "$(xdotool getwindowgeometry --shell "$(options_dialog)")"
+xdotool mousemove $((X + 508)) $((Y + 464)) click 1 # "Ok"
+wait_for no_options_dialog || fail "Ok did not close the options"
+wait_for test -f "$data/config.ini" || fail "Ok saved no $data/config.ini"
+grep -q '^startup=1' "$data/config.ini" || fail "config.ini: $(cat "$data/config.ini")"
+
+exit_through_tray
+[ -f "$data/scanhistoryfile" ] || fail "Exit saved no $data/scanhistoryfile"
+[ "$(cd "$lib" && ls -A)" = "$installed" ] || fail "the application folder changed"
+
+# Restart with autostart off and an unreadable history length.
+rm "$entry"
+sed -i -e 's/^startup=1/startup=0/' -e 's/^saveN=.*/saveN=abc/' "$data/config.ini"
+printf 'earlier|[Quick Clean]1 KB\r\n' >"$data/scanhistoryfile"
+cp "$data/scanhistoryfile" "$work/history-before"
+start_app
+[ -e "$entry" ] && fail "a start with startup=0 wrote the autostart entry"
+exit_through_tray
+cmp -s "$data/scanhistoryfile" "$work/history-before" ||
+    fail "Exit with saveN=abc did not keep the history: $(cat "$data/scanhistoryfile")"
+
+echo "PASS: data folder $data seeded, settings and history saved there, autostart off held"

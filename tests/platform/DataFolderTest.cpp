@@ -1,0 +1,134 @@
+#include "platform/DataFolder.h"
+
+#include "platform/DataFiles.h"
+#include "tests/support/PrivateMount.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace {
+
+const QByteArray InstalledTypes = "1&*.tmp&Temporary files&1\r\n";
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+// An application folder as an install leaves it, and the user's configuration folder.
+class DataFolderChoiceTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_savedConfigHome = qgetenv("XDG_CONFIG_HOME");
+        m_application = TestEnvironment::makeFolder(QStringLiteral("application"));
+        m_configHome = TestEnvironment::makeFolder(QStringLiteral("config"));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_configHome));
+        writeFile(m_application + u'/' + DataFiles::ScanTypesFile, InstalledTypes);
+    }
+
+    void TearDown() override
+    {
+        if (m_readOnlyMount)
+            PrivateMount::unmount(m_application);
+        QFile::setPermissions(m_application,
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_CONFIG_HOME", m_savedConfigHome);
+    }
+
+    // Makes the application folder unwritable for this process: root writes through
+    // permissions, so it gets a read-only mount of the folder on itself.
+    void makeApplicationFolderReadOnly()
+    {
+        if (::geteuid() != 0) {
+            QFile::setPermissions(m_application, QFile::ReadOwner | QFile::ExeOwner);
+            return;
+        }
+        if (!PrivateMount::unavailableReason().isEmpty())
+            GTEST_SKIP() << PrivateMount::unavailableReason().toStdString();
+        ASSERT_TRUE(PrivateMount::bindMount(m_application, m_application));
+        m_readOnlyMount = true;
+        ASSERT_EQ(::mount(nullptr, QFile::encodeName(m_application).constData(), nullptr,
+                          MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr),
+                  0);
+    }
+
+    QString userFolder() const { return m_configHome + QStringLiteral("/vantrel-brushwinder/"); }
+
+    QByteArray m_savedConfigHome;
+    QString m_application;
+    QString m_configHome;
+    bool m_readOnlyMount = false;
+};
+
+TEST_F(DataFolderChoiceTest, AWritableApplicationFolderKeepsTheDataBesideTheExecutable)
+{
+    EXPECT_EQ(DataFolder::forApplicationFolder(m_application), m_application + u'/');
+    EXPECT_FALSE(QFileInfo::exists(userFolder()));
+}
+
+TEST_F(DataFolderChoiceTest, AnUnwritableOneUsesTheUsersFolderSeededWithTheInstalledTypes)
+{
+    makeApplicationFolderReadOnly();
+    if (IsSkipped())
+        return;
+    ASSERT_NE(::access(QFile::encodeName(m_application).constData(), W_OK), 0);
+
+    EXPECT_EQ(DataFolder::forApplicationFolder(m_application), userFolder());
+    EXPECT_EQ(QFileInfo(userFolder()).permissions(), QFile::ReadOwner | QFile::WriteOwner |
+                                                         QFile::ExeOwner | QFile::ReadUser |
+                                                         QFile::WriteUser | QFile::ExeUser);
+    EXPECT_EQ(readFile(userFolder() + DataFiles::ScanTypesFile), InstalledTypes);
+
+    // The user's own list is never replaced; a missing one is seeded again.
+    writeFile(userFolder() + DataFiles::ScanTypesFile, "0&*.tmp&Temporary files&1\r\n");
+    DataFolder::forApplicationFolder(m_application);
+    EXPECT_EQ(readFile(userFolder() + DataFiles::ScanTypesFile), "0&*.tmp&Temporary files&1\r\n");
+    QFile::remove(userFolder() + DataFiles::ScanTypesFile);
+    DataFolder::forApplicationFolder(m_application);
+    EXPECT_EQ(readFile(userFolder() + DataFiles::ScanTypesFile), InstalledTypes);
+}
+
+TEST_F(DataFolderChoiceTest, WithoutXdgConfigHomeTheUsersFolderIsUnderDotConfig)
+{
+    makeApplicationFolderReadOnly();
+    if (IsSkipped())
+        return;
+    for (const QByteArray& configHome : {QByteArray(), QByteArray("relative/config")}) {
+        qputenv("XDG_CONFIG_HOME", configHome);
+        EXPECT_EQ(DataFolder::forApplicationFolder(m_application),
+                  QDir::homePath() + QStringLiteral("/.config/vantrel-brushwinder/"));
+    }
+    const QString folder = QDir::homePath() + QStringLiteral("/.config/vantrel-brushwinder");
+    EXPECT_EQ(readFile(folder + u'/' + DataFiles::ScanTypesFile), InstalledTypes);
+    QDir(folder).removeRecursively();
+}
+
+TEST(DataFolder, TheClipIsReadBesideTheExecutableAndTheOverrideMovesBoth)
+{
+    EXPECT_EQ(DataFolder::file(DataFiles::ScanClipFile),
+              QCoreApplication::applicationDirPath() + QStringLiteral("/scan.avi"));
+
+    const QString folder = TestEnvironment::makeFolder(QStringLiteral("override"));
+    DataFolder::setOverride(folder);
+    EXPECT_EQ(DataFolder::file(DataFiles::SettingsFile), folder + QStringLiteral("/config.ini"));
+    EXPECT_EQ(DataFolder::file(DataFiles::ScanClipFile), folder + QStringLiteral("/scan.avi"));
+    DataFolder::setOverride({});
+}

@@ -6,6 +6,9 @@
 //       during and after the scan as PNG files in DIR
 //   window-bench delete TREE [--stall]
 //       Quick Clean over TREE, then Delete of every row for good: click to completion
+//   window-bench trash TREE [--stall]
+//       the same with the trash as the delete mode; the trash is the one under
+//       $XDG_DATA_HOME, which must be set (to a folder of the benchmark's own)
 //   window-bench rows N
 //       N matches through the receivers, then select-all and scrolling; peak memory
 //
@@ -103,14 +106,15 @@ private:
 // The main window's parts around the clean runs, made of plain widgets.
 class BenchWindow {
 public:
-    BenchWindow()
+    explicit BenchWindow(bool toTrash = false)
     {
         DataFolder::setOverride(m_data.path());
         QFile::copy(QStringLiteral(BRUSHWINDER_BIN_DIR "/scandisk"),
                     m_data.filePath(QStringLiteral("scandisk")));
-        // Benchmarks delete for good: no trash of the user's is touched.
+        // Benchmarks delete for good unless told to use the trash, which main() allows only
+        // with a trash of the benchmark's own: no trash of the user's is touched.
         IniFile(m_data.filePath(QStringLiteral("config.ini")))
-            .writeFlag(QStringLiteral("General"), QStringLiteral("delete"), false);
+            .writeFlag(QStringLiteral("General"), QStringLiteral("delete"), toTrash);
 
         m_outer = new QStackedWidget(&m_window);
         m_outer->addWidget(new QWidget);
@@ -212,9 +216,9 @@ int scanMode(const QString& tree, bool meterStalls, const QString& grabFolder)
     return 0;
 }
 
-int deleteMode(const QString& tree, bool meterStalls)
+int deleteMode(const QString& tree, bool meterStalls, bool toTrash = false)
 {
-    BenchWindow window;
+    BenchWindow window(toTrash);
     window.scan(tree);
     const int rows = window.quick().list().rowCount();
     StallMeter stall;
@@ -295,10 +299,17 @@ int main(int argc, char* argv[])
                         grab > 0 ? args.value(grab + 1) : QString());
     if (mode == QStringLiteral("delete") && args.size() >= 3)
         return deleteMode(args[2], args.contains(QStringLiteral("--stall")));
+    if (mode == QStringLiteral("trash") && args.size() >= 3) {
+        if (qEnvironmentVariableIsEmpty("XDG_DATA_HOME")) {
+            std::fprintf(stderr, "window-bench trash: set XDG_DATA_HOME to a folder of its own\n");
+            return 2;
+        }
+        return deleteMode(args[2], args.contains(QStringLiteral("--stall")), true);
+    }
     if (mode == QStringLiteral("rows") && args.size() >= 3)
         return rowsMode(args[2].toInt());
-    std::fprintf(
-        stderr,
-        "usage: window-bench scan TREE [--stall] [--grab DIR] | delete TREE [--stall] | rows N\n");
+    std::fprintf(stderr,
+                 "usage: window-bench scan TREE [--stall] [--grab DIR] | delete TREE [--stall] | "
+                 "trash TREE [--stall] | rows N\n");
     return 2;
 }

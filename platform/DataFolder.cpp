@@ -54,7 +54,7 @@ void prepareUserFolder(const QString& folder, const QString& applicationFolder)
         QDir().mkpath(QFileInfo(folder).path());
         QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-    const QString types = folder + DataFiles::ScanTypesFile;
+    const QString types = folder + u'/' + DataFiles::ScanTypesFile;
     if (QFileInfo::exists(types))
         return;
     QFile installed(applicationFolder + DataFiles::ScanTypesFile);
@@ -81,9 +81,9 @@ QString forApplicationFolder(const QString& applicationFolder)
     const QString beside = withSlash(applicationFolder);
     if (writable(beside))
         return beside;
-    const QString user = withSlash(XdgConfigHome() + u'/' + UserFolderName);
+    const QString user = XdgConfigHome() + u'/' + UserFolderName;
     prepareUserFolder(user, beside);
-    return user;
+    return withSlash(user);
 }
 
 QString path()

@@ -1,5 +1,6 @@
 #include "engine/ScanTypeList.h"
 
+#include "engine/MatchAllPattern.h"
 #include "platform/CheckableListModel.h"
 #include "platform/DataFolder.h"
 #include "platform/TextLines.h"
@@ -61,7 +62,9 @@ void LoadRecordList(CheckableListModel& list, const QString& fileName, QChar sep
 void LoadScanTypeList(CheckableListModel& list, const QString& fileName)
 {
     LoadRecordList(list, fileName, fieldSeparator, fieldCount, [](const QStringList& fields) {
-        return CheckableListModel::Row{FlagFromText(fields[0]), fields[1], {fields[2], fields[3]}};
+        // A filter that matches every name is listed unticked: only the user ticks it again.
+        const bool enabled = FlagFromText(fields[0]) && !MatchesEveryName(fields[1]);
+        return CheckableListModel::Row{enabled, fields[1], {fields[2], fields[3]}};
     });
 }
 

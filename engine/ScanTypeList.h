@@ -32,6 +32,7 @@ void LoadRecordList(CheckableListModel& list, const QString& fileName, QChar sep
                     const std::function<CheckableListModel::Row(const QStringList&)>& toRow);
 
 // Replaces the list's rows by the records of the data file of that name, as LoadRecordList.
+// A record whose filter matches every name (MatchesEveryName) is listed unticked.
 void LoadScanTypeList(CheckableListModel& list, const QString& fileName);
 
 // Writes every row of the list, in order, as a record to the data file of that name. An

@@ -1,5 +1,7 @@
 #include "settings/ScanTypeText.h"
 
+#include "engine/MatchAllPattern.h"
+
 namespace ScanTypeText {
 
 bool isStorable(const QString& text)
@@ -11,6 +13,17 @@ QString refusal()
 {
     return QStringLiteral("A filter or its description cannot contain \"&\": it separates the "
                           "fields of the junk-file type list");
+}
+
+QString filterRefusal(const QString& filter)
+{
+    if (!isStorable(filter))
+        return refusal();
+    if (MatchesEveryName(filter))
+        return QStringLiteral("The filter \"") + filter +
+               QStringLiteral("\" matches every file name: a scan would list every file as junk. "
+                              "Enter a filter that names junk files only (e.g. *.bck)");
+    return QString();
 }
 
 } // namespace ScanTypeText

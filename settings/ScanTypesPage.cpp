@@ -17,7 +17,7 @@
 namespace {
 
 // The in-place edit of an include filter refuses a text that the junk-file type list could
-// not store, says why, and keeps the old filter.
+// not store or that matches every file name, says why, and keeps the old filter.
 class FilterEditDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -26,12 +26,12 @@ public:
                       const QModelIndex& index) const override
     {
         const auto* edit = qobject_cast<QLineEdit*>(editor);
-        if (edit && !ScanTypeText::isStorable(edit->text())) {
+        const QString refusal = edit ? ScanTypeText::filterRefusal(edit->text()) : QString();
+        if (!refusal.isEmpty()) {
             // Shown once the editor has closed, so the box does not run inside the
             // editor's own focus change.
             auto* view = qobject_cast<QWidget*>(parent());
-            QTimer::singleShot(0, view,
-                               [view] { showErrorBox(view->window(), ScanTypeText::refusal()); });
+            QTimer::singleShot(0, view, [view, refusal] { showErrorBox(view->window(), refusal); });
             return;
         }
         QStyledItemDelegate::setModelData(editor, model, index);

@@ -69,8 +69,11 @@ void TADDScanTypeFiles::Button1Click()
         return;
     const QString filter = m_filter->text().trimmed();
     const QString description = m_description->text().trimmed();
-    if (!ScanTypeText::isStorable(filter) || !ScanTypeText::isStorable(description)) {
-        showErrorBox(this, ScanTypeText::refusal());
+    QString refusal = ScanTypeText::filterRefusal(filter);
+    if (refusal.isEmpty() && !ScanTypeText::isStorable(description))
+        refusal = ScanTypeText::refusal();
+    if (!refusal.isEmpty()) {
+        showErrorBox(this, refusal);
         return;
     }
     m_scanTypes.appendRow({true, filter, {description, QStringLiteral("0")}});

@@ -1,5 +1,6 @@
 #include "settings/TForm2option.h"
 
+#include "engine/MatchAllPattern.h"
 #include "engine/ScanRoots.h"
 #include "engine/ScanTypeList.h"
 #include "platform/Artwork.h"
@@ -185,6 +186,11 @@ void TForm2option::FormCreate()
     m_general->setSettings(settings);
     settingsFile.LoadHistory(DataFiles::HistoryFile, *ListViewHistory());
     m_pages->setCurrentIndex(GeneralSettingsNode);
+    // The load lists a filter that matches every name unticked; the scan worker reads
+    // scandisk itself, so the file is made to say the same at once. Last, so a refused
+    // write leaves the rest of the load done.
+    if (EnablesMatchAllType(DataFiles::ScanTypesFile))
+        SaveScanTypeList(*ListViewScanType(), DataFiles::ScanTypesFile);
 }
 
 void TForm2option::setAddDialog(TADDScanTypeFiles* dialog)

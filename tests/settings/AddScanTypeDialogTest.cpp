@@ -93,6 +93,35 @@ TEST_F(AddScanTypeDialogTest, RefusesTheFieldSeparatorAndStaysOpen)
     }
 }
 
+TEST_F(AddScanTypeDialogTest, RefusesFiltersThatMatchEveryName)
+{
+    const struct {
+        const char* filter;
+        bool refused;
+    } cases[] = {
+        {"*", true},      {" * ", true},   {"**", true},     {"*?", true},   {"?*", true},
+        {"*.*", true},    {"?*?.*", true}, {"*.tmp", false}, {"?", false},   {".*", false},
+        {"*.*.*", false}, {"*.", false},   {"~*.*", false},  {"*.?", false},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.filter);
+        const int rowsBefore = m_types.rowCount();
+        m_dialog.show();
+        type(QString::fromLatin1(testCase.filter), QStringLiteral("Everything"));
+        ModalWindows modal;
+        pressAdd();
+        if (testCase.refused) {
+            ASSERT_EQ(modal.boxTexts().size(), 1);
+            EXPECT_TRUE(modal.boxTexts()[0].contains(QStringLiteral("matches every file name")));
+            EXPECT_EQ(m_types.rowCount(), rowsBefore);
+            EXPECT_TRUE(m_dialog.isVisible());
+        } else {
+            EXPECT_EQ(modal.boxTexts().size(), 0);
+            EXPECT_EQ(m_types.rowCount(), rowsBefore + 1);
+        }
+    }
+}
+
 TEST_F(AddScanTypeDialogTest, CancelKeepsTheTextAndKeysPressNoButton)
 {
     type(QStringLiteral("*.bck"), QStringLiteral("Backup"));

@@ -309,12 +309,53 @@ TEST_F(OptionsDialogTest, InPlaceEditOfAFilterRefusesTheFieldSeparator)
     EXPECT_TRUE(modal.boxTexts()[0].contains(u'&'));
     EXPECT_EQ(types().caption(0), QStringLiteral("*.tmp"));
 
+    // A filter that matches every name is refused the same way.
+    editCaption(QStringLiteral("*.*"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return modal.boxTexts().size() == 2; }));
+    EXPECT_TRUE(modal.boxTexts()[1].contains(QStringLiteral("matches every file name")));
+    EXPECT_EQ(types().caption(0), QStringLiteral("*.tmp"));
+
     // The editor hands its text over once the key press has been handled.
     editCaption(QStringLiteral("*.temporary"));
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return types().caption(0) == QStringLiteral("*.temporary"); }));
-    EXPECT_EQ(modal.boxTexts().size(), 1);
+    EXPECT_EQ(modal.boxTexts().size(), 2);
     m_dialog->hide();
+}
+
+// A filter that matches every name, enabled in scandisk, is listed unticked, and scandisk
+// is saved at once so the scan worker, which reads the file, does not use it either. Only a
+// deliberate tick and Ok enable it again.
+TEST_F(OptionsDialogTest, AnEnabledMatchAllFilterLoadsUntickedAndTheFileSaysSo)
+{
+    writeDataFile(QStringLiteral("scandisk"), "1&*.tmp&Temporary files&1\r\n"
+                                              "1&*&Everything&0\r\n"
+                                              "1&?*.*&Everything too&0\r\n");
+    createDialog();
+    ASSERT_EQ(types().rowCount(), 3);
+    EXPECT_TRUE(types().isChecked(0));
+    EXPECT_FALSE(types().isChecked(1));
+    EXPECT_FALSE(types().isChecked(2));
+    EXPECT_EQ(readDataFile(QStringLiteral("scandisk")),
+              QByteArray("1&*.tmp&Temporary files&1\r\n"
+                         "0&*&Everything&0\r\n"
+                         "0&?*.*&Everything too&0\r\n"));
+
+    m_dialog->show();
+    types().setChecked(1, true);
+    m_dialog->SpeedButton2Click();
+    EXPECT_TRUE(readDataFile(QStringLiteral("scandisk")).contains("\r\n1&*&Everything&0\r\n"));
+}
+
+TEST_F(OptionsDialogTest, AnUntickedMatchAllFilterLeavesTheFileAlone)
+{
+    // Line ends a save would change: the file is not written when nothing needs it.
+    const QByteArray file("1&*.tmp&Temporary files&1\n0&*.*&Everything&0\n");
+    writeDataFile(QStringLiteral("scandisk"), file);
+    createDialog();
+    ASSERT_EQ(types().rowCount(), 2);
+    EXPECT_FALSE(types().isChecked(1));
+    EXPECT_EQ(readDataFile(QStringLiteral("scandisk")), file);
 }
 
 TEST_F(OptionsDialogTest, HelpOpensTheHomePage)

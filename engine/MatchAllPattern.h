@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// Patterns that match every file name. A scan with one of them enabled would list every
+// file of its roots, all ticked, one click from Delete, so the type list refuses them and
+// lists an existing one unticked.
+
+// True for a pattern made only of "*" and "?" with at least one "*", alone or followed by
+// ".*": "*", "**", "*?", "?*", "*.*".
+bool MatchesEveryName(const QString& pattern);
+
+// Whether the junk-file type list of that data file enables such a pattern, which the
+// scan worker (reading the file itself) would use. False when the file is missing.
+bool EnablesMatchAllType(const QString& fileName);

@@ -70,7 +70,7 @@ ResultPage::ResultPage(const ResultPageSetup& setup, QWidget* parent)
     m_list.setCaptionsEditable(true);
 
     m_animation = new AnimateControl(this);
-    m_scanningPath = pathLabel(setup.scanningText, this);
+    m_scanningPath = new FolderLabel(setup.scanningText, this);
     auto* scanningCaption = new QLabel(QStringLiteral("Scanning:"), this);
     scanningCaption->setBuddy(m_scanningPath);
     auto* scanning = new QHBoxLayout;
@@ -187,7 +187,7 @@ void ResultPage::flush()
 {
     m_flushScheduled = false;
     if (m_pendingFolder) {
-        m_scanningPath->setText(*m_pendingFolder);
+        m_scanningPath->showPath(*m_pendingFolder);
         m_pendingFolder.reset();
     }
     if (m_pendingProgress) {

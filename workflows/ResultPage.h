@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "platform/CheckableListModel.h"
+#include "workflows/FolderLabel.h"
 
 class AnimateControl;
 class CheckTableView;
@@ -96,7 +97,7 @@ private:
     QTimer m_scrollTimer; // keeps the newest rows in sight, a few times a second at most
 
     AnimateControl* m_animation;
-    QLabel* m_scanningPath;
+    FolderLabel* m_scanningPath;
     QLabel* m_totalFiles;
     QLabel* m_totalSize;
     QLabel* m_selectFiles;

@@ -1,0 +1,54 @@
+#include "workflows/FolderLabel.h"
+
+#include <QFontMetrics>
+
+namespace {
+
+// Laying out a text costs its length, so a path is first cut to what any label could show:
+// a few characters per pixel of its width, from each end.
+QString cutToWidth(const QString& path, int width)
+{
+    const qsizetype keep = qMax(qsizetype(width), qsizetype(64));
+    if (path.size() <= 2 * keep + 1)
+        return path;
+    qsizetype headEnd = keep;
+    qsizetype tailStart = path.size() - keep;
+    // Never split a surrogate pair.
+    if (path.at(headEnd - 1).isHighSurrogate())
+        --headEnd;
+    if (path.at(tailStart).isLowSurrogate())
+        ++tailStart;
+    return path.left(headEnd) + QChar(0x2026) + path.mid(tailStart);
+}
+
+} // namespace
+
+FolderLabel::FolderLabel(const QString& text, QWidget* parent)
+    : QLabel(text, parent)
+{
+    // A long path never widens the page.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    setTextFormat(Qt::PlainText);
+}
+
+void FolderLabel::showPath(const QString& path)
+{
+    m_path = path;
+    m_shown = elided(path);
+    setText(m_shown);
+}
+
+void FolderLabel::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    if (!m_shown.isNull() && text() == m_shown) {
+        m_shown = elided(m_path);
+        setText(m_shown);
+    }
+}
+
+QString FolderLabel::elided(const QString& path) const
+{
+    const int width = contentsRect().width();
+    return fontMetrics().elidedText(cutToWidth(path, width), Qt::ElideMiddle, width);
+}

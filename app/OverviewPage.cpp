@@ -3,6 +3,7 @@
 #include "app/StartButton.h"
 #include "platform/Artwork.h"
 #include "platform/LinkButton.h"
+#include "platform/ValueLabel.h"
 #include "platform/WindowFont.h"
 
 #include <QGroupBox>
@@ -25,12 +26,13 @@ QLabel* icon(const QString& picture, const QRect& place, QWidget* parent)
     return label;
 }
 
-QLabel* label(const QString& text, const QFont& font, const QString& colour, QPoint at,
-              QWidget* parent)
+// A label in the status group's text colour, which the window's style sheet takes from
+// the palette together with the group's background.
+template <typename Label>
+Label* label(const QString& text, const QFont& font, QPoint at, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
+    auto* label = new Label(text, parent);
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(colour));
     label->move(at);
     label->adjustSize();
     return label;
@@ -52,30 +54,32 @@ QGroupBox* OverviewPage::createStatusGroup()
     struct Row {
         const char* picture;
         const char* caption;
+        const char* valueName;
         QLabel** value;
         const char* initialText;
         QFont font;
-        const char* colour;
     };
     QFont underlined = windowFont(14);
     underlined.setUnderline(true);
+    // The health word's green comes from the window's style sheet, by the label's name.
     const Row rows[] = {
-        {"status-health", "Current  State:", &m_status.Label1Level, "Well ", windowFont(19, true),
-         "#1e8a4c"},
-        {"status-time", "Last Clear:", &m_status.LabelLatetime, "2009-05-02 12:00", underlined,
-         "black"},
-        {"status-processed", "Processed:", &m_status.LabelPPn, "LabelPPn  problems ",
-         windowFont(13), "black"},
-        {"status-cleaned", "Cleaned:", &m_status.LabelJfcM, "LabelJfcM Junk files", windowFont(13),
-         "black"},
+        {"status-health", "Current  State:", "Label1Level", &m_status.Label1Level, "Well ",
+         windowFont(19, true)},
+        {"status-time", "Last Clear:", "LabelLatetime", &m_status.LabelLatetime, "2009-05-02 12:00",
+         underlined},
+        {"status-processed", "Processed:", "LabelPPn", &m_status.LabelPPn, "LabelPPn  problems ",
+         windowFont(13)},
+        {"status-cleaned", "Cleaned:", "LabelJfcM", &m_status.LabelJfcM, "LabelJfcM Junk files",
+         windowFont(13)},
     };
     int top = 30;
     for (const Row& row : rows) {
         icon(QString::fromLatin1(row.picture), QRect(48, top, 28, 28), box);
-        QLabel* caption = label(QString::fromLatin1(row.caption), windowFont(16),
-                                QStringLiteral("black"), QPoint(92, top + 4), box);
-        *row.value = label(QString::fromLatin1(row.initialText), row.font,
-                           QString::fromLatin1(row.colour), QPoint(224, top + 3), box);
+        auto* caption =
+            label<QLabel>(QString::fromLatin1(row.caption), windowFont(16), {92, top + 4}, box);
+        *row.value =
+            label<ValueLabel>(QString::fromLatin1(row.initialText), row.font, {224, top + 3}, box);
+        (*row.value)->setObjectName(QString::fromLatin1(row.valueName));
         // Values change; the label keeps room for longer texts.
         (*row.value)->setMinimumWidth(300);
         (*row.value)->adjustSize();
@@ -114,7 +118,7 @@ QGroupBox* OverviewPage::createAdvancedGroup()
     int top = 30;
     for (const Link& link : links) {
         icon(QString::fromLatin1(link.picture), QRect(30, top, 24, 24), box);
-        *link.button = new LinkButton(QString::fromLatin1(link.text), Qt::black, box);
+        *link.button = new LinkButton(QString::fromLatin1(link.text), QColor(), box);
         (*link.button)->setFont(windowFont(16));
         (*link.button)->adjustSize();
         (*link.button)->move(62, top + 1);

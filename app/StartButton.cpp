@@ -19,12 +19,14 @@ StartButton::StartButton(const QString& picture, const QString& title, const QSt
 
     m_picture->setPixmap(Artwork::picture(picture, QSize(44, 44)));
     m_picture->setGeometry(10, 9, 44, 44);
+    // The title's and subtitle's colours come with the button's background from the main
+    // window's style sheet, by these names.
+    m_title->setObjectName(QStringLiteral("title"));
+    m_subtitle->setObjectName(QStringLiteral("subtitle"));
     m_title->setFont(windowFont(16, true));
-    m_title->setStyleSheet(QStringLiteral("color: #1e8a4c;"));
     m_title->move(62, 8);
     m_title->adjustSize();
     m_subtitle->setFont(windowFont(11));
-    m_subtitle->setStyleSheet(QStringLiteral("color: #0b2f6b;"));
     m_subtitle->setWordWrap(true);
     m_subtitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (QLabel* part : {m_picture, m_title, m_subtitle})

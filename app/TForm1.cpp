@@ -3,6 +3,7 @@
 #include "app/Banner.h"
 #include "app/OverviewPage.h"
 #include "app/StartButton.h"
+#include "app/WindowColours.h"
 #include "platform/Artwork.h"
 #include "platform/DataFiles.h"
 #include "platform/DataFolder.h"
@@ -18,6 +19,7 @@
 #include "settings/TwriteH.h"
 #include "workflows/CleanRuns.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -30,34 +32,6 @@
 namespace {
 
 constexpr int OverviewPageIndex = 0;
-
-const QString StyleSheet = QStringLiteral(R"(
-TForm1 { background: #eef3f6; }
-QGroupBox {
-    background: white; border: 1px solid #cfdae3; border-radius: 6px; margin-top: 9px;
-    font: bold 13px;
-}
-QGroupBox::title {
-    subcontrol-origin: margin; subcontrol-position: top left; left: 4px; padding: 0 4px;
-    color: #0b3d5c;
-}
-#GroupBox5 {
-    background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #f9fbfc, stop: 1 #e2ecf2);
-    border-right: 1px solid #cfdae3;
-}
-#SpeedButton1, #SpeedButton2 {
-    background: white; border: 1px solid #cfdae3; border-radius: 6px; color: black;
-}
-#SpeedButton1:hover, #SpeedButton2:hover { background: #e6f6f8; border-color: #2bb3c0; }
-#SpeedButton1:pressed, #SpeedButton2:pressed { background: #cdeef2; }
-#SpeedButton1:disabled, #SpeedButton2:disabled { color: #9aa7b0; }
-StartButton {
-    background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #ffffff, stop: 1 #eef5f8);
-    border: 1px solid #cfdae3; border-radius: 8px;
-}
-StartButton:hover { border-color: #2bb3c0; background: #e6f6f8; }
-StartButton:pressed { background: #cdeef2; }
-)");
 
 QPushButton* navigationButton(const QString& name, const QString& text, const QString& picture,
                               const QRect& place, QWidget* parent)
@@ -92,7 +66,7 @@ TForm1::TForm1(TForm2option& options, Hooks hooks)
     , m_trayMenu(new QMenu(this))
 {
     setFont(windowFont());
-    setStyleSheet(StyleSheet);
+    applyColours();
     setWindowIcon(Artwork::applicationIcon());
     // The client area of the classic fixed frame; no maximise button.
     setFixedSize(744, 568);
@@ -146,7 +120,8 @@ QWidget* TForm1::createNavigation()
     m_settingsButton =
         navigationButton(QStringLiteral("SpeedButton2"), QStringLiteral("     Settings"),
                          QStringLiteral("gear"), QRect(3, 69, 160, 68), column);
-    m_recommend = new LinkButton(QStringLiteral("Tell a Friend"), QColor(0x15, 0x65, 0xc0), column);
+    m_recommend = new LinkButton(QStringLiteral("Tell a Friend"), QColor(), column);
+    m_recommend->setObjectName(QStringLiteral("recommend"));
     m_recommend->setFont(windowFont(15, true));
     m_recommend->adjustSize();
     m_recommend->move(33, 340);
@@ -185,6 +160,22 @@ void TForm1::FormCreate()
     m_runs->OpenClips(DataFolder::file(DataFiles::ScanClipFile));
     ShowStoredStatus(m_overview->statusLabels());
     TusullayUer().StartupAutostart(Product::title(), QCoreApplication::applicationFilePath());
+}
+
+void TForm1::applyColours()
+{
+    // From the application's palette, not the window's own, which the style sheet sets.
+    const QString sheet = WindowColours::styleSheet(QApplication::palette(this));
+    if (sheet != styleSheet())
+        setStyleSheet(sheet);
+}
+
+bool TForm1::event(QEvent* event)
+{
+    // The desktop's colour scheme changed: the window's own colours follow it.
+    if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange)
+        applyColours();
+    return QWidget::event(event);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

@@ -71,9 +71,12 @@ public:
     static QString recommendationMail();
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Backgrounds, texts and accents from the application's palette (WindowColours).
+    void applyColours();
     QWidget* createNavigation();
     void createTrayMenu();
     void openOptionsAt(int node);

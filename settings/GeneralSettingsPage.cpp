@@ -1,8 +1,10 @@
 #include "settings/GeneralSettingsPage.h"
 
 #include "platform/Artwork.h"
+#include "platform/AutostartEntry.h"
 #include "platform/PlatformError.h"
 #include "settings/HistoryLength.h"
+#include "settings/Product.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -52,6 +54,14 @@ GeneralSettingsPage::GeneralSettingsPage(QWidget* parent)
 
     m_startup->setChecked(true);
     m_toTrash->setChecked(true);
+    // The captions name Windows concepts; the tooltips say what they are on this desktop.
+    m_startup->setToolTip(
+        QStringLiteral("Starts %1 when you log in, through your desktop session's autostart "
+                       "folder:\n%2")
+            .arg(Product::title(), AutostartEntry::path(Product::title())));
+    m_toTrash->setToolTip(QStringLiteral(
+        "The recycle bin is your desktop's Trash: the files can be restored from the file "
+        "manager."));
 
     auto* cleanOptions = new QGroupBox(QStringLiteral("Clean Options"));
     auto* choices = new QGridLayout(cleanOptions);

@@ -1,0 +1,98 @@
+#include "platform/CheckTableView.h"
+#include "platform/HeaderCheckBox.h"
+#include "tests/workflows/CleanRunsFixture.h"
+#include "workflows/ResultPage.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+// The first interface under `root`, depth first, with this role and name.
+QAccessibleInterface* findAccessible(QAccessibleInterface* root, QAccessible::Role role,
+                                     const QString& name)
+{
+    if (!root)
+        return nullptr;
+    if (root->role() == role && root->text(QAccessible::Name) == name)
+        return root;
+    for (int i = 0; i < root->childCount(); ++i) {
+        if (QAccessibleInterface* found = findAccessible(root->child(i), role, name))
+            return found;
+    }
+    return nullptr;
+}
+
+class ResultListKeyboardTest : public CleanRunsTest {
+protected:
+    void SetUp() override
+    {
+        CleanRunsTest::SetUp();
+        m_window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_window));
+        quickScan(makeTree(
+            {{QStringLiteral("a.tmp"), 700 * 1024}, {QStringLiteral("b.tmp"), 500 * 1024}}));
+        ASSERT_TRUE(quick()->deleteButton()->isEnabled());
+    }
+};
+
+} // namespace
+
+// After a scan, Tab goes from the list to its select-all box and on to the run's buttons.
+TEST_F(ResultListKeyboardTest, TabLeavesTheListForSelectAllAndDelete)
+{
+    CheckTableView* view = quick()->listView();
+    view->setFocus();
+    view->setCurrentIndex(quick()->list().index(0, 0));
+    ASSERT_EQ(QApplication::focusWidget(), view);
+
+    QList<QWidget*> reached;
+    while (reached.size() < 6 && QApplication::focusWidget() != quick()->deleteButton()) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached.append(QApplication::focusWidget());
+    }
+    ASSERT_EQ(QApplication::focusWidget(), quick()->deleteButton());
+    EXPECT_EQ(reached.first(), quick()->selectAllBox());
+    EXPECT_FALSE(reached.contains(view));
+    EXPECT_EQ(view->currentIndex(), quick()->list().index(0, 0));
+}
+
+// Ctrl+A ticks every row and counts them, as ticking the select-all box does.
+TEST_F(ResultListKeyboardTest, CtrlATicksAllRows)
+{
+    CheckTableView* view = quick()->listView();
+    QTest::mouseClick(quick()->selectAllBox(), Qt::LeftButton);
+    ASSERT_EQ(quick()->list().checkedCount(), 0);
+    ASSERT_EQ(quick()->selectFiles()->text(), QStringLiteral("0"));
+
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(quick()->list().checkedCount(), 2);
+    EXPECT_TRUE(quick()->selectAllBox()->isChecked());
+    EXPECT_EQ(quick()->selectFiles()->text(), QStringLiteral("2"));
+    EXPECT_EQ(quick()->selectSize()->text(), QStringLiteral("1200 KB  [1 MB ]"));
+}
+
+// Assistive technology finds the select-all box on the results page, reads its state and
+// toggles it: the rows and the selection totals follow.
+TEST_F(ResultListKeyboardTest, SelectAllBoxToggledThroughAccessibility)
+{
+    QAccessibleInterface* box = findAccessible(QAccessible::queryAccessibleInterface(quick()),
+                                               QAccessible::CheckBox, QStringLiteral("Select all"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->object(), quick()->selectAllBox());
+    EXPECT_TRUE(box->state().checked);
+    QAccessibleActionInterface* actions = box->actionInterface();
+    ASSERT_NE(actions, nullptr);
+
+    actions->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_FALSE(box->state().checked);
+    EXPECT_EQ(quick()->list().checkedCount(), 0);
+    EXPECT_EQ(quick()->selectFiles()->text(), QStringLiteral("0"));
+
+    actions->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(box->state().checked);
+    EXPECT_EQ(quick()->list().checkedCount(), 2);
+    EXPECT_EQ(quick()->selectFiles()->text(), QStringLiteral("2"));
+}

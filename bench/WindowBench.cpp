@@ -29,6 +29,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -168,9 +169,20 @@ public:
     // Delete click to the completion, in seconds.
     double deleteAll()
     {
+        // Deleting for good asks first: the benchmark answers Delete as soon as it asks.
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, &answer, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                for (QAbstractButton* button : box->buttons())
+                    if (button->text() == QStringLiteral("Delete"))
+                        button->click();
+            }
+        });
+        answer.start(0);
         QElapsedTimer clock;
         clock.start();
         m_runs->fastSPDeleteClick();
+        answer.stop();
         runEventLoop([this] { return !m_runs->DeleteWorker(); });
         return clock.nsecsElapsed() / 1e9;
     }

@@ -258,6 +258,9 @@ void CleanRuns::scanResult(ResultPage& page, quint64 worker, const ScanReport& r
     page.continueButton()->setEnabled(false);
     page.animation()->stop();
     const bool found = page.list().rowCount() > 0;
+    // Only an added row rewrites the totals: a run without one would show the last run's.
+    if (!found)
+        page.writeEmptyTotals();
     page.deleteButton()->setEnabled(found);
     if (found)
         ShowScanBalloon();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/DeleteFailures.h"
 #include "settings/StatusLabels.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QStackedWidget>
@@ -104,12 +106,14 @@ private:
 
     void quickDelete();
     void deepDelete();
+    bool confirmDelete(ResultPage& page);
     void createDeleteWorker(ResultPage& page);
     bool fromDeleteWorker(quint64 worker) const;
     void deleting(ResultPage& page, quint64 worker, const QString& path);
     void deleteOutcome(ResultPage& page, quint64 worker, int row, bool removed,
                        const QString& reason);
     void deleteDone(ResultPage& page, quint64 worker, bool finished);
+    QString recordClean(const ResultPage& page);
 
     MainWindowParts m_parts;
     QPointer<QStackedWidget> m_pages;
@@ -126,7 +130,9 @@ private:
     quint64 m_deleteWorkers = 0;
     qint64 m_foundBytes = 0;
 
-    // What the current delete really removed, as the completion records it.
+    // What the current delete really removed, as the completion records it, and the
+    // checked files it did not remove, as the completion reports them.
     qint64 m_removedCount = 0;
     qint64 m_removedKiB = 0;
+    QList<DeleteFailure> m_failures;
 };

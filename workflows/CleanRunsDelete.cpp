@@ -2,15 +2,22 @@
 // records.
 #include "workflows/CleanRuns.h"
 
+#include "engine/DeleteMode.h"
 #include "engine/TDelThread.h"
 #include "platform/CheckableListModel.h"
 #include "platform/DataFiles.h"
+#include "platform/PlatformError.h"
 #include "settings/TwriteH.h"
+#include "workflows/DeleteReportBox.h"
+#include "workflows/PermanentDeleteQuestion.h"
 #include "workflows/ResultPage.h"
 #include "workflows/ResultTexts.h"
+#include "workflows/SelectionTotals.h"
 
 #include <QLabel>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 const QString SettingsFile = DataFiles::SettingsFile;
@@ -44,7 +51,7 @@ void CleanRuns::SetDeleteDone(bool finished)
 
 void CleanRuns::quickDelete()
 {
-    if (m_deleteWorker)
+    if (m_deleteWorker || !confirmDelete(*m_quick))
         return;
     m_quick->cancelButton()->setEnabled(false);
     m_quick->deleteButton()->setEnabled(false);
@@ -53,10 +60,31 @@ void CleanRuns::quickDelete()
 
 void CleanRuns::deepDelete()
 {
+    if (!m_deleteWorker && !confirmDelete(*m_deep))
+        return;
     m_deep->cancelButton()->setEnabled(false);
     if (!m_deleteWorker)
         createDeleteWorker(*m_deep);
     m_deep->deleteButton()->setEnabled(false);
+}
+
+// Deleting for good asks first, with the selection's count and size; the trash keeps the
+// files for the file manager to restore, so it does not ask. Nothing checked asks nothing:
+// nothing can be lost.
+bool CleanRuns::confirmDelete(ResultPage& page)
+{
+    if (ReadDeleteMode(SettingsFile))
+        return true;
+    // The labels lag behind check marks changed with the keyboard: the question and the
+    // page show the selection the worker will find.
+    page.flush();
+    page.writeSelectionTotals();
+    if (page.selection().checkedCount() == 0)
+        return true;
+    const bool confirmed = confirmPermanentDelete(m_parts.window, page.selectFiles()->text(),
+                                                  page.selectSize()->text());
+    // While the question was open, a run started from the tray may have taken the list.
+    return confirmed && !m_deleteWorker && page.deleteButton()->isEnabled();
 }
 
 void CleanRuns::createDeleteWorker(ResultPage& page)
@@ -64,6 +92,7 @@ void CleanRuns::createDeleteWorker(ResultPage& page)
     page.flush();
     m_removedCount = 0;
     m_removedKiB = 0;
+    m_failures.clear();
     const quint64 worker = m_deleteWorkers + 1;
     m_deleteWorker = new TDelThread(
         page.list(), [this, &page, worker](const QString& path) { deleting(page, worker, path); },
@@ -92,13 +121,16 @@ void CleanRuns::deleting(ResultPage& page, quint64 worker, const QString& path)
 }
 
 // Called just before the worker takes a handled row off the list: only files that are
-// really gone count in what the completion records.
+// really gone count in what the completion records; the others, with why, in its report.
 void CleanRuns::deleteOutcome(ResultPage& page, quint64 worker, int row, bool removed,
                               const QString& reason)
 {
-    Q_UNUSED(reason);
-    if (!fromDeleteWorker(worker) || !removed)
+    if (!fromDeleteWorker(worker))
         return;
+    if (!removed) {
+        m_failures.append({page.list().subItem(row, ResultTexts::PathSubItem), reason});
+        return;
+    }
     ++m_removedCount;
     m_removedKiB +=
         ResultTexts::kibFromSizeText(page.list().subItem(row, ResultTexts::SizeSubItem));
@@ -114,12 +146,35 @@ void CleanRuns::deleteDone(ResultPage& page, quint64 worker, bool finished)
         label->setText(QStringLiteral("Delete completed."));
     }
     cancel();
-    // The figures of the files removed, in the selection labels' text forms; an error
-    // here goes back to the worker and ends the completion at that step.
+    // A delete that removed none of the files checked is no clean, and is not recorded; one
+    // with nothing checked is recorded, with the zero texts.
+    const bool cleaned = m_removedCount > 0 || m_failures.isEmpty();
+    const QString recordError = cleaned ? recordClean(page) : QString();
+    // The worker goes from the last row to the first: the report names them in list order.
+    std::reverse(m_failures.begin(), m_failures.end());
+    const QString report = DeleteFailureReport(m_failures, m_removedCount, recordError);
+    if (!report.isEmpty())
+        showDeleteReport(m_parts.window, report);
+    // An error reading the status back goes to the worker, which ends with it.
+    if (cleaned)
+        ShowStoredStatus(m_parts.overview);
+}
+
+// Records the clean with the figures of the files removed, in the selection labels' text
+// forms. Returns why config.ini could not take them, empty when it did.
+QString CleanRuns::recordClean(const ResultPage& page)
+{
     const QString sizeText = ResultTexts::selectedSizeText(m_removedCount, m_removedKiB);
     const TwriteH status;
-    status.WriteLastCleanTime(SettingsFile);
-    status.WriteCleanTotals(sizeText, ResultTexts::selectedCountText(m_removedCount), SettingsFile);
+    QString error;
+    try {
+        status.WriteLastCleanTime(SettingsFile);
+        status.WriteCleanTotals(sizeText, ResultTexts::selectedCountText(m_removedCount),
+                                SettingsFile);
+    } catch (const PlatformError& failure) {
+        error = failure.message();
+    }
+    // The files are gone whether config.ini took it or not: the history keeps the clean.
     status.AddHistoryRow(page.setup().historyType, sizeText, *m_parts.ListViewHistory);
-    ShowStoredStatus(m_parts.overview);
+    return error;
 }

@@ -218,6 +218,13 @@ void ResultPage::writeSelectionTotals()
     m_selectSize->setText(m_selection->sizeText());
 }
 
+void ResultPage::writeEmptyTotals()
+{
+    m_totalFiles->setText(QStringLiteral("0"));
+    m_totalSize->setText(ResultTexts::totalSizeText(0));
+    writeSelectionTotals();
+}
+
 void ResultPage::selectAllClicked(bool checked)
 {
     flush();

@@ -60,6 +60,8 @@ public:
     void clearList();
     // "Select Files:" and "Select Size:" from the current check marks.
     void writeSelectionTotals();
+    // The four totals of an empty list: "0", the zero size and the zero selection texts.
+    void writeEmptyTotals();
 
     CheckableListModel& list() { return m_list; }
     const SelectionTotals& selection() const { return *m_selection; }

@@ -8,6 +8,8 @@ namespace ResultTexts {
 
 // Sub-item of a result row that holds its size text (column "File size").
 constexpr int SizeSubItem = 1;
+// Sub-item of a result row that holds its full path (column "File path").
+constexpr int PathSubItem = 3;
 
 // A row's size: whole KiB, rounded up, followed by " KB" ("0 KB" for an empty file).
 QString sizeText(qint64 bytes);

@@ -4,15 +4,23 @@
 #include "platform/CheckTableView.h"
 #include "platform/HeaderCheckBox.h"
 #include "platform/IniFile.h"
+#include "tests/support/ModalWindows.h"
+#include "tests/support/PrivateMount.h"
 #include "workflows/DriveChoicePage.h"
 #include "workflows/ResultPage.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 
+#include <memory>
+
 #include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -30,10 +38,65 @@ bool inTrash(const QString& path)
     return false;
 }
 
+// Answers the question before a delete for good with "Delete", and any other box with OK.
+void answerDelete(QWidget* modal)
+{
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    for (QAbstractButton* button : box->buttons()) {
+        if (button->text() == QStringLiteral("Delete")) {
+            button->click();
+            return;
+        }
+    }
+    box->accept();
+}
+
 } // namespace
 
 class DeleteFlowTest : public CleanRunsTest {
 protected:
+    void TearDown() override
+    {
+        CleanRunsTest::TearDown();
+        for (const QString& mount : std::as_const(m_mounts))
+            PrivateMount::unmount(mount);
+        for (const QString& folder : std::as_const(m_lockedFolders))
+            ::chmod(QFile::encodeName(folder).constData(), 0755);
+    }
+
+    void deleteForGood() const
+    {
+        IniFile(dataFile(QStringLiteral("config.ini")))
+            .writeFlag(QStringLiteral("General"), QStringLiteral("delete"), false);
+    }
+
+    // A folder with these files that no delete can remove: for root, who passes every
+    // permission, a read-only bind mount of it (a private one, see PrivateMount); for
+    // anyone else, a folder without write permission. Its path ends in "/"; empty, with
+    // `why` set, when neither can be made.
+    QString lockedFolder(const QList<std::pair<QString, qint64>>& files, QString& why)
+    {
+        const QString tree = makeTree(files);
+        if (::geteuid() != 0) {
+            m_lockedFolders += tree;
+            ::chmod(QFile::encodeName(tree).constData(), 0555);
+            return tree;
+        }
+        const QString mount = TestEnvironment::makeFolder(QStringLiteral("locked"));
+        if (!PrivateMount::bindMount(tree, mount)) {
+            why = QStringLiteral("no bind mount: ") + PrivateMount::unavailableReason();
+            return {};
+        }
+        m_mounts += mount;
+        if (::mount(nullptr, QFile::encodeName(mount).constData(), nullptr,
+                    MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
+            why = QStringLiteral("the bind mount cannot be made read-only");
+            return {};
+        }
+        return mount + u'/';
+    }
+
     QString overview(const char* key) const
     {
         return IniFile(dataFile(QStringLiteral("config.ini")))
@@ -58,6 +121,9 @@ protected:
         EXPECT_TRUE(m_overviewButton->isEnabled());
         EXPECT_TRUE(m_settingsButton->isEnabled());
     }
+
+    QStringList m_mounts;        // undone after the test
+    QStringList m_lockedFolders; // made writable again after the test
 };
 
 TEST_F(DeleteFlowTest, DeleteWithEveryRowUncheckedRecordsZero)
@@ -67,6 +133,9 @@ TEST_F(DeleteFlowTest, DeleteWithEveryRowUncheckedRecordsZero)
     QTest::mouseClick(quick()->selectAllBox(), Qt::LeftButton);
     EXPECT_EQ(quick()->selectSize()->text(), QStringLiteral("0  KB  [0 MB ]"));
 
+    // Even deleting for good asks nothing, and nothing is reported: nothing was checked.
+    deleteForGood();
+    ModalWindows modal;
     QTest::mouseClick(quick()->deleteButton(), Qt::LeftButton);
     EXPECT_FALSE(quick()->cancelButton()->isEnabled());
     EXPECT_FALSE(quick()->deleteButton()->isEnabled());
@@ -81,6 +150,9 @@ TEST_F(DeleteFlowTest, DeleteWithEveryRowUncheckedRecordsZero)
     EXPECT_EQ(m_history.subItem(0, 0), QStringLiteral("[Quick Clean]0  KB  [0 MB ]"));
     // The selection labels still show the totals as selected before the delete.
     EXPECT_EQ(quick()->selectFiles()->text(), QStringLiteral("0"));
+    QTest::qWait(50); // a report box would be up by now
+    EXPECT_TRUE(modal.boxTexts().isEmpty());
+    EXPECT_TRUE(modal.windowTitles().isEmpty());
 }
 
 TEST_F(DeleteFlowTest, QuickDeleteMovesTheCheckedFilesToTheTrash)
@@ -125,8 +197,7 @@ TEST_F(DeleteFlowTest, DeepDeletePermanentlyWithAFileThatCannotGo)
     if (!QFile::exists(proc + QStringLiteral("uuid")))
         GTEST_SKIP() << "no /proc/sys/kernel/random/uuid";
     writeScanTypes({QStringLiteral("*.tmp"), QStringLiteral("uuid")});
-    IniFile(dataFile(QStringLiteral("config.ini")))
-        .writeFlag(QStringLiteral("General"), QStringLiteral("delete"), false);
+    deleteForGood();
     const QString root =
         makeTree({{QStringLiteral("a.tmp"), 3000}, {QStringLiteral("b.tmp"), 1025}});
     chooseDrives({root, proc});
@@ -136,10 +207,17 @@ TEST_F(DeleteFlowTest, DeepDeletePermanentlyWithAFileThatCannotGo)
     ASSERT_EQ(deep()->list().rowCount(), 3);
     EXPECT_EQ(deep()->selectFiles()->text(), QStringLiteral("3"));
 
+    ModalWindows modal(answerDelete);
     m_runs->setScanDeleteClick();
     EXPECT_FALSE(deep()->cancelButton()->isEnabled());
     EXPECT_FALSE(deep()->deleteButton()->isEnabled());
     ASSERT_TRUE(waitForDeleteDone());
+    // The question first, then the report of the file that stayed.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return modal.boxTexts().size() == 2; }));
+    EXPECT_TRUE(modal.boxTexts()[0].contains(QStringLiteral("Select Files: 3")));
+    EXPECT_TRUE(modal.boxTexts()[1].startsWith(QStringLiteral("1 file could not be removed.")));
+    EXPECT_TRUE(
+        modal.boxTexts()[1].contains(QStringLiteral("\n  ") + proc + QStringLiteral("uuid")));
 
     EXPECT_FALSE(QFile::exists(root + QStringLiteral("a.tmp")));
     EXPECT_FALSE(inTrash(root + QStringLiteral("a.tmp")));
@@ -155,8 +233,7 @@ TEST_F(DeleteFlowTest, DeepDeletePermanentlyWithAFileThatCannotGo)
 TEST_F(DeleteFlowTest, NameThatIsNotUtf8IsDeletedByItsExactBytes)
 {
     // For good: the trash would keep a name that the test folder's clean-up cannot spell.
-    IniFile(dataFile(QStringLiteral("config.ini")))
-        .writeFlag(QStringLiteral("General"), QStringLiteral("delete"), false);
+    deleteForGood();
     const QString root = makeTree({});
     const QByteArray name = QFile::encodeName(root) + "bad-\xff\xfe.tmp";
     const int fd = ::open(name.constData(), O_CREAT | O_WRONLY, 0644);
@@ -164,8 +241,184 @@ TEST_F(DeleteFlowTest, NameThatIsNotUtf8IsDeletedByItsExactBytes)
     ::close(fd);
     quickScan(root);
     ASSERT_EQ(quick()->list().rowCount(), 1);
+    ModalWindows modal(answerDelete);
     m_runs->fastSPDeleteClick();
     ASSERT_TRUE(waitForDeleteDone());
     EXPECT_NE(::access(name.constData(), F_OK), 0);
     EXPECT_EQ(overview("max"), QStringLiteral("1"));
+}
+
+TEST_F(DeleteFlowTest, FilesThatCannotGoAreToldAndLeftOutOfTheRecord)
+{
+    const QString root =
+        makeTree({{QStringLiteral("a.tmp"), 3000}, {QStringLiteral("b.tmp"), 5000}});
+    QString why;
+    const QString locked =
+        lockedFolder({{QStringLiteral("c.tmp"), 100}, {QStringLiteral("d.tmp"), 2048}}, why);
+    if (locked.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    setQuickRoots({root, locked});
+    m_runs->fastSpeedButtonClick();
+    ASSERT_TRUE(waitForScanEnd(quick()));
+    ASSERT_EQ(quick()->list().rowCount(), 4);
+
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    ModalWindows modal([&](QWidget* window) {
+        auto* box = qobject_cast<QMessageBox*>(window);
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        icon = box->icon();
+        box->accept();
+    });
+    m_runs->fastSPDeleteClick();
+    ASSERT_TRUE(waitForDeleteDone());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return modal.boxTexts().size() == 1; }));
+
+    const QString text = modal.boxTexts()[0];
+    EXPECT_EQ(title, QStringLiteral("Vantrel Brushwinder"));
+    EXPECT_EQ(icon, QMessageBox::Information);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("2 files could not be removed.\n\n")))
+        << qPrintable(text);
+    // Both under one reason, each named.
+    EXPECT_TRUE(text.contains(QStringLiteral(" (2 files):\n"))) << qPrintable(text);
+    for (const QString& name : {QStringLiteral("c.tmp"), QStringLiteral("d.tmp")}) {
+        EXPECT_TRUE(text.contains(QStringLiteral("\n  ") + locked + name)) << qPrintable(text);
+        EXPECT_TRUE(QFile::exists(locked + name));
+    }
+    EXPECT_FALSE(text.contains(QStringLiteral("a.tmp")));
+    EXPECT_FALSE(QFile::exists(root + QStringLiteral("a.tmp")));
+    EXPECT_FALSE(QFile::exists(root + QStringLiteral("b.tmp")));
+    // Only the two files removed are recorded: 3 KiB + 5 KiB.
+    expectOverview(QStringLiteral("2"), QStringLiteral("8 KB  [0 MB ]"));
+    ASSERT_EQ(m_history.rowCount(), 1);
+    EXPECT_EQ(m_history.subItem(0, 0), QStringLiteral("[Quick Clean]8 KB  [0 MB ]"));
+}
+
+TEST_F(DeleteFlowTest, ADeleteThatRemovedNothingIsNotRecorded)
+{
+    const QByteArray status = "[Overview]\r\nsize=7 KB  [0 MB ]\r\nmax=3\r\n"
+                              "fixLasttime=2024-01-02 10:00\r\n";
+    writeDataFile(QStringLiteral("config.ini"), status);
+    m_history.appendRow({false,
+                         QStringLiteral("2024-01-02 10:00:00"),
+                         {QStringLiteral("[Quick Clean]7 KB  [0 MB ]")}});
+    const QStringList labels{QStringLiteral("3"), QStringLiteral("7 KB  [0 MB ]"),
+                             QStringLiteral("2024-01-02 10:00"), QStringLiteral("Bad")};
+    QLabel* const overviewLabels[] = {&m_processed, &m_cleaned, &m_lastClear, &m_state};
+    for (int i = 0; i < 4; ++i)
+        overviewLabels[i]->setText(labels[i]);
+
+    QString why;
+    const QString locked = lockedFolder({{QStringLiteral("c.tmp"), 100}}, why);
+    if (locked.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    quickScan(locked);
+    ASSERT_EQ(quick()->list().rowCount(), 1);
+    ModalWindows modal;
+    m_runs->fastSPDeleteClick();
+    ASSERT_TRUE(waitForDeleteDone());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return modal.boxTexts().size() == 1; }));
+
+    const QString text = modal.boxTexts()[0];
+    EXPECT_TRUE(text.startsWith(QStringLiteral("1 file could not be removed.\n\n")))
+        << qPrintable(text);
+    EXPECT_TRUE(text.endsWith(QStringLiteral("\n\nNothing was removed, so no clean is recorded.")));
+    EXPECT_TRUE(QFile::exists(locked + QStringLiteral("c.tmp")));
+    EXPECT_EQ(readDataFile(QStringLiteral("config.ini")), status);
+    EXPECT_EQ(m_history.rowCount(), 1);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(overviewLabels[i]->text(), labels[i]);
+    EXPECT_EQ(m_outer->currentIndex(), 0);
+}
+
+TEST_F(DeleteFlowTest, AFileGoneSinceTheScanIsTold)
+{
+    const QString root =
+        makeTree({{QStringLiteral("a.tmp"), 1000}, {QStringLiteral("b.tmp"), 2000}});
+    quickScan(root);
+    ASSERT_TRUE(QFile::remove(root + QStringLiteral("b.tmp")));
+    ModalWindows modal;
+    m_runs->fastSPDeleteClick();
+    ASSERT_TRUE(waitForDeleteDone());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return modal.boxTexts().size() == 1; }));
+    EXPECT_TRUE(modal.boxTexts()[0].startsWith(QStringLiteral("1 file could not be removed.\n\n")));
+    EXPECT_TRUE(
+        modal.boxTexts()[0].contains(QStringLiteral("\n  ") + root + QStringLiteral("b.tmp")));
+    expectOverview(QStringLiteral("1"), QStringLiteral("1 KB  [0 MB ]"));
+}
+
+// config.ini cannot be written (a folder stands in its place, which stops root too): the
+// files are gone, the history keeps the clean and the box says it could not be recorded.
+TEST_F(DeleteFlowTest, ACleanThatCannotBeRecordedIsTold)
+{
+    ASSERT_TRUE(QDir().mkpath(dataFile(QStringLiteral("config.ini"))));
+    const QString root = makeTree({{QStringLiteral("a.tmp"), 1000}});
+    quickScan(root);
+    ModalWindows modal;
+    m_runs->fastSPDeleteClick();
+    ASSERT_TRUE(waitForDeleteDone());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !modal.boxTexts().isEmpty(); }));
+
+    const QString text = modal.boxTexts()[0];
+    EXPECT_TRUE(text.startsWith(QStringLiteral("The clean could not be recorded: ")))
+        << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("config.ini"))) << qPrintable(text);
+    EXPECT_FALSE(QFile::exists(root + QStringLiteral("a.tmp")));
+    ASSERT_EQ(m_history.rowCount(), 1);
+    EXPECT_EQ(m_history.subItem(0, 0), QStringLiteral("[Quick Clean]1 KB  [0 MB ]"));
+}
+
+// Deleting for good asks first, with the selection's figures; Cancel is the default and
+// changes nothing, Delete deletes.
+TEST_F(DeleteFlowTest, DeleteForGoodAsksFirst)
+{
+    deleteForGood();
+    const QString root =
+        makeTree({{QStringLiteral("a.tmp"), 3000}, {QStringLiteral("b.tmp"), 5000}});
+    quickScan(root);
+
+    QString title, informative, defaultText;
+    QStringList buttons;
+    auto cancelling = std::make_unique<ModalWindows>([&](QWidget* window) {
+        auto* box = qobject_cast<QMessageBox*>(window);
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        informative = box->informativeText();
+        defaultText = box->defaultButton() ? box->defaultButton()->text() : QString();
+        for (QAbstractButton* button : box->buttons())
+            buttons += button->text();
+        box->button(QMessageBox::Cancel)->click();
+    });
+    QTest::mouseClick(quick()->deleteButton(), Qt::LeftButton);
+    ASSERT_EQ(cancelling->boxTexts().size(), 1);
+    const QString question = cancelling->boxTexts()[0];
+    cancelling.reset();
+    EXPECT_EQ(title, QStringLiteral("Vantrel Brushwinder"));
+    EXPECT_TRUE(question.contains(QStringLiteral("Select Files: 2\n")));
+    EXPECT_TRUE(question.endsWith(QStringLiteral("Select Size: 8 KB  [0 MB ]")));
+    EXPECT_EQ(informative, QStringLiteral("This cannot be undone."));
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("Cancel"), QStringLiteral("Delete")}));
+    EXPECT_EQ(defaultText, QStringLiteral("Cancel"));
+
+    EXPECT_EQ(m_runs->DeleteWorker(), nullptr);
+    EXPECT_TRUE(quick()->deleteButton()->isEnabled());
+    EXPECT_TRUE(quick()->cancelButton()->isEnabled());
+    EXPECT_EQ(quick()->list().rowCount(), 2);
+    EXPECT_TRUE(QFile::exists(root + QStringLiteral("a.tmp")));
+    EXPECT_FALSE(QFile::exists(dataFile(QStringLiteral("config.ini"))) &&
+                 readDataFile(QStringLiteral("config.ini")).contains("[Overview]"));
+
+    {
+        ModalWindows deleting(answerDelete);
+        QTest::mouseClick(quick()->deleteButton(), Qt::LeftButton);
+        ASSERT_EQ(deleting.boxTexts().size(), 1);
+        ASSERT_TRUE(waitForDeleteDone());
+    }
+    for (const QString& name : {QStringLiteral("a.tmp"), QStringLiteral("b.tmp")}) {
+        EXPECT_FALSE(QFile::exists(root + name));
+        EXPECT_FALSE(inTrash(root + name));
+    }
+    expectOverview(QStringLiteral("2"), QStringLiteral("8 KB  [0 MB ]"));
 }

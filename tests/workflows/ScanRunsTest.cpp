@@ -128,23 +128,40 @@ TEST_F(CleanRunsTest, BalloonOnlyWhileTheTrayIconShows)
     EXPECT_TRUE(m_balloons.isEmpty());
 }
 
-TEST_F(CleanRunsTest, ScanWithoutMatchKeepsThePreviousRunsLabels)
+// A run without a match shows the totals of its empty list, not those of the run before.
+TEST_F(CleanRunsTest, ScanWithoutMatchShowsZeroTotals)
 {
-    quickScan(makeTree({{QStringLiteral("a.tmp"), 3000}, {QStringLiteral("b.tmp"), 5000}}));
-    m_runs->SpeedButton6Click();
-    EXPECT_EQ(quick()->list().rowCount(), 0);
-    m_balloons.clear();
+    const QString matches =
+        makeTree({{QStringLiteral("a.tmp"), 3000}, {QStringLiteral("b.tmp"), 2'000'000}});
+    const QString noMatch = makeTree({{QStringLiteral("readme.txt"), 10}});
+    const auto expectZeroTotals = [](ResultPage* page) {
+        EXPECT_EQ(page->list().rowCount(), 0);
+        EXPECT_EQ(page->totalFiles()->text(), QStringLiteral("0"));
+        EXPECT_EQ(page->totalSize()->text(), QStringLiteral("0 MB"));
+        EXPECT_EQ(page->selectFiles()->text(), QStringLiteral("0"));
+        EXPECT_EQ(page->selectSize()->text(), QStringLiteral("0  KB  [0 MB ]"));
+        EXPECT_FALSE(page->pauseButton()->isEnabled());
+        EXPECT_FALSE(page->continueButton()->isEnabled());
+        EXPECT_FALSE(page->deleteButton()->isEnabled());
+    };
 
-    quickScan(makeTree({{QStringLiteral("readme.txt"), 10}}));
-    EXPECT_EQ(quick()->list().rowCount(), 0);
+    quickScan(matches);
     EXPECT_EQ(quick()->totalFiles()->text(), QStringLiteral("2"));
-    EXPECT_EQ(quick()->totalSize()->text(), QStringLiteral("0 MB"));
-    EXPECT_EQ(quick()->selectFiles()->text(), QStringLiteral("2"));
-    EXPECT_EQ(quick()->selectSize()->text(), QStringLiteral("8 KB  [0 MB ]"));
-    EXPECT_FALSE(quick()->pauseButton()->isEnabled());
-    EXPECT_FALSE(quick()->continueButton()->isEnabled());
-    EXPECT_FALSE(quick()->deleteButton()->isEnabled());
+    EXPECT_EQ(quick()->totalSize()->text(), QStringLiteral("1 MB"));
+    m_runs->SpeedButton6Click();
+    m_balloons.clear();
+    quickScan(noMatch);
+    expectZeroTotals(quick());
     EXPECT_TRUE(m_balloons.isEmpty());
+
+    for (const QString& root : {matches, noMatch}) {
+        m_runs->SpeedButton6Click();
+        chooseDrives({root});
+        m_runs->TabSheet4()->drives().setAllChecked(true);
+        m_runs->SpeedButton4Click();
+        ASSERT_TRUE(waitForScanEnd(deep()));
+    }
+    expectZeroTotals(deep());
 }
 
 TEST_F(CleanRunsTest, QuickCleanWithNoCheckedRootShowsTheResetPageOnly)

@@ -66,7 +66,6 @@ TForm1::TForm1(TForm2option& options, Hooks hooks)
     , m_trayMenu(new QMenu(this))
 {
     setFont(windowFont());
-    applyColours();
     setWindowIcon(Artwork::applicationIcon());
     // The client area of the classic fixed frame; no maximise button.
     setFixedSize(744, 568);
@@ -105,6 +104,8 @@ TForm1::TForm1(TForm2option& options, Hooks hooks)
             &CleanRuns::fastSpeedButtonClick);
     connect(m_overview->DepthSpeedButton(), &QPushButton::clicked, m_runs,
             &CleanRuns::DepthSpeedButtonClick);
+    // Last: the style sheet picks controls by their names, which must all be given by now.
+    applyColours();
 }
 
 TForm1::~TForm1() = default;

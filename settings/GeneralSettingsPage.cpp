@@ -3,6 +3,7 @@
 #include "platform/Artwork.h"
 #include "platform/AutostartEntry.h"
 #include "platform/PlatformError.h"
+#include "settings/CleanSchedule.h"
 #include "settings/HistoryLength.h"
 #include "settings/Product.h"
 
@@ -35,6 +36,7 @@ GeneralSettingsPage::GeneralSettingsPage(QWidget* parent)
     , m_startup(new QCheckBox(QStringLiteral("Execute at Windows Startup")))
     , m_toTrash(new QRadioButton(QStringLiteral("Send juck files to the recycle bin")))
     , m_permanently(new QRadioButton(QStringLiteral("Delete junk files permanently")))
+    , m_schedule(new QLabel(CleanSchedule::ScheduleStateText()))
 {
     auto* title = new QLabel(QStringLiteral("General Setting"));
     title->setStyleSheet(QStringLiteral("color: #1565c0; font-weight: bold;"));
@@ -81,7 +83,19 @@ GeneralSettingsPage::GeneralSettingsPage(QWidget* parent)
     layout->addWidget(m_startup);
     layout->addSpacing(8);
     layout->addWidget(cleanOptions);
+    layout->addSpacing(8);
+    m_schedule->setToolTip(QStringLiteral(
+        "A systemd user timer that cleans without asking; set it with the command line: "
+        "brushwinder schedule daily|weekly|off"));
+    layout->addWidget(m_schedule);
     layout->addStretch();
+}
+
+void GeneralSettingsPage::showEvent(QShowEvent* event)
+{
+    // The command line changes the schedule while the window runs: read it at each showing.
+    m_schedule->setText(CleanSchedule::ScheduleStateText());
+    QWidget::showEvent(event);
 }
 
 TwriteH::GeneralSettings GeneralSettingsPage::settings() const

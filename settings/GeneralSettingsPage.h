@@ -6,6 +6,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QRadioButton;
 
 // Page 0 of the options dialog: how many history rows to keep, start at log-in, and
@@ -29,9 +30,13 @@ public:
     QRadioButton* RadioButtonDeleteT() const { return m_toTrash; }
     QRadioButton* RadioButtonDeleteOK() const { return m_permanently; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QComboBox* m_historyLength;
     QCheckBox* m_startup;
     QRadioButton* m_toTrash;
     QRadioButton* m_permanently;
+    QLabel* m_schedule; // the scheduled clean, which the command line sets
 };

@@ -72,9 +72,9 @@ open_tray_menu() {
 }
 
 menu_shown() {
-    [ -n "$(xdotool search --onlyvisible --class 'vantrel-brushwinder' 2>/dev/null |
+    [ -n "$(xdotool search --onlyvisible --classname '^vantrel-brushwinder$' 2>/dev/null |
         while read -r id; do xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null; done |
-        grep -E '_NET_WM_WINDOW_TYPE_(POPUP_MENU|DROPDOWN_MENU)')" ]
+        grep -E '_NET_WM_WINDOW_TYPE_(POPUP_MENU|DROPDOWN_MENU)|_KDE_NET_WM_WINDOW_TYPE_OVERRIDE')" ]
 }
 
 options_dialog() {

@@ -125,7 +125,9 @@ EntryDeleter::Outcome EntryDeleter::removeFrom(int folderFd, const char* name,
         removed = Trash::moveEntry(folderFd, name, originalPath, &why);
     else if (S_ISDIR(info.st_mode))
         removed = FileRemoval::removeEntry(folderFd, name, &why);
-    else if (!(removed = ::unlinkat(folderFd, name, 0) == 0))
+    else if (::unlinkat(folderFd, name, 0) == 0)
+        removed = true;
+    else
         why = systemReason(errno);
     return {removed, removed ? QString() : why};
 }

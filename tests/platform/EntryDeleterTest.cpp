@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <memory>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -291,6 +292,44 @@ TEST_F(EntryDeleterTest, ARootGivenThroughALinkIsFollowedAsTheScanDid)
 
     EXPECT_TRUE(EntryDeleter().remove(entry, false).removed);
     EXPECT_FALSE(exists(at("real/x/a.tmp")));
+}
+
+// Past the open-file limit the folders above the way down are let go and opened again when
+// a later row needs them.
+TEST_F(EntryDeleterTest, ADeepPathPastTheOpenFileLimitIsStillReached)
+{
+    QByteArray deep;
+    QByteArray middle;
+    for (int level = 0; level < 150; ++level) {
+        deep += "d/";
+        if (level == 75)
+            middle = deep;
+    }
+    makeFile(at(deep + "a.tmp"));
+    makeFile(at(deep + "b.tmp"));
+    makeFile(at(middle + "c.tmp"));
+    makeFile(at(deep + "e.tmp"));
+    const QList<ScannedEntry> entries = {scanned(deep + "a.tmp"), scanned(middle + "c.tmp"),
+                                         scanned(deep + "b.tmp"), scanned(deep + "e.tmp")};
+    rlimit limit{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const rlim_t open = rlim_t(QDir(QStringLiteral("/proc/self/fd")).count());
+    rlimit lowered = limit;
+    lowered.rlim_cur = open + 40;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+
+    QList<EntryDeleter::Outcome> outcomes;
+    {
+        EntryDeleter deleter;
+        for (const ScannedEntry& entry : entries)
+            outcomes += deleter.remove(entry, false);
+    }
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+
+    for (const EntryDeleter::Outcome& outcome : outcomes)
+        EXPECT_TRUE(outcome.removed) << outcome.reason.toStdString();
+    for (const ScannedEntry& entry : entries)
+        EXPECT_FALSE(exists(entry.path));
 }
 
 // A file a running program holds open (a download in progress, an editor's swap file) is

@@ -223,19 +223,31 @@ std::optional<QByteArray> compose(const QStringList& lines, Form form, const Tex
     static const QList<Line> none;
     KeptLines kept(keepBytes ? old.lines : none);
     QByteArray bytes = form.marked ? markOf(form.encoding).toByteArray() : QByteArray();
+    const qsizetype width = isUtf16(form.encoding) ? 2 : 1;
+    QString previousEnd;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QString end = usualEnd;
-        if (const Line* line = kept.take(lines[i])) {
+        const bool last = i + 1 == lines.size();
+        const Line* line = kept.take(lines[i]);
+        // The odd byte that ends a UTF-16 file can only stay at its end.
+        if (line && line->bytes.size() % width != 0 && !last)
+            line = nullptr;
+        if (line) {
             bytes += line->bytes;
             // A last line without a line end keeps none while it stays last.
-            if (!line->end.isEmpty() || i + 1 == lines.size())
+            if (!line->end.isEmpty() || last)
                 end = line->end;
         } else if (const auto encoded = encodeText(form.encoding, lines[i])) {
             bytes += *encoded;
         } else {
             return std::nullopt;
         }
+        // A lone CR before an empty line ended by LF would read as one CR LF: the empty
+        // line ends in CR LF instead.
+        if (previousEnd == u"\r" && lines[i].isEmpty() && end == u"\n")
+            end = QStringLiteral("\r\n");
         bytes += *encodeText(form.encoding, end);
+        previousEnd = end;
     }
     return bytes;
 }

@@ -145,9 +145,10 @@ TEST_F(TextLinesTest, ChangedLinesFollowTheFile)
     }
 }
 
-// Where the file's own encoding cannot carry the new text, or its bytes would be taken for
-// another encoding, the file becomes UTF-8 (with a mark when needed) and reads back.
-TEST_F(TextLinesTest, TextTheEncodingCannotCarryStillReadsBack)
+// What is written reads back. Where the file's own encoding cannot carry the new text, or
+// its bytes would be taken for another encoding, the file gets a byte-order mark or becomes
+// UTF-8.
+TEST_F(TextLinesTest, EveryWriteReadsBack)
 {
     const struct {
         const char* name;
@@ -176,6 +177,11 @@ TEST_F(TextLinesTest, TextTheEncodingCannotCarryStillReadsBack)
          {u"\uFEFFa"_s},
          "\xEF\xBB\xBF\xEF\xBB\xBF"
          "a\r\n"},
+        {"a lone CR before a kept empty line", "a\rx\n\nb", {u"a"_s, u""_s, u"b"_s}, "a\r\r\nb"},
+        {"the odd last byte of UTF-16 no longer last",
+         utf16(u"a\r\nb"_s, true) + 'c',
+         {u"a"_s, u"b\uFFFD"_s, u"d"_s},
+         utf16(u"a\r\nb\uFFFD\r\nd\r\n"_s, true)},
     };
     const QString path = dataFile(QStringLiteral("lines"));
     for (const auto& c : cases) {

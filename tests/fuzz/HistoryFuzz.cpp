@@ -1,0 +1,60 @@
+// Any bytes as scanhistoryfile: what a save writes loads back as the same rows, and a save,
+// a load and a save again give the same bytes.
+#include "platform/CheckableListModel.h"
+#include "platform/DataFolder.h"
+#include "platform/TextLines.h"
+#include "settings/TwriteH.h"
+#include "tests/fuzz/FuzzCheck.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+QStringList rowTexts(const CheckableListModel& list)
+{
+    QStringList texts;
+    for (int row = 0; row < list.rowCount(); ++row)
+        texts << list.caption(row) << list.subItems(row) << QStringLiteral("<end>");
+    return texts;
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    require(file.open(QIODevice::ReadOnly), "the written file can be read");
+    return file.readAll();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    DataFolder::setOverride(fuzzFolder());
+    const QString name = QStringLiteral("scanhistoryfile");
+    const QString path = DataFolder::file(name);
+    QFile out(path);
+    require(out.open(QIODevice::WriteOnly | QIODevice::Truncate), "the file can be written");
+    out.write(reinterpret_cast<const char*>(data), qint64(size));
+    out.close();
+
+    const TwriteH writer;
+    CheckableListModel history;
+    writer.LoadHistory(name, history);
+    writer.SaveHistory(INT_MAX, name, history);
+    const QByteArray saved = contents(path);
+    const QStringList lines = TextLines::decode(QByteArrayView(data, qsizetype(size)));
+    const bool everyLineHasABar = std::all_of(
+        lines.begin(), lines.end(), [](const QString& line) { return line.contains(u'|'); });
+    require(!everyLineHasABar || saved == QByteArrayView(data, qsizetype(size)),
+            "a file of time stamp|report lines is written back byte for byte");
+
+    CheckableListModel reloaded;
+    writer.LoadHistory(name, reloaded);
+    require(rowTexts(reloaded) == rowTexts(history), "what is saved loads back as the same rows");
+    writer.SaveHistory(INT_MAX, name, reloaded);
+    require(contents(path) == saved, "a save, a load and a save again give the same bytes");
+    return 0;
+}

@@ -1,0 +1,63 @@
+// Any bytes as scandisk: what a save writes loads back as the same rows, and a save, a load
+// and a save again give the same bytes.
+#include "engine/ScanTypeList.h"
+#include "platform/CheckableListModel.h"
+#include "platform/DataFolder.h"
+#include "platform/TextLines.h"
+#include "tests/fuzz/FuzzCheck.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+namespace {
+
+QStringList rowTexts(const CheckableListModel& list)
+{
+    QStringList texts;
+    for (int row = 0; row < list.rowCount(); ++row)
+        texts << (list.isChecked(row) ? QStringLiteral("1") : QStringLiteral("0"))
+              << list.caption(row) << list.subItems(row) << QStringLiteral("<end>");
+    return texts;
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    require(file.open(QIODevice::ReadOnly), "the written file can be read");
+    return file.readAll();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    DataFolder::setOverride(fuzzFolder());
+    const QString name = QStringLiteral("scandisk");
+    const QString path = DataFolder::file(name);
+    QFile out(path);
+    require(out.open(QIODevice::WriteOnly | QIODevice::Truncate), "the file can be written");
+    out.write(reinterpret_cast<const char*>(data), qint64(size));
+    out.close();
+
+    CheckableListModel list;
+    LoadScanTypeList(list, name);
+    if (list.rowCount() == 0)
+        return 0; // an empty list is never saved
+    SaveScanTypeList(list, name);
+    const QByteArray saved = contents(path);
+    const QStringList lines = TextLines::decode(QByteArrayView(data, qsizetype(size)));
+    const bool everyLineIsARecord =
+        std::all_of(lines.begin(), lines.end(), [](const QString& line) {
+            return line.count(u'&') >= 3 && (line.startsWith(u"1&") || line.startsWith(u"0&"));
+        });
+    require(!everyLineIsARecord || saved == QByteArrayView(data, qsizetype(size)),
+            "a file of four-field records is written back byte for byte");
+
+    CheckableListModel reloaded;
+    LoadScanTypeList(reloaded, name);
+    require(rowTexts(reloaded) == rowTexts(list), "what is saved loads back as the same rows");
+    SaveScanTypeList(reloaded, name);
+    require(contents(path) == saved, "a save, a load and a save again give the same bytes");
+    return 0;
+}

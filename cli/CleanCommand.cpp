@@ -109,7 +109,7 @@ int RunClean(const CommandLine& line)
         // the walk.
         MatchOutput output(line.form, status);
         const bool completed = search.run([&](const FoundFile& file) { output.write(file); });
-        std::fflush(stdout);
+        output.finish();
         printSummary(completed ? "Would remove" : "Stopped. Would remove so far",
                      search.totals().files, search.totals().bytes, toTrash);
         return completed ? ExitCode::Done : ExitCode::Interrupted;

@@ -2,6 +2,10 @@
 
 #include "cli/FoundFile.h"
 #include "cli/StatusLine.h"
+#include "platform/PlatformError.h"
+
+#include <cerrno>
+#include <cstring>
 
 #include <cstdio>
 #include <ctime>
@@ -151,6 +155,13 @@ void MatchOutput::write(const FoundFile& file)
         break;
     }
     std::fwrite(m_line.constData(), 1, size_t(m_line.size()), stdout);
+}
+
+void MatchOutput::finish()
+{
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        throw PlatformError(QStringLiteral("standard output: ") +
+                            QString::fromLocal8Bit(std::strerror(errno)));
 }
 
 void MatchOutput::writeText(const FoundFile& file, char end)

@@ -19,6 +19,9 @@ public:
     MatchOutput(CommandLine::OutputForm form, StatusLine& status);
 
     void write(const FoundFile& file);
+    // Flushes standard output; throws PlatformError when it could not take everything (a
+    // full disk, say), as a list that lacks lines must not pass for whole.
+    void finish();
 
 private:
     void writeText(const FoundFile& file, char end);

@@ -14,7 +14,7 @@ int RunScan(const CommandLine& line)
     JunkSearch search(line, status);
     MatchOutput output(line.form, status);
     const bool completed = search.run([&](const FoundFile& file) { output.write(file); });
-    std::fflush(stdout);
+    output.finish();
     const JunkSearch::Totals& totals = search.totals();
     std::fprintf(stderr, "%s%lld junk files, %s (%lld bytes), in %lld folders.\n",
                  completed ? "" : "Stopped. ", static_cast<long long>(totals.files),

@@ -159,8 +159,8 @@ bool moveEntry(int folderFd, const char* name, const QByteArray& originalPath, Q
     } else {
         // The home trash takes what lies on its filesystem. A rename into it can still cross
         // mounts (the same filesystem mounted twice, a bind mount): then, like anything on
-        // another filesystem, the entry goes to the trash at the top of its own mount. Never a
-        // copy.
+        // another filesystem, the entry goes to the trash at the top of its own mount, which
+        // refuses a bind mount as GIO counts those as system-internal. Never a copy.
         const TrashFolder home = TrashFolder::openHome(folderFd, &reason);
         if (home.isOpen())
             outcome = moveInto(home, folderFd, name, originalPath, reason);

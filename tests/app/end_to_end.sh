@@ -46,7 +46,9 @@ second=0
 "$data/vantrel-brushwinder" || second=$?
 elapsed_ms=$((($(date +%s%N) - started) / 1000000))
 [ "$second" -eq 0 ] || fail "the second start ended with $second"
-[ "$elapsed_ms" -lt 1000 ] || fail "the second start took $elapsed_ms ms"
+# Not a speed check (a busy machine takes over a second just to load Qt): a second start
+# that went on to make its windows would not end at all.
+[ "$elapsed_ms" -lt 10000 ] || fail "the second start took $elapsed_ms ms"
 sleep 0.5
 one_main_window || fail "the second start changed the windows"
 

@@ -46,8 +46,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     writer.SaveHistory(INT_MAX, name, history);
     const QByteArray saved = contents(path);
     const QStringList lines = TextLines::decode(QByteArrayView(data, qsizetype(size)));
-    const bool everyLineHasABar = std::all_of(
-        lines.begin(), lines.end(), [](const QString& line) { return line.contains(u'|'); });
+    // The list holds its texts in UTF-8, which has no unpaired surrogate.
+    const bool everyLineHasABar = std::all_of(lines.begin(), lines.end(), [](const QString& line) {
+        return line.contains(u'|') && line.isValidUtf16();
+    });
     require(!everyLineHasABar || saved == QByteArrayView(data, qsizetype(size)),
             "a file of time stamp|report lines is written back byte for byte");
 

@@ -1,5 +1,6 @@
 // Any bytes as scandisk: what a save writes loads back as the same rows, and a save, a load
 // and a save again give the same bytes.
+#include "engine/MatchAllPattern.h"
 #include "engine/ScanTypeList.h"
 #include "platform/CheckableListModel.h"
 #include "platform/DataFolder.h"
@@ -47,9 +48,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     SaveScanTypeList(list, name);
     const QByteArray saved = contents(path);
     const QStringList lines = TextLines::decode(QByteArrayView(data, qsizetype(size)));
+    // Records as the list writes them come back byte for byte. The list holds its texts in
+    // UTF-8, which has no unpaired surrogate, and lists a match-all pattern unticked.
     const bool everyLineIsARecord =
         std::all_of(lines.begin(), lines.end(), [](const QString& line) {
-            return line.count(u'&') >= 3 && (line.startsWith(u"1&") || line.startsWith(u"0&"));
+            QString fields[4];
+            SplitRecord(line, u'&', fields, 4);
+            return line.count(u'&') >= 3 && (fields[0] == u"1" || fields[0] == u"0") &&
+                   !(fields[0] == u"1" && MatchesEveryName(fields[1])) && line.isValidUtf16();
         });
     require(!everyLineIsARecord || saved == QByteArrayView(data, qsizetype(size)),
             "a file of four-field records is written back byte for byte");

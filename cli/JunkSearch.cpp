@@ -18,8 +18,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <sys/stat.h>
-
 QStringList EnabledPatterns()
 {
     QStringList patterns;
@@ -80,18 +78,12 @@ bool JunkSearch::run(const std::function<void(const FoundFile&)>& found)
                          m_status.walking(m_totals.folders, m_totals.files, m_totals.bytes);
                      },
                      [&](ScanReport report) {
-                         // The report's texts are for the window; the time is read from the entry.
-                         struct stat info {};
-                         const bool known = ::lstat(report.ExactPath.constData(), &info) == 0;
-                         const bool isFolder = known && S_ISDIR(info.st_mode);
                          // A folder goes by its own time too; a vanished entry is too new to be
                          // sure of.
                          if (m_newestKept &&
-                             !(known && qint64(info.st_mtim.tv_sec) < *m_newestKept))
+                             !(report.ModifiedSeconds && *report.ModifiedSeconds < *m_newestKept))
                              return;
-                         file.modified.reset();
-                         if (known && !isFolder)
-                             file.modified = qint64(info.st_mtim.tv_sec);
+                         file.modified = report.ModifiedSeconds;
                          file.entry = {std::move(report.ExactPath), report.RootLength,
                                        report.FolderIdentity, report.Identity};
                          file.pattern = std::move(report.ScanType);

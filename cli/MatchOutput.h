@@ -13,7 +13,8 @@ class StatusLine;
 // - NUL-terminated: the same fields with the path's exact bytes, each record ended by NUL;
 // - JSON: one object per line with size, modified, pattern and path, or path_base64 when
 //   the path is not UTF-8.
-// DATE is the local time "yyyy-mm-dd hh:mm:ss", or "-" for a folder.
+// DATE is the local time "yyyy-mm-dd hh:mm:ss" (a folder's own), or "-" for an entry that
+// vanished.
 class MatchOutput final {
 public:
     MatchOutput(CommandLine::OutputForm form, StatusLine& status);

@@ -149,8 +149,10 @@ bool FolderScan::reportMatches()
         report.ExactPath = path + QByteArray(name.data(), qsizetype(name.size()));
         report.RootLength = m_rootLength;
         report.FolderIdentity = folder.identity();
-        if (found)
+        if (found) {
             report.Identity = status.identity;
+            report.ModifiedSeconds = status.modifiedSeconds;
+        }
         m_receivers.reportMatch(std::move(report));
         if (!m_receivers.carryOn())
             return false;

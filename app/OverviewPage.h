@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/StatusLabels.h"
+#include "app/StatusLabels.h"
 
 #include <QWidget>
 

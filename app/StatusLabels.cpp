@@ -1,4 +1,4 @@
-#include "settings/StatusLabels.h"
+#include "app/StatusLabels.h"
 
 #include "platform/DataFiles.h"
 #include "settings/TwriteH.h"

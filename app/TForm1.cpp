@@ -3,6 +3,7 @@
 #include "app/Banner.h"
 #include "app/OverviewPage.h"
 #include "app/StartButton.h"
+#include "app/StatusLabels.h"
 #include "app/WindowColours.h"
 #include "platform/Artwork.h"
 #include "platform/DataFiles.h"
@@ -13,7 +14,6 @@
 #include "platform/WindowFont.h"
 #include "settings/HistoryLength.h"
 #include "settings/Product.h"
-#include "settings/StatusLabels.h"
 #include "settings/TForm2option.h"
 #include "settings/TusullayUer.h"
 #include "settings/TwriteH.h"
@@ -32,6 +32,9 @@
 namespace {
 
 constexpr int OverviewPageIndex = 0;
+constexpr int RunPagesIndex = 1;
+// How long the completion balloon stays up: the shortest time a tray balloon is shown.
+constexpr int BalloonMs = 10000;
 
 QPushButton* navigationButton(const QString& name, const QString& text, const QString& picture,
                               const QRect& place, QWidget* parent)
@@ -77,12 +80,11 @@ TForm1::TForm1(TForm2option& options, Hooks hooks)
     navigation->setGeometry(0, 114, 169, 454);
     m_pages->setGeometry(169, 114, 575, 454);
 
-    const StatusLabels overview = m_overview->statusLabels();
-    m_runs = new CleanRuns({this, m_pages, m_overviewButton, m_settingsButton, m_tray,
-                            m_options.ListViewScanpath(), m_options.ListViewHistory(), overview},
-                           this);
+    m_runs =
+        new CleanRuns(*m_pages, *m_options.ListViewScanpath(), *m_options.ListViewHistory(), this);
     m_pages->addWidget(m_overview);
     m_pages->addWidget(m_runs->PageControl1());
+    connectRuns();
 
     m_tray->setToolTip(Product::title() + u' ');
     createTrayMenu();
@@ -127,6 +129,62 @@ QWidget* TForm1::createNavigation()
     m_recommend->adjustSize();
     m_recommend->move(33, 340);
     return column;
+}
+
+// Direct connections: the window's answer runs at the step of the run that tells it.
+void TForm1::connectRuns()
+{
+    connect(
+        m_runs, &CleanRuns::runPagesOpened, this,
+        [this] { m_pages->setCurrentIndex(RunPagesIndex); }, Qt::DirectConnection);
+    connect(
+        m_runs, &CleanRuns::runStarted, this, [this] { setNavigationEnabled(false); },
+        Qt::DirectConnection);
+    connect(
+        m_runs, &CleanRuns::scanCompleted, this,
+        [this](bool found) {
+            if (found)
+                ShowScanBalloon();
+        },
+        Qt::DirectConnection);
+    connect(
+        m_runs, &CleanRuns::runEnded, this,
+        [this] {
+            m_pages->setCurrentIndex(OverviewPageIndex);
+            setNavigationEnabled(true);
+        },
+        Qt::DirectConnection);
+    connect(m_runs, &CleanRuns::cleanRecorded, this, &TForm1::showRecordedStatus,
+            Qt::DirectConnection);
+}
+
+void TForm1::setNavigationEnabled(bool enabled)
+{
+    m_overviewButton->setEnabled(enabled);
+    m_settingsButton->setEnabled(enabled);
+}
+
+void TForm1::ShowScanBalloon()
+{
+    // A balloon needs the tray icon, which shows only after the window's first close.
+    if (!m_tray->isVisible())
+        return;
+    const QString title = QStringLiteral("Tips");
+    const QString text = QStringLiteral("Scanning has been completed, please clean up!");
+    m_tray->showMessage(title, text, QSystemTrayIcon::Warning, BalloonMs);
+    emit scanBalloonShown(title, text);
+}
+
+// The last step of a completed delete, which shows no error of its own: a stored status
+// that cannot be read back (a malformed time, say) stops the labels where it fails, and
+// the remaining labels keep their texts.
+void TForm1::showRecordedStatus()
+{
+    try {
+        ShowStoredStatus(m_overview->statusLabels());
+    } catch (const PlatformError&) {
+        // Silent by design: nothing follows this step, and the completion tells nothing.
+    }
 }
 
 void TForm1::createTrayMenu()

@@ -70,6 +70,13 @@ public:
     // The text of the recommendation mail, a "mailto:" address.
     static QString recommendationMail();
 
+    // The balloon of a scan that found something, on the tray icon while it shows.
+    void ShowScanBalloon();
+
+signals:
+    // The completion balloon was handed to the tray icon.
+    void scanBalloonShown(const QString& title, const QString& text);
+
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -79,6 +86,10 @@ private:
     void applyColours();
     QWidget* createNavigation();
     void createTrayMenu();
+    // The window's answers to what the clean runs tell.
+    void connectRuns();
+    void setNavigationEnabled(bool enabled);
+    void showRecordedStatus();
     void openOptionsAt(int node);
 
     TForm2option& m_options;

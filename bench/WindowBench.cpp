@@ -33,7 +33,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
-#include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -119,15 +118,11 @@ public:
 
         m_outer = new QStackedWidget(&m_window);
         m_outer->addWidget(new QWidget);
-        m_runs = new CleanRuns({&m_window,
-                                m_outer,
-                                new QPushButton(&m_window),
-                                new QPushButton(&m_window),
-                                &m_tray,
-                                &m_roots,
-                                &m_history,
-                                {&m_labels[0], &m_labels[1], &m_labels[2], &m_labels[3]}},
-                               &m_window);
+        m_runs = new CleanRuns(*m_outer, m_roots, m_history, &m_window);
+        // The runs' pages show as in the main window.
+        QObject::connect(
+            m_runs, &CleanRuns::runPagesOpened, m_outer, [this] { m_outer->setCurrentIndex(1); },
+            Qt::DirectConnection);
         m_outer->addWidget(m_runs->PageControl1());
         const QString clip = QStringLiteral(BRUSHWINDER_BIN_DIR "/scan.avi");
         if (QFile::exists(clip))
@@ -191,10 +186,8 @@ private:
     QTemporaryDir m_data;
     QWidget m_window;
     QStackedWidget* m_outer;
-    QSystemTrayIcon m_tray;
     CheckableListModel m_roots{{QString(), QString()}};
     CheckableListModel m_history{{QString(), QString()}};
-    QLabel m_labels[4];
     CleanRuns* m_runs;
 };
 

@@ -10,22 +10,17 @@
 #include "workflows/DriveChoicePage.h"
 #include "workflows/ResultPage.h"
 
-#include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QSystemTrayIcon>
 #include <QThread>
 
 namespace {
 
 enum InnerPage { QuickResults = 0, DriveChoice = 1, DeepResults = 2 };
-enum OuterPage { Overview = 0, Results = 1 };
 
 // The pause before a worker is held or let go again.
 constexpr unsigned long PauseDelayMs = 60;
-// How long the completion balloon stays up: the shortest time a tray balloon is shown.
-constexpr int BalloonMs = 10000;
 
 const ResultPageSetup QuickSetup{.nameCaption = QStringLiteral("       Name"),
                                  .scanningText = QStringLiteral("Scanning"),
@@ -44,13 +39,15 @@ const ResultPageSetup DeepSetup{.nameCaption = QStringLiteral("          File na
 
 } // namespace
 
-CleanRuns::CleanRuns(const MainWindowParts& parts, QObject* parent)
+CleanRuns::CleanRuns(QWidget& pageHolder, const CheckableListModel& ListViewScanpath,
+                     CheckableListModel& ListViewHistory, QObject* parent)
     : QObject(parent)
-    , m_parts(parts)
-    , m_pages(new QStackedWidget)
+    , m_pages(new QStackedWidget(&pageHolder))
     , m_quick(new ResultPage(QuickSetup, m_pages))
     , m_driveChoice(new DriveChoicePage(m_pages))
     , m_deep(new ResultPage(DeepSetup, m_pages))
+    , m_scanRoots(ListViewScanpath)
+    , m_history(ListViewHistory)
 {
     m_pages->addWidget(m_quick);
     m_pages->addWidget(m_driveChoice);
@@ -69,21 +66,14 @@ CleanRuns::CleanRuns(const MainWindowParts& parts, QObject* parent)
             &CleanRuns::SpeedButton4Click);
 }
 
-CleanRuns::~CleanRuns()
-{
-    // The main window normally has taken the pages over.
-    if (m_pages && !m_pages->parent())
-        delete m_pages;
-}
-
 void CleanRuns::guarded(void (CleanRuns::*step)())
 {
-    runGuarded(m_parts.window, [this, step] { (this->*step)(); });
+    runGuarded(m_pages->window(), [this, step] { (this->*step)(); });
 }
 
 void CleanRuns::guarded(void (CleanRuns::*step)(ResultPage&), ResultPage& page)
 {
-    runGuarded(m_parts.window, [this, step, &page] { (this->*step)(page); });
+    runGuarded(m_pages->window(), [this, step, &page] { (this->*step)(page); });
 }
 
 void CleanRuns::OpenClips(const QString& path)
@@ -134,50 +124,49 @@ void CleanRuns::ADCHboxClick()
 
 void CleanRuns::FastScanResult(const ScanReport& report)
 {
-    scanResult(*m_quick, m_scanWorkers, report);
+    scanResult(*m_quick, report);
 }
 
 void CleanRuns::SetScanResult(const ScanReport& report)
 {
-    scanResult(*m_deep, m_scanWorkers, report);
+    scanResult(*m_deep, report);
 }
 
 void CleanRuns::FastScanFolder(const QString& directory)
 {
-    scanFolder(*m_quick, m_scanWorkers, directory);
+    m_quick->showFolder(directory);
 }
 
 void CleanRuns::SetScanFolder(const QString& directory)
 {
-    scanFolder(*m_deep, m_scanWorkers, directory);
+    m_deep->showFolder(directory);
 }
 
 // Runs
 
 void CleanRuns::startQuickClean()
 {
-    m_parts.PageControlName->setCurrentIndex(Results);
+    emit runPagesOpened();
     m_pages->setCurrentIndex(QuickResults);
     m_quick->continueButton()->hide();
     m_quick->pauseButton()->show();
     m_quick->cancelButton()->setEnabled(true);
     m_quick->pauseButton()->setEnabled(true);
     m_quick->deleteButton()->setEnabled(false);
-    m_parts.SpeedButton1->setEnabled(false);
-    m_parts.SpeedButton2->setEnabled(false);
+    emit runStarted();
     if (!ownedByDeleteWorker(*m_quick))
         m_quick->clearList();
     m_foundBytes = 0;
-    if (m_parts.ListViewScanpath->checkedCount() == 0 || m_scanWorker)
+    if (m_scanRoots.checkedCount() == 0 || m_scanWorker)
         return;
     // Started before the worker: without a clip the start ends here and nothing is scanned.
     m_quick->animation()->play();
-    createScanWorker(*m_quick, *m_parts.ListViewScanpath);
+    createScanWorker(m_scanRoots, &CleanRuns::FastScanResult, &CleanRuns::FastScanFolder);
 }
 
 void CleanRuns::chooseDrives()
 {
-    m_parts.PageControlName->setCurrentIndex(Results);
+    emit runPagesOpened();
     m_pages->setCurrentIndex(DriveChoice);
     m_deep->cancelButton()->setEnabled(true);
     FillDriveList(m_driveChoice->drives());
@@ -192,10 +181,9 @@ void CleanRuns::startDeepClean()
     if (!ownedByDeleteWorker(*m_deep))
         m_deep->clearList();
     if (!m_scanWorker)
-        createScanWorker(*m_deep, drives);
+        createScanWorker(drives, &CleanRuns::SetScanResult, &CleanRuns::SetScanFolder);
     m_pages->setCurrentIndex(DeepResults);
-    m_parts.SpeedButton1->setEnabled(false);
-    m_parts.SpeedButton2->setEnabled(false);
+    emit runStarted();
     m_deep->deleteButton()->setEnabled(false);
     m_deep->pauseButton()->setEnabled(true);
     // Started after the worker: without a clip the scan runs without animation.
@@ -209,13 +197,23 @@ bool CleanRuns::ownedByDeleteWorker(const ResultPage& page) const
     return m_deleteWorker && m_deletePage == &page;
 }
 
-void CleanRuns::createScanWorker(ResultPage& page, const CheckableListModel& roots)
+// The worker's reports go to the named receivers while it is the newest worker: a dropped
+// worker's reports count only while no newer worker exists.
+void CleanRuns::createScanWorker(const CheckableListModel& roots,
+                                 void (CleanRuns::*onScanResult)(const ScanReport&),
+                                 void (CleanRuns::*onScanDirectory)(const QString&))
 {
     const quint64 worker = m_scanWorkers + 1;
     m_scanWorker = new TScanThread(
         roots,
-        [this, &page, worker](const ScanReport& report) { scanResult(page, worker, report); },
-        [this, &page, worker](const QString& directory) { scanFolder(page, worker, directory); });
+        [this, worker, onScanResult](const ScanReport& report) {
+            if (worker == m_scanWorkers)
+                (this->*onScanResult)(report);
+        },
+        [this, worker, onScanDirectory](const QString& directory) {
+            if (worker == m_scanWorkers)
+                (this->*onScanDirectory)(directory);
+        });
     m_scanWorkers = worker;
 }
 
@@ -242,11 +240,8 @@ void CleanRuns::resume(ResultPage& page)
     page.animation()->play();
 }
 
-void CleanRuns::scanResult(ResultPage& page, quint64 worker, const ScanReport& report)
+void CleanRuns::scanResult(ResultPage& page, const ScanReport& report)
 {
-    // A dropped worker's reports count only while no newer worker exists.
-    if (worker != m_scanWorkers)
-        return;
     if (!report.Finished) {
         m_foundBytes += report.Size;
         page.addMatch(report, m_foundBytes);
@@ -262,14 +257,8 @@ void CleanRuns::scanResult(ResultPage& page, quint64 worker, const ScanReport& r
     if (!found)
         page.writeEmptyTotals();
     page.deleteButton()->setEnabled(found);
-    if (found)
-        ShowScanBalloon();
-}
-
-void CleanRuns::scanFolder(ResultPage& page, quint64 worker, const QString& directory)
-{
-    if (worker == m_scanWorkers)
-        page.showFolder(directory);
+    // With a match, the window raises its completion balloon now, after Delete is enabled.
+    emit scanCompleted(found);
 }
 
 // Cancel stops the workers without waiting for them: a dropped worker deletes itself once
@@ -286,20 +275,7 @@ void CleanRuns::cancel()
         m_deleteWorker->Drop();
         m_deleteWorker = nullptr;
     }
-    m_parts.PageControlName->setCurrentIndex(Overview);
-    m_parts.SpeedButton1->setEnabled(true);
-    m_parts.SpeedButton2->setEnabled(true);
+    emit runEnded();
     m_deep->deleteProgress()->hide();
     m_quick->deleteProgress()->hide();
-}
-
-void CleanRuns::ShowScanBalloon()
-{
-    // A balloon needs the tray icon, which shows only after the window's first close.
-    if (!m_parts.TrayIcon1 || !m_parts.TrayIcon1->isVisible())
-        return;
-    const QString title = QStringLiteral("Tips");
-    const QString text = QStringLiteral("Scanning has been completed, please clean up!");
-    m_parts.TrayIcon1->showMessage(title, text, QSystemTrayIcon::Warning, BalloonMs);
-    emit scanBalloonShown(title, text);
 }

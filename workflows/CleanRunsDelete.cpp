@@ -34,19 +34,19 @@ void CleanRuns::setScanDeleteClick()
 
 void CleanRuns::FastDeleting(const QString& path)
 {
-    deleting(*m_quick, m_deleteWorkers, path);
+    deleting(*m_quick, path);
 }
 void CleanRuns::SetDeleting(const QString& path)
 {
-    deleting(*m_deep, m_deleteWorkers, path);
+    deleting(*m_deep, path);
 }
 void CleanRuns::FastDeleteDone(bool finished)
 {
-    deleteDone(*m_quick, m_deleteWorkers, finished);
+    deleteDone(*m_quick, finished);
 }
 void CleanRuns::SetDeleteDone(bool finished)
 {
-    deleteDone(*m_deep, m_deleteWorkers, finished);
+    deleteDone(*m_deep, finished);
 }
 
 void CleanRuns::quickDelete()
@@ -55,7 +55,7 @@ void CleanRuns::quickDelete()
         return;
     m_quick->cancelButton()->setEnabled(false);
     m_quick->deleteButton()->setEnabled(false);
-    createDeleteWorker(*m_quick);
+    createDeleteWorker(*m_quick, &CleanRuns::FastDeleting, &CleanRuns::FastDeleteDone);
 }
 
 void CleanRuns::deepDelete()
@@ -64,7 +64,7 @@ void CleanRuns::deepDelete()
         return;
     m_deep->cancelButton()->setEnabled(false);
     if (!m_deleteWorker)
-        createDeleteWorker(*m_deep);
+        createDeleteWorker(*m_deep, &CleanRuns::SetDeleting, &CleanRuns::SetDeleteDone);
     m_deep->deleteButton()->setEnabled(false);
 }
 
@@ -81,39 +81,43 @@ bool CleanRuns::confirmDelete(ResultPage& page)
     page.writeSelectionTotals();
     if (page.selection().checkedCount() == 0)
         return true;
-    const bool confirmed = confirmPermanentDelete(m_parts.window, page.selectFiles()->text(),
+    const bool confirmed = confirmPermanentDelete(m_pages->window(), page.selectFiles()->text(),
                                                   page.selectSize()->text());
     // While the question was open, a run started from the tray may have taken the list.
     return confirmed && !m_deleteWorker && page.deleteButton()->isEnabled();
 }
 
-void CleanRuns::createDeleteWorker(ResultPage& page)
+// The worker's reports go to the named receivers while it is the current worker: a
+// dropped delete worker's reports are ignored, after Cancel its list is gone.
+void CleanRuns::createDeleteWorker(ResultPage& page, void (CleanRuns::*onDeleting)(const QString&),
+                                   void (CleanRuns::*onDeleteDone)(bool))
 {
     page.flush();
     m_removedCount = 0;
     m_removedKiB = 0;
     m_failures.clear();
     const quint64 worker = m_deleteWorkers + 1;
+    const auto current = [this, worker] { return m_deleteWorker && worker == m_deleteWorkers; };
     m_deleteWorker = new TDelThread(
-        page.list(), [this, &page, worker](const QString& path) { deleting(page, worker, path); },
-        [this, &page, worker](bool finished) { deleteDone(page, worker, finished); },
-        [this, &page, worker](int row, bool removed, const QString& reason) {
-            deleteOutcome(page, worker, row, removed, reason);
+        page.list(),
+        [this, current, onDeleting](const QString& path) {
+            if (current())
+                (this->*onDeleting)(path);
+        },
+        [this, current, onDeleteDone](bool finished) {
+            if (current())
+                (this->*onDeleteDone)(finished);
+        },
+        [this, current, &page](int row, bool removed, const QString& reason) {
+            if (current())
+                deleteOutcome(page, row, removed, reason);
         });
     m_deleteWorkers = worker;
     m_deletePage = &page;
 }
 
-// A dropped delete worker's reports are ignored: after Cancel its list is gone.
-bool CleanRuns::fromDeleteWorker(quint64 worker) const
+void CleanRuns::deleting(ResultPage& page, const QString& path)
 {
-    return m_deleteWorker && worker == m_deleteWorkers;
-}
-
-void CleanRuns::deleting(ResultPage& page, quint64 worker, const QString& path)
-{
-    if (!fromDeleteWorker(worker))
-        return;
     if (page.setup().progressDisablesCancel)
         page.cancelButton()->setEnabled(false);
     page.deleteButton()->setEnabled(false);
@@ -122,11 +126,8 @@ void CleanRuns::deleting(ResultPage& page, quint64 worker, const QString& path)
 
 // Called just before the worker takes a handled row off the list: only files that are
 // really gone count in what the completion records; the others, with why, in its report.
-void CleanRuns::deleteOutcome(ResultPage& page, quint64 worker, int row, bool removed,
-                              const QString& reason)
+void CleanRuns::deleteOutcome(ResultPage& page, int row, bool removed, const QString& reason)
 {
-    if (!fromDeleteWorker(worker))
-        return;
     if (!removed) {
         m_failures.append({page.list().subItem(row, ResultTexts::PathSubItem), reason});
         return;
@@ -136,10 +137,8 @@ void CleanRuns::deleteOutcome(ResultPage& page, quint64 worker, int row, bool re
         ResultTexts::kibFromSizeText(page.list().subItem(row, ResultTexts::SizeSubItem));
 }
 
-void CleanRuns::deleteDone(ResultPage& page, quint64 worker, bool finished)
+void CleanRuns::deleteDone(ResultPage& page, bool finished)
 {
-    if (!fromDeleteWorker(worker))
-        return;
     page.flush();
     if (finished) {
         QLabel* label = page.setup().completionOnTotals ? page.totalFiles() : page.deleteProgress();
@@ -154,10 +153,9 @@ void CleanRuns::deleteDone(ResultPage& page, quint64 worker, bool finished)
     std::reverse(m_failures.begin(), m_failures.end());
     const QString report = DeleteFailureReport(m_failures, m_removedCount, recordError);
     if (!report.isEmpty())
-        showDeleteReport(m_parts.window, report);
-    // An error reading the status back goes to the worker, which ends with it.
+        showDeleteReport(m_pages->window(), report);
     if (cleaned)
-        ShowStoredStatus(m_parts.overview);
+        emit cleanRecorded();
 }
 
 // Records the clean with the figures of the files removed, in the selection labels' text
@@ -175,6 +173,6 @@ QString CleanRuns::recordClean(const ResultPage& page)
         error = failure.message();
     }
     // The files are gone whether config.ini took it or not: the history keeps the clean.
-    status.AddHistoryRow(page.setup().historyType, sizeText, *m_parts.ListViewHistory);
+    status.AddHistoryRow(page.setup().historyType, sizeText, m_history);
     return error;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/AppWindows.h"
-#include "settings/StatusLabels.h"
+#include "app/StatusLabels.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <memory>

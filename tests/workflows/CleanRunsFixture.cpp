@@ -1,5 +1,6 @@
 #include "tests/workflows/CleanRunsFixture.h"
 
+#include "app/StatusLabels.h"
 #include "engine/TDelThread.h"
 #include "engine/TScanThread.h"
 #include "workflows/DriveChoicePage.h"
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
-#include <QStyle>
 #include <QTest>
 
 void CleanRunsTest::SetUp()
@@ -24,12 +24,7 @@ void CleanRunsTest::SetUp()
     m_outer->addWidget(new QWidget);
     m_overviewButton = new QPushButton(QStringLiteral("       Overview"), &m_window);
     m_settingsButton = new QPushButton(QStringLiteral("     Settings"), &m_window);
-    m_parts = {
-        &m_window, m_outer,  m_overviewButton, m_settingsButton,
-        &m_tray,   &m_roots, &m_history,       {&m_processed, &m_cleaned, &m_lastClear, &m_state}};
     createRuns(true);
-    m_tray.setIcon(m_window.style()->standardIcon(QStyle::SP_ComputerIcon));
-    m_tray.setVisible(true);
     m_window.resize(744, 454);
     m_window.show();
 }
@@ -40,13 +35,46 @@ void CleanRunsTest::createRuns(bool withClips)
         delete m_runs->PageControl1();
         m_runs.reset();
     }
-    m_runs = std::make_unique<CleanRuns>(m_parts);
+    m_runs = std::make_unique<CleanRuns>(*m_outer, m_roots, m_history);
     m_outer->addWidget(m_runs->PageControl1());
     if (withClips)
         m_runs->OpenClips(dataFile(QStringLiteral("scan.avi")));
-    QObject::connect(
-        m_runs.get(), &CleanRuns::scanBalloonShown, m_runs.get(),
-        [this](const QString& title, const QString& text) { m_balloons += title + u'/' + text; });
+
+    // The main window's answers, each noted first.
+    CleanRuns* runs = m_runs.get();
+    const auto answer = [runs](auto signal, auto reaction) {
+        QObject::connect(runs, signal, runs, reaction, Qt::DirectConnection);
+    };
+    const auto enableNavigation = [this](bool enabled) {
+        m_overviewButton->setEnabled(enabled);
+        m_settingsButton->setEnabled(enabled);
+    };
+    answer(&CleanRuns::runPagesOpened, [this] {
+        m_signals += QStringLiteral("runPagesOpened");
+        m_outer->setCurrentIndex(1);
+    });
+    answer(&CleanRuns::runStarted, [this, enableNavigation] {
+        m_signals += QStringLiteral("runStarted");
+        enableNavigation(false);
+    });
+    answer(&CleanRuns::scanCompleted, [this](bool found) {
+        m_signals +=
+            found ? QStringLiteral("scanCompleted(true)") : QStringLiteral("scanCompleted(false)");
+    });
+    answer(&CleanRuns::runEnded, [this, enableNavigation] {
+        m_signals += QStringLiteral("runEnded");
+        m_outer->setCurrentIndex(0);
+        enableNavigation(true);
+    });
+    answer(&CleanRuns::cleanRecorded, [this] {
+        m_signals += QStringLiteral("cleanRecorded");
+        ShowStoredStatus({&m_processed, &m_cleaned, &m_lastClear, &m_state});
+    });
+}
+
+qsizetype CleanRunsTest::completionsWithMatches() const
+{
+    return m_signals.count(QStringLiteral("scanCompleted(true)"));
 }
 
 void CleanRunsTest::TearDown()

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QSystemTrayIcon>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -15,7 +15,8 @@
 class ResultPage;
 
 // A main window made of plain widgets around the clean runs, over a fresh data folder
-// with its own scandisk and the built animation clip.
+// with its own scandisk and the built animation clip. It answers the runs' signals as the
+// main window does, and lists them in the order they came.
 class CleanRunsTest : public DataFolderTest {
 protected:
     void SetUp() override;
@@ -45,16 +46,19 @@ protected:
     ResultPage* quick() const;
     ResultPage* deep() const;
 
+    // How many scans completed with a match, for which the window raises its balloon.
+    qsizetype completionsWithMatches() const;
+
     QWidget m_window;
     QStackedWidget* m_outer = nullptr;
     QPushButton* m_overviewButton = nullptr;
     QPushButton* m_settingsButton = nullptr;
-    QSystemTrayIcon m_tray;
     CheckableListModel m_roots{{QString(), QString()}};
     CheckableListModel m_history{
         {QStringLiteral("Scanned Time"), QStringLiteral("Scanned Report")}};
     QLabel m_processed, m_cleaned, m_lastClear, m_state;
-    MainWindowParts m_parts{};
     std::unique_ptr<CleanRuns> m_runs;
-    QStringList m_balloons;
+    // The runs' signals as they came: "runPagesOpened", "runStarted", "scanCompleted(true)"
+    // or "scanCompleted(false)", "runEnded", "cleanRecorded".
+    QStringList m_signals;
 };

@@ -126,6 +126,60 @@ protected:
     QStringList m_lockedFolders; // made writable again after the test
 };
 
+// The window is told at the step where each thing happened: a Quick Clean's start, its
+// scan's end after Delete is enabled, Cancel's return to the overview before the clean is
+// recorded and before the progress is hidden, and the recorded clean last.
+TEST_F(DeleteFlowTest, TheWindowIsToldAtEachStepOfAQuickClean)
+{
+    setQuickRoots({makeTree({{QStringLiteral("a.tmp"), 3000}})});
+    QStringList steps;    // each signal with what was done when it came
+    const QObject noting; // ends the noting with the test, before the Cancel of TearDown
+    const auto note = [this, &steps, &noting](auto signal, auto state) {
+        QObject::connect(
+            m_runs.get(), signal, &noting, [&steps, state] { steps += state(); },
+            Qt::DirectConnection);
+    };
+    const auto progress = [this]() -> QString {
+        return quick()->deleteProgress()->isVisibleTo(quick()) ? QStringLiteral("progress shown")
+                                                               : QStringLiteral("progress hidden");
+    };
+    const auto recorded = [this]() -> QString {
+        return QStringLiteral("max '%1', history %2")
+            .arg(overview("max"))
+            .arg(m_history.rowCount());
+    };
+    note(&CleanRuns::runPagesOpened, []() -> QString { return QStringLiteral("runPagesOpened"); });
+    note(&CleanRuns::runStarted, []() -> QString { return QStringLiteral("runStarted"); });
+    note(&CleanRuns::scanCompleted, [this]() -> QString {
+        return quick()->deleteButton()->isEnabled()
+                   ? QStringLiteral("scanCompleted, Delete enabled")
+                   : QStringLiteral("scanCompleted, Delete disabled");
+    });
+    note(&CleanRuns::runEnded, [=, this]() -> QString {
+        return QStringLiteral("runEnded, rows %1, ").arg(quick()->list().rowCount()) + progress() +
+               QStringLiteral(", ") + recorded();
+    });
+    note(&CleanRuns::cleanRecorded, [=]() -> QString {
+        return QStringLiteral("cleanRecorded, ") + progress() + QStringLiteral(", ") + recorded();
+    });
+
+    m_runs->fastSpeedButtonClick();
+    ASSERT_TRUE(waitForScanEnd(quick()));
+    m_runs->fastSPDeleteClick();
+    ASSERT_TRUE(waitForDeleteDone());
+    EXPECT_EQ(steps, (QStringList{
+                         QStringLiteral("runPagesOpened"),
+                         QStringLiteral("runStarted"),
+                         QStringLiteral("scanCompleted, Delete enabled"),
+                         QStringLiteral("runEnded, rows 0, progress shown, max '', history 0"),
+                         QStringLiteral("cleanRecorded, progress hidden, max '1', history 1"),
+                     }));
+    EXPECT_EQ(m_signals,
+              (QStringList{QStringLiteral("runPagesOpened"), QStringLiteral("runStarted"),
+                           QStringLiteral("scanCompleted(true)"), QStringLiteral("runEnded"),
+                           QStringLiteral("cleanRecorded")}));
+}
+
 TEST_F(DeleteFlowTest, DeleteWithEveryRowUncheckedRecordsZero)
 {
     const QString root = makeTree({{QStringLiteral("a.tmp"), 10}, {QStringLiteral("b.tmp"), 20}});

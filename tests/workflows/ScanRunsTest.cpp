@@ -94,6 +94,8 @@ TEST_F(CleanRunsTest, ScanWithMatchesFillsTheListAndRaisesTheBalloon)
     EXPECT_FALSE(m_overviewButton->isEnabled());
     EXPECT_FALSE(m_settingsButton->isEnabled());
     EXPECT_TRUE(quick()->animation()->isPlaying());
+    EXPECT_EQ(m_signals,
+              (QStringList{QStringLiteral("runPagesOpened"), QStringLiteral("runStarted")}));
     ASSERT_TRUE(waitForScanEnd(quick()));
 
     CheckableListModel& list = quick()->list();
@@ -116,16 +118,7 @@ TEST_F(CleanRunsTest, ScanWithMatchesFillsTheListAndRaisesTheBalloon)
     EXPECT_FALSE(quick()->continueButton()->isEnabled());
     EXPECT_TRUE(quick()->deleteButton()->isEnabled());
     EXPECT_FALSE(quick()->animation()->isPlaying());
-    EXPECT_EQ(m_balloons,
-              QStringList{QStringLiteral("Tips/Scanning has been completed, please clean up!")});
-}
-
-TEST_F(CleanRunsTest, BalloonOnlyWhileTheTrayIconShows)
-{
-    m_tray.setVisible(false);
-    quickScan(makeTree({{QStringLiteral("a.tmp"), 1}}));
-    EXPECT_TRUE(quick()->deleteButton()->isEnabled());
-    EXPECT_TRUE(m_balloons.isEmpty());
+    EXPECT_EQ(m_signals.mid(2), QStringList{QStringLiteral("scanCompleted(true)")});
 }
 
 // A run without a match shows the totals of its empty list, not those of the run before.
@@ -149,10 +142,11 @@ TEST_F(CleanRunsTest, ScanWithoutMatchShowsZeroTotals)
     EXPECT_EQ(quick()->totalFiles()->text(), QStringLiteral("2"));
     EXPECT_EQ(quick()->totalSize()->text(), QStringLiteral("1 MB"));
     m_runs->SpeedButton6Click();
-    m_balloons.clear();
+    m_signals.clear();
     quickScan(noMatch);
     expectZeroTotals(quick());
-    EXPECT_TRUE(m_balloons.isEmpty());
+    EXPECT_EQ(m_signals.last(), QStringLiteral("scanCompleted(false)"));
+    EXPECT_EQ(completionsWithMatches(), 0);
 
     for (const QString& root : {matches, noMatch}) {
         m_runs->SpeedButton6Click();
@@ -251,7 +245,7 @@ TEST_F(CleanRunsTest, DeepCleanScansTheTickedDrives)
     EXPECT_EQ(deep()->list().subItem(0, 3), ticked + QStringLiteral("x.tmp"));
     EXPECT_EQ(deep()->totalFiles()->text(), QStringLiteral("1"));
     EXPECT_TRUE(deep()->deleteButton()->isEnabled());
-    EXPECT_EQ(m_balloons.size(), 1);
+    EXPECT_EQ(completionsWithMatches(), 1);
 }
 
 TEST_F(CleanRunsTest, PauseThenCancelEndsTheWorkerSilentlyAndANewStartScans)
@@ -326,7 +320,8 @@ TEST_F(CleanRunsTest, CancelledScanStillEndsItsHiddenPage)
     EXPECT_FALSE(quick()->pauseButton()->isEnabled());
     EXPECT_FALSE(quick()->animation()->isPlaying());
     EXPECT_FALSE(quick()->deleteButton()->isEnabled());
-    EXPECT_TRUE(m_balloons.isEmpty());
+    EXPECT_EQ(m_signals.last(), QStringLiteral("scanCompleted(false)"));
+    EXPECT_EQ(completionsWithMatches(), 0);
     EXPECT_EQ(m_outer->currentIndex(), 0);
 }
 

@@ -6,6 +6,7 @@
 #include "cli/Interrupt.h"
 #include "cli/StatusLine.h"
 #include "engine/FolderScan.h"
+#include "engine/MatchAllPattern.h"
 #include "engine/ScanRoots.h"
 #include "engine/ScanTypeList.h"
 #include "platform/CheckableListModel.h"
@@ -20,16 +21,17 @@
 
 QStringList EnabledPatterns()
 {
-    QStringList patterns;
-    const QString path = DataFolder::file(DataFiles::ScanTypesFile);
-    if (!QFile::exists(path))
-        return patterns;
-    for (const QString& line : TextLines::read(path)) {
-        QString fields[4];
-        SplitRecord(line, u'&', fields, 4);
-        if (FlagFromText(fields[0]))
-            patterns += fields[1];
-    }
+    // The window unticks a filter that matches every name when it starts; a clean from a
+    // schedule may run before it ever does, so such a filter is never used here.
+    QStringList patterns = ReadEnabledPatterns(DataFiles::ScanTypesFile);
+    patterns.removeIf([](const QString& pattern) {
+        if (!MatchesEveryName(pattern))
+            return false;
+        std::fprintf(stderr,
+                     "brushwinder: %s: the type \"%s\" matches every file name and is skipped\n",
+                     qPrintable(DataFolder::file(DataFiles::ScanTypesFile)), qPrintable(pattern));
+        return true;
+    });
     return patterns;
 }
 

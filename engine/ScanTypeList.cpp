@@ -68,6 +68,21 @@ void LoadScanTypeList(CheckableListModel& list, const QString& fileName)
     });
 }
 
+QStringList ReadEnabledPatterns(const QString& fileName)
+{
+    QStringList patterns;
+    const QString path = DataFolder::file(fileName);
+    if (!QFileInfo::exists(path))
+        return patterns;
+    for (const QString& line : TextLines::read(path)) {
+        QString fields[fieldCount];
+        SplitRecord(line, fieldSeparator, fields, fieldCount);
+        if (FlagFromText(fields[0]))
+            patterns += fields[1];
+    }
+    return patterns;
+}
+
 void SaveScanTypeList(const CheckableListModel& list, const QString& fileName)
 {
     if (list.rowCount() == 0)

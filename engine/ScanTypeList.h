@@ -35,6 +35,10 @@ void LoadRecordList(CheckableListModel& list, const QString& fileName, QChar sep
 // A record whose filter matches every name (MatchesEveryName) is listed unticked.
 void LoadScanTypeList(CheckableListModel& list, const QString& fileName);
 
+// The include filters of the enabled records of the data file of that name, in file order;
+// none when it does not exist. Throws PlatformError when it exists but cannot be read.
+QStringList ReadEnabledPatterns(const QString& fileName);
+
 // Writes every row of the list, in order, as a record to the data file of that name. An
 // empty list leaves the file as it is. Throws PlatformError naming the file when it cannot
 // be written; the old file is then whole.

@@ -67,15 +67,7 @@ bool TScanThread::IsPaused() const
 
 void TScanThread::LoadEnabledPatterns(const QString& fileName)
 {
-    const QString path = DataFolder::file(fileName);
-    if (!QFile::exists(path))
-        return;
-    for (const QString& line : TextLines::read(path)) {
-        QString fields[4];
-        SplitRecord(line, u'&', fields, 4);
-        if (FlagFromText(fields[0]))
-            m_patterns += fields[1];
-    }
+    m_patterns = ReadEnabledPatterns(fileName);
 }
 
 void TScanThread::run()

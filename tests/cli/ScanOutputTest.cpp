@@ -143,6 +143,25 @@ TEST_F(CliTest, OlderThanLeavesRecentFilesOut)
     EXPECT_EQ(scan.out.count('\0'), 1) << scan.out.constData();
 }
 
+// A schedule may run before the window ever unticked a hand-enabled "*": it must not list
+// every file.
+TEST_F(CliTest, ATypeThatMatchesEveryNameIsSkippedAndSaidSo)
+{
+    makeFile("junk.tmp");
+    makeFile("readme.txt");
+    QFile scanTypes(dataFile(QStringLiteral("scandisk")));
+    ASSERT_TRUE(scanTypes.open(QIODevice::Append));
+    scanTypes.write("1&*.*&Everything&0\r\n");
+    scanTypes.close();
+
+    const Run scan = run({QStringLiteral("scan"), QStringLiteral("-0"), QStringLiteral("--deep"),
+                          QFile::decodeName(m_tree)});
+    ASSERT_EQ(scan.exitCode, 0) << scan.err.constData();
+    EXPECT_EQ(scan.out.count('\0'), 1) << scan.out.constData();
+    EXPECT_TRUE(scan.out.contains("junk.tmp"));
+    EXPECT_TRUE(scan.err.contains("matches every file name")) << scan.err.constData();
+}
+
 TEST_F(CliTest, WrongUsageEndsWithExitCodeTwoAndSaysWhy)
 {
     const struct {

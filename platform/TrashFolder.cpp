@@ -1,5 +1,6 @@
 #include "platform/TrashFolder.h"
 
+#include "platform/MountTable.h"
 #include "platform/SystemInternalMount.h"
 
 #include <QDir>
@@ -122,39 +123,12 @@ std::optional<MountOf> mountOf(int fd)
                    !knowsRoot || (status.stx_attributes & STATX_ATTR_MOUNT_ROOT)};
 }
 
-// The kernel's mount table escapes blank, tab, newline and backslash as three octal digits.
-QByteArray unescapeMountField(const QByteArray& field)
-{
-    QByteArray text;
-    text.reserve(field.size());
-    for (qsizetype i = 0; i < field.size(); ++i) {
-        const auto octal = [&](qsizetype at) { return field[at] >= '0' && field[at] <= '7'; };
-        if (field[i] == '\\' && i + 3 < field.size() && octal(i + 1) && octal(i + 2) &&
-            octal(i + 3)) {
-            text +=
-                char((field[i + 1] - '0') * 64 + (field[i + 2] - '0') * 8 + (field[i + 3] - '0'));
-            i += 3;
-        } else {
-            text += field[i];
-        }
-    }
-    return text;
-}
-
-// Where the mount with the given ID is mounted, from the mount table's lines "id parent
-// major:minor root mount-point ..."; empty when it is not there.
+// Where the mount with the given ID is mounted; empty when it is not in the mount table.
 QByteArray mountPointOf(quint64 id)
 {
-    QFile table(QStringLiteral("/proc/self/mountinfo"));
-    if (!table.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray wanted = QByteArray::number(id) + ' ';
-    // The kernel's files report no size: read until the end, not up to a size.
-    for (const QByteArray& line : table.readAll().split('\n')) {
-        if (line.startsWith(wanted)) {
-            const QList<QByteArray> fields = line.split(' ');
-            return fields.size() > 4 ? unescapeMountField(fields[4]) : QByteArray();
-        }
+    for (const MountTable::Mount& mount : MountTable::read({})) {
+        if (mount.id == id)
+            return mount.mountPoint;
     }
     return {};
 }

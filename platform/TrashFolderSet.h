@@ -6,7 +6,7 @@
 
 #include <vector>
 
-// The trash folders of the freedesktop.org Trash specification that a walk on one mount can
+// The trash folders of the freedesktop.org trash layout that a walk on one mount can
 // reach: the user's home trash ($XDG_DATA_HOME/Trash, by default ~/.local/share/Trash), and
 // $topdir/.Trash and $topdir/.Trash-$uid of every mount of the same filesystem (a bind mount
 // shows the folders of another mount point). Known by identity, so a trash folder is

@@ -20,28 +20,16 @@
 
 namespace {
 
+using FixtureEntries::exists;
+using FixtureEntries::makeFile;
+
 const QString changed = QStringLiteral("changed since the scan");
 
 // Paths are bytes here: a name that is not valid UTF-8 would not survive a QString.
-void makeFile(const QByteArray& path, const QByteArray& content = "junk")
-{
-    QDir().mkpath(QFile::decodeName(path.left(path.lastIndexOf('/'))));
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ASSERT_GE(fd, 0) << path.constData();
-    ASSERT_EQ(::write(fd, content.constData(), size_t(content.size())), content.size());
-    ::close(fd);
-}
-
 QByteArray readFile(const QByteArray& path)
 {
     QFile file(QFile::decodeName(path));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
-
-bool exists(const QByteArray& path)
-{
-    struct stat info {};
-    return ::lstat(path.constData(), &info) == 0;
 }
 
 const char* modeName(bool toTrash)

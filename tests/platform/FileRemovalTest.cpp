@@ -16,22 +16,8 @@
 
 namespace {
 
-// File names are bytes here: a name that is not valid UTF-8 would not survive a QString.
-QByteArray makeFile(const QByteArray& path, const QByteArray& content = "junk")
-{
-    QDir().mkpath(QFile::decodeName(path.left(path.lastIndexOf('/'))));
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    EXPECT_GE(fd, 0) << path.constData();
-    EXPECT_EQ(::write(fd, content.constData(), size_t(content.size())), content.size());
-    ::close(fd);
-    return path;
-}
-
-bool exists(const QByteArray& path)
-{
-    struct stat info {};
-    return ::lstat(path.constData(), &info) == 0;
-}
+using FixtureEntries::exists;
+using FixtureEntries::makeFile;
 
 // An open folder for the test's span.
 class Folder {

@@ -1,4 +1,5 @@
 #include "platform/Trash.h"
+#include "tests/support/FixtureEntries.h"
 #include "tests/support/PrivateMount.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TrashContents.h"
@@ -21,16 +22,8 @@
 
 namespace {
 
-// File names are bytes here: a name that is not valid UTF-8 would not survive a QString.
-QByteArray makeFile(const QByteArray& path, const QByteArray& content = "junk")
-{
-    QDir().mkpath(QFile::decodeName(path.left(path.lastIndexOf('/'))));
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    EXPECT_GE(fd, 0) << path.constData();
-    EXPECT_EQ(::write(fd, content.constData(), size_t(content.size())), content.size());
-    ::close(fd);
-    return path;
-}
+using FixtureEntries::exists;
+using FixtureEntries::makeFile;
 
 QByteArray readFile(const QByteArray& path)
 {
@@ -49,12 +42,6 @@ void removeTree(const QByteArray& path)
 {
     std::error_code ignored;
     std::filesystem::remove_all(std::filesystem::path(path.toStdString()), ignored);
-}
-
-bool exists(const QByteArray& path)
-{
-    struct stat info {};
-    return ::lstat(path.constData(), &info) == 0;
 }
 
 // The names a folder holds, for messages and counts.

@@ -1,8 +1,15 @@
 #include "tests/support/FixtureEntries.h"
 
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace {
 
@@ -18,6 +25,22 @@ EntryIdentity identityOf(const QByteArray& path, bool followLink)
 } // namespace
 
 namespace FixtureEntries {
+
+QByteArray makeFile(const QByteArray& path, const QByteArray& content)
+{
+    QDir().mkpath(QFile::decodeName(path.left(path.lastIndexOf('/'))));
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    EXPECT_GE(fd, 0) << path.constData();
+    EXPECT_EQ(::write(fd, content.constData(), size_t(content.size())), content.size());
+    ::close(fd);
+    return path;
+}
+
+bool exists(const QByteArray& path)
+{
+    struct stat info {};
+    return ::lstat(path.constData(), &info) == 0;
+}
 
 ScannedEntry scannedEntryOf(const QByteArray& path, qsizetype rootLength)
 {

@@ -13,6 +13,12 @@ namespace FixtureEntries {
 // Unknown identities when it does not exist.
 ScannedEntry scannedEntryOf(const QByteArray& path, qsizetype rootLength);
 
+// A file at `path` holding `content`, its folders made as needed; returns the path.
+QByteArray makeFile(const QByteArray& path, const QByteArray& content = "junk");
+
+// Whether an entry is at `path` (a link counts as itself).
+bool exists(const QByteArray& path);
+
 // Removes a fixture folder with everything in it, never following a link.
 void removeTree(const QByteArray& path);
 

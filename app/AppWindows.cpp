@@ -2,9 +2,9 @@
 
 #include "app/TAboutForm.h"
 #include "platform/CheckableListModel.h"
-#include "platform/ErrorBox.h"
-#include "settings/TADDScanTypeFiles.h"
-#include "settings/TForm2option.h"
+#include "settings/ui/TADDScanTypeFiles.h"
+#include "settings/ui/TForm2option.h"
+#include "widgets/ErrorBox.h"
 
 AppWindows::AppWindows(TForm1::Hooks hooks)
     // The options dialog's controls come first because the main window's clean runs hold

@@ -1,8 +1,9 @@
 #include "app/Banner.h"
 
-#include "platform/Artwork.h"
-#include "platform/LinkButton.h"
-#include "platform/WindowFont.h"
+#include "Product.h"
+#include "widgets/Artwork.h"
+#include "widgets/LinkButton.h"
+#include "widgets/WindowFont.h"
 
 #include <QLabel>
 
@@ -20,7 +21,7 @@ QLabel* picture(const QString& name, const QRect& place, QWidget* parent)
 
 Banner::Banner(QWidget* parent)
     : QWidget(parent)
-    , m_product(new QLabel(QStringLiteral("Vantrel Brushwinder"), this))
+    , m_product(new QLabel(Product::title(), this))
     , m_version(new QLabel(this))
     , m_about(new LinkButton(QStringLiteral("About"), Qt::white, this))
     , m_help(new LinkButton(QStringLiteral("Help"), Qt::white, this))

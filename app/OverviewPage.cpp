@@ -1,10 +1,10 @@
 #include "app/OverviewPage.h"
 
 #include "app/StartButton.h"
-#include "platform/Artwork.h"
-#include "platform/LinkButton.h"
-#include "platform/ValueLabel.h"
-#include "platform/WindowFont.h"
+#include "widgets/Artwork.h"
+#include "widgets/LinkButton.h"
+#include "widgets/ValueLabel.h"
+#include "widgets/WindowFont.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "app/StartButton.h"
 
-#include "platform/Artwork.h"
-#include "platform/WindowFont.h"
+#include "widgets/Artwork.h"
+#include "widgets/WindowFont.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
 #include "app/TAboutForm.h"
 
-#include "platform/WindowFont.h"
+#include "widgets/WindowFont.h"
 
 TAboutForm::TAboutForm(QWidget* parent)
     : QWidget(parent)

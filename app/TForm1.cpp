@@ -5,18 +5,18 @@
 #include "app/StartButton.h"
 #include "app/StatusLabels.h"
 #include "app/WindowColours.h"
-#include "platform/Artwork.h"
 #include "platform/DataFiles.h"
 #include "platform/DataFolder.h"
-#include "platform/ErrorBox.h"
-#include "platform/LinkButton.h"
 #include "platform/PlatformError.h"
-#include "platform/WindowFont.h"
+#include "Product.h"
 #include "settings/HistoryLength.h"
-#include "settings/Product.h"
-#include "settings/TForm2option.h"
-#include "settings/TusullayUer.h"
 #include "settings/TwriteH.h"
+#include "settings/ui/TForm2option.h"
+#include "settings/ui/TusullayUer.h"
+#include "widgets/Artwork.h"
+#include "widgets/ErrorBox.h"
+#include "widgets/LinkButton.h"
+#include "widgets/WindowFont.h"
 #include "workflows/CleanRuns.h"
 
 #include <QApplication>
@@ -212,7 +212,7 @@ void TForm1::FormCreate()
     m_tray->setIcon(Artwork::applicationIcon());
     m_pages->setCurrentIndex(OverviewPageIndex);
     m_runs->PageControl1()->setCurrentIndex(0);
-    m_banner->LabelVar()->setText(QStringLiteral("Ver " BRUSHWINDER_VERSION));
+    m_banner->LabelVar()->setText(QStringLiteral("Ver ") + Product::version());
     m_banner->LabelVar()->adjustSize();
     setWindowTitle(Product::title());
     m_banner->LabelProducts()->setText(Product::title());
@@ -296,14 +296,17 @@ void TForm1::Label16Click()
 
 QString TForm1::recommendationMail()
 {
-    return QStringLiteral("mailto:?Subject=Freeware Recommended:Vantrel Brushwinder&body=HI, I "
-                          "found this great free tool -- Vantrel Brushwinder --at ") +
-           Product::homePage() +
+    const QString title = Product::title();
+    return QStringLiteral("mailto:?Subject=Freeware Recommended:") + title +
+           QStringLiteral("&body=HI, I found this great free tool -- ") + title +
+           QStringLiteral(" --at ") + Product::homePage() +
+           QStringLiteral("  It heals and clean my PC in just 1 click, I really like it and best "
+                          "of all, it is completely free.") +
+           title +
            QStringLiteral(
-               "  It heals and clean my PC in just 1 click, I really like it and best of all, it "
-               "is completely free.Vantrel Brushwinder has received very positive reviews from "
-               "publications such as Forbes, CNET and PC Magazine.It will keep your PC cleanly "
-               "and running smoother than ever.You can download it for free at  ") +
+               " has received very positive reviews from publications such as Forbes, CNET and "
+               "PC Magazine.It will keep your PC cleanly and running smoother than ever.You can "
+               "download it for free at  ") +
            Product::downloadPage();
 }
 

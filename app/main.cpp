@@ -1,9 +1,9 @@
 #include "app/AppWindows.h"
-#include "platform/Artwork.h"
 #include "platform/SingleInstanceLock.h"
 #include "platform/TerminationSignals.h"
-#include "platform/WindowFont.h"
-#include "settings/Product.h"
+#include "Product.h"
+#include "widgets/Artwork.h"
+#include "widgets/WindowFont.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -16,10 +16,10 @@
 // meter wakes the loop every millisecond, so timings are taken without it.
 #include "engine/ScanReport.h"
 #include "platform/CheckableListModel.h"
-#include "platform/CheckTableView.h"
 #include "platform/DataFolder.h"
-#include "platform/HeaderCheckBox.h"
 #include "platform/IniFile.h"
+#include "widgets/CheckTableView.h"
+#include "widgets/HeaderCheckBox.h"
 #include "workflows/CleanRuns.h"
 #include "workflows/ResultPage.h"
 

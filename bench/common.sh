@@ -7,7 +7,8 @@ build=${BUILD:-$top/build-bench}
 
 # Builds one benchmark target (Release, no tests) into $build/bench/.
 build_bench_target() {
-    cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+    cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+        -DBRUSHWINDER_BENCHMARKS=ON >/dev/null
     cmake --build "$build" --target "$1" >/dev/null
 }
 

@@ -1,5 +1,6 @@
 #include "cli/SystemdUnits.h"
 
+#include "Product.h"
 #include "settings/CleanSchedule.h"
 
 namespace SystemdUnits {
@@ -27,7 +28,9 @@ QByteArray quotedWord(const QByteArray& word)
 QByteArray serviceText(const QByteArray& executable, int olderThanDays)
 {
     return "[Unit]\n"
-           "Description=Vantrel Brushwinder: scheduled clean of junk files\n"
+           "Description=" +
+           QByteArray(Product::Title) +
+           ": scheduled clean of junk files\n"
            "\n"
            "[Service]\n"
            "Type=oneshot\n"
@@ -42,8 +45,8 @@ QByteArray serviceText(const QByteArray& executable, int olderThanDays)
 QByteArray timerText(const QString& calendar)
 {
     return "[Unit]\n"
-           "Description=Vantrel Brushwinder: scheduled clean of junk files, " +
-           calendar.toUtf8() +
+           "Description=" +
+           QByteArray(Product::Title) + ": scheduled clean of junk files, " + calendar.toUtf8() +
            "\n"
            "\n"
            "[Timer]\n"

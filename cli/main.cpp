@@ -6,6 +6,7 @@
 #include "cli/HelpText.h"
 #include "cli/Interrupt.h"
 #include "platform/PlatformError.h"
+#include "Product.h"
 
 #include <QCoreApplication>
 
@@ -21,7 +22,7 @@ int run(const CommandLine& line)
         std::fputs(HelpText().toLocal8Bit().constData(), stdout);
         return ExitCode::Done;
     case CommandLine::Command::Version:
-        std::printf("brushwinder %s\n", BRUSHWINDER_VERSION);
+        std::printf("brushwinder %s\n", Product::Version);
         return ExitCode::Done;
     case CommandLine::Command::Scan:
         return RunScan(line);

@@ -3,10 +3,10 @@
 #include "engine/DriveList.h"
 #include "engine/TDelThread.h"
 #include "engine/TScanThread.h"
-#include "platform/AnimateControl.h"
 #include "platform/CheckableListModel.h"
-#include "platform/ErrorBox.h"
-#include "platform/HeaderCheckBox.h"
+#include "widgets/AnimateControl.h"
+#include "widgets/ErrorBox.h"
+#include "widgets/HeaderCheckBox.h"
 #include "workflows/DriveChoicePage.h"
 #include "workflows/ResultPage.h"
 

@@ -1,8 +1,8 @@
 #include "workflows/DriveChoicePage.h"
 
-#include "platform/Artwork.h"
-#include "platform/CheckListView.h"
-#include "platform/HeaderCheckBox.h"
+#include "widgets/Artwork.h"
+#include "widgets/CheckListView.h"
+#include "widgets/HeaderCheckBox.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

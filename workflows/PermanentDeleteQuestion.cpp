@@ -1,11 +1,13 @@
 #include "workflows/PermanentDeleteQuestion.h"
 
+#include "Product.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 
 bool confirmPermanentDelete(QWidget* parent, const QString& countText, const QString& sizeText)
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Vantrel Brushwinder"),
+    QMessageBox box(QMessageBox::Question, Product::title(),
                     QStringLiteral("Delete the selected files for good?\n\nSelect Files: ") +
                         countText + QStringLiteral("\nSelect Size: ") + sizeText,
                     QMessageBox::NoButton, parent);

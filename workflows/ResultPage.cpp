@@ -1,9 +1,9 @@
 #include "workflows/ResultPage.h"
 
 #include "engine/ScanReport.h"
-#include "platform/AnimateControl.h"
-#include "platform/CheckTableView.h"
-#include "platform/HeaderCheckBox.h"
+#include "widgets/AnimateControl.h"
+#include "widgets/CheckTableView.h"
+#include "widgets/HeaderCheckBox.h"
 #include "workflows/ResultTexts.h"
 #include "workflows/SelectionTotals.h"
 

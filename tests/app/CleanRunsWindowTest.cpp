@@ -3,7 +3,7 @@
 #include "engine/TDelThread.h"
 #include "engine/TScanThread.h"
 #include "platform/CheckableListModel.h"
-#include "settings/TForm2option.h"
+#include "settings/ui/TForm2option.h"
 #include "workflows/CleanRuns.h"
 #include "workflows/ResultPage.h"
 

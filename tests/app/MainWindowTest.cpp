@@ -2,7 +2,7 @@
 
 #include "platform/CheckableListModel.h"
 #include "platform/TextLines.h"
-#include "settings/TForm2option.h"
+#include "settings/ui/TForm2option.h"
 #include "tests/support/ModalWindows.h"
 #include "tests/support/UrlRecorder.h"
 #include "workflows/CleanRuns.h"

@@ -2,12 +2,13 @@
 
 #include "app/Banner.h"
 #include "app/TAboutForm.h"
-#include "platform/AnimateControl.h"
 #include "platform/AutostartEntry.h"
 #include "platform/CheckableListModel.h"
-#include "settings/GeneralSettingsPage.h"
-#include "settings/TForm2option.h"
+#include "Product.h"
+#include "settings/ui/GeneralSettingsPage.h"
+#include "settings/ui/TForm2option.h"
 #include "tests/support/ModalWindows.h"
+#include "widgets/AnimateControl.h"
 #include "workflows/CleanRuns.h"
 #include "workflows/ResultPage.h"
 
@@ -43,7 +44,7 @@ TEST_F(AppTest, StartWithoutSettingsFile)
     TForm1& window = mainWindow();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Vantrel Brushwinder"));
     EXPECT_EQ(window.size(), QSize(744, 568));
-    EXPECT_EQ(window.banner()->LabelVar()->text(), QStringLiteral("Ver 2.0.0"));
+    EXPECT_EQ(window.banner()->LabelVar()->text(), QStringLiteral("Ver ") + Product::version());
     EXPECT_EQ(window.banner()->LabelProducts()->text(), QStringLiteral("Vantrel Brushwinder"));
     EXPECT_EQ(window.PageControlName()->currentIndex(), 0);
     EXPECT_EQ(window.cleanRuns()->PageControl1()->currentIndex(), 0);
@@ -100,7 +101,7 @@ TEST_F(AppTest, WithoutTheClipOneErrorAndTheRestOfTheStartIsSkipped)
     EXPECT_EQ(modal.boxTexts(), QStringList{QStringLiteral("Cannot open AVI.")});
     TForm1& window = mainWindow();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Vantrel Brushwinder"));
-    EXPECT_EQ(window.banner()->LabelVar()->text(), QStringLiteral("Ver 2.0.0"));
+    EXPECT_EQ(window.banner()->LabelVar()->text(), QStringLiteral("Ver ") + Product::version());
     EXPECT_EQ(window.PageControlName()->currentIndex(), 0);
     for (const auto& row : StatusRows)
         EXPECT_EQ(statusText(row.label), QString::fromLatin1(row.initialText));

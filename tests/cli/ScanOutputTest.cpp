@@ -1,4 +1,5 @@
 // brushwinder scan: its output forms, its roots, and its refusals.
+#include "Product.h"
 #include "tests/cli/CliFixture.h"
 
 #include <QDateTime>
@@ -199,7 +200,7 @@ TEST_F(CliTest, HelpAndVersion)
         EXPECT_TRUE(help.out.contains(text)) << text;
     const Run version = run({QStringLiteral("--version")});
     EXPECT_EQ(version.exitCode, 0);
-    EXPECT_EQ(version.out, QByteArray("brushwinder " BRUSHWINDER_VERSION "\n"));
+    EXPECT_EQ(version.out, "brushwinder " + QByteArray(Product::Version) + '\n');
 }
 
 TEST_F(CliTest, UnreadableDataFileEndsWithExitCodeTwoNamingIt)

@@ -1,11 +1,11 @@
 #include "tests/workflows/CleanRunsFixture.h"
 
 #include "engine/TDelThread.h"
-#include "platform/CheckTableView.h"
-#include "platform/HeaderCheckBox.h"
 #include "platform/IniFile.h"
 #include "tests/support/ModalWindows.h"
 #include "tests/support/PrivateMount.h"
+#include "widgets/CheckTableView.h"
+#include "widgets/HeaderCheckBox.h"
 #include "workflows/DriveChoicePage.h"
 #include "workflows/ResultPage.h"
 

@@ -1,6 +1,6 @@
-#include "platform/CheckTableView.h"
-#include "platform/HeaderCheckBox.h"
 #include "tests/workflows/CleanRunsFixture.h"
+#include "widgets/CheckTableView.h"
+#include "widgets/HeaderCheckBox.h"
 #include "workflows/ResultPage.h"
 
 #include <QAccessible>

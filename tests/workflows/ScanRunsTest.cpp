@@ -2,9 +2,9 @@
 
 #include "engine/FileDate.h"
 #include "engine/TScanThread.h"
-#include "platform/AnimateControl.h"
-#include "platform/CheckTableView.h"
-#include "platform/HeaderCheckBox.h"
+#include "widgets/AnimateControl.h"
+#include "widgets/CheckTableView.h"
+#include "widgets/HeaderCheckBox.h"
 #include "workflows/DriveChoicePage.h"
 #include "workflows/ResultPage.h"
 

@@ -1,0 +1,52 @@
+# The core library and the command line run without a display: the configure fails when Qt
+# GUI or Qt Widgets reach either of them through any library they link, directly or not.
+
+# brushwinder_collect_links(ITEM SEEN_VAR): adds ITEM and everything it links to SEEN_VAR.
+function(brushwinder_collect_links item seen_var)
+    set(seen ${${seen_var}})
+    # "$<LINK_ONLY:X>" and similar wrappers name X.
+    string(REGEX REPLACE "^\\$<[A-Z_]+:(.*)>$" "\\1" item "${item}")
+    if(item IN_LIST seen)
+        return()
+    endif()
+    list(APPEND seen "${item}")
+    if(TARGET "${item}")
+        get_target_property(aliased "${item}" ALIASED_TARGET)
+        if(aliased)
+            list(APPEND seen "${aliased}")
+            set(item "${aliased}")
+        endif()
+        get_target_property(imported "${item}" IMPORTED)
+        set(links)
+        if(NOT imported)
+            get_target_property(own "${item}" LINK_LIBRARIES)
+            if(own)
+                list(APPEND links ${own})
+            endif()
+        endif()
+        get_target_property(interface "${item}" INTERFACE_LINK_LIBRARIES)
+        if(interface)
+            list(APPEND links ${interface})
+        endif()
+        foreach(link IN LISTS links)
+            brushwinder_collect_links("${link}" seen)
+        endforeach()
+    endif()
+    set(${seen_var} ${seen} PARENT_SCOPE)
+endfunction()
+
+function(brushwinder_check_no_widgets)
+    foreach(target IN ITEMS brushwinder_core brushwinder)
+        set(seen)
+        brushwinder_collect_links(${target} seen)
+        foreach(item IN LISTS seen)
+            if(item MATCHES "^Qt6?::(Gui|Widgets|GuiPrivate|WidgetsPrivate)$" OR
+               item MATCHES "Qt6(Gui|Widgets)")
+                message(FATAL_ERROR "${target} must run without a display, "
+                                    "but it reaches ${item}")
+            endif()
+        endforeach()
+    endforeach()
+endfunction()
+# Checked once every folder has added its links.
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL brushwinder_check_no_widgets)

@@ -1,0 +1,121 @@
+#include "settings/ui/GeneralSettingsPage.h"
+
+#include "platform/AutostartEntry.h"
+#include "platform/PlatformError.h"
+#include "Product.h"
+#include "settings/CleanSchedule.h"
+#include "settings/HistoryLength.h"
+#include "widgets/Artwork.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* iconLabel(const QString& picture)
+{
+    auto* label = new QLabel;
+    label->setPixmap(Artwork::picture(picture, QSize(32, 32)));
+    label->setFixedSize(32, 32);
+    return label;
+}
+
+} // namespace
+
+GeneralSettingsPage::GeneralSettingsPage(QWidget* parent)
+    : QWidget(parent)
+    , m_historyLength(new QComboBox)
+    , m_startup(new QCheckBox(QStringLiteral("Execute at Windows Startup")))
+    , m_toTrash(new QRadioButton(QStringLiteral("Send juck files to the recycle bin")))
+    , m_permanently(new QRadioButton(QStringLiteral("Delete junk files permanently")))
+    , m_schedule(new QLabel(CleanSchedule::ScheduleStateText()))
+{
+    auto* title = new QLabel(QStringLiteral("General Setting"));
+    title->setStyleSheet(QStringLiteral("color: #1565c0; font-weight: bold;"));
+    auto* line = new QFrame;
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+
+    m_historyLength->setEditable(true);
+    m_historyLength->setEditText(QStringLiteral("30"));
+    m_historyLength->setFixedWidth(70);
+    auto* saveLast = new QLabel(QStringLiteral("Save the last"));
+    saveLast->setBuddy(m_historyLength);
+    auto* historyRow = new QHBoxLayout;
+    historyRow->addWidget(saveLast);
+    historyRow->addWidget(m_historyLength);
+    historyRow->addStretch();
+
+    m_startup->setChecked(true);
+    m_toTrash->setChecked(true);
+    // The captions name Windows concepts; the tooltips say what they are on this desktop.
+    m_startup->setToolTip(
+        QStringLiteral("Starts %1 when you log in, through your desktop session's autostart "
+                       "folder:\n%2")
+            .arg(Product::title(), AutostartEntry::path(Product::title())));
+    m_toTrash->setToolTip(QStringLiteral(
+        "The recycle bin is your desktop's Trash: the files can be restored from the file "
+        "manager."));
+
+    auto* cleanOptions = new QGroupBox(QStringLiteral("Clean Options"));
+    auto* choices = new QGridLayout(cleanOptions);
+    choices->setColumnStretch(1, 1);
+    choices->setVerticalSpacing(10);
+    choices->addWidget(iconLabel(QStringLiteral("recycle")), 0, 0);
+    choices->addWidget(m_toTrash, 0, 1);
+    choices->addWidget(iconLabel(QStringLiteral("delete-permanent")), 1, 0);
+    choices->addWidget(m_permanently, 1, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(title);
+    layout->addWidget(line);
+    layout->addSpacing(6);
+    layout->addLayout(historyRow);
+    layout->addSpacing(4);
+    layout->addWidget(m_startup);
+    layout->addSpacing(8);
+    layout->addWidget(cleanOptions);
+    layout->addSpacing(8);
+    m_schedule->setToolTip(QStringLiteral(
+        "A systemd user timer that cleans without asking; set it with the command line: "
+        "brushwinder schedule daily|weekly|off"));
+    layout->addWidget(m_schedule);
+    layout->addStretch();
+}
+
+void GeneralSettingsPage::showEvent(QShowEvent* event)
+{
+    // The command line changes the schedule while the window runs: read it at each showing.
+    m_schedule->setText(CleanSchedule::ScheduleStateText());
+    QWidget::showEvent(event);
+}
+
+TwriteH::GeneralSettings GeneralSettingsPage::settings() const
+{
+    return {m_historyLength->currentText(), m_startup->isChecked(), m_toTrash->isChecked()};
+}
+
+void GeneralSettingsPage::setSettings(const TwriteH::GeneralSettings& settings)
+{
+    m_historyLength->setEditText(settings.historyLength);
+    m_startup->setChecked(settings.startup);
+    (settings.deleteToRecycleBin ? m_toTrash : m_permanently)->setChecked(true);
+}
+
+void GeneralSettingsPage::checkHistoryLength() const
+{
+    if (HistoryLength::checked(m_historyLength->currentText()))
+        return;
+    m_historyLength->setFocus();
+    m_historyLength->lineEdit()->selectAll();
+    throw PlatformError(QStringLiteral("\"Save the last\" must be a whole number from 0 to %1")
+                            .arg(HistoryLength::Largest));
+}

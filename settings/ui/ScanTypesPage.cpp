@@ -1,0 +1,87 @@
+#include "settings/ui/ScanTypesPage.h"
+
+#include "platform/CheckableListModel.h"
+#include "settings/ScanTypeText.h"
+#include "widgets/CheckTableView.h"
+#include "widgets/ErrorBox.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+// The in-place edit of an include filter refuses a text that the junk-file type list could
+// not store or that matches every file name, says why, and keeps the old filter.
+class FilterEditDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override
+    {
+        const auto* edit = qobject_cast<QLineEdit*>(editor);
+        const QString refusal = edit ? ScanTypeText::filterRefusal(edit->text()) : QString();
+        if (!refusal.isEmpty()) {
+            // Shown once the editor has closed, so the box does not run inside the
+            // editor's own focus change.
+            auto* view = qobject_cast<QWidget*>(parent());
+            QTimer::singleShot(0, view, [view, refusal] { showErrorBox(view->window(), refusal); });
+            return;
+        }
+        QStyledItemDelegate::setModelData(editor, model, index);
+    }
+};
+
+} // namespace
+
+ScanTypesPage::ScanTypesPage(QWidget* parent)
+    : QWidget(parent)
+    , m_list(new CheckableListModel(
+          {QStringLiteral("File type"), QStringLiteral("remark"), QString()}, this))
+    , m_view(new CheckTableView)
+    , m_add(new QPushButton(QStringLiteral("Add")))
+    , m_remove(new QPushButton(QStringLiteral("Remove")))
+    , m_default(new QPushButton(QStringLiteral("Default")))
+{
+    m_list->setCaptionsEditable(true);
+    m_view->setList(m_list, {200, 200});
+    m_view->setColumnHidden(2, true); // the default flag
+    m_view->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    m_view->setItemDelegateForColumn(0, new FilterEditDelegate(m_view));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* button : {m_add, m_remove, m_default}) {
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+    }
+
+    auto* group = new QGroupBox(QStringLiteral("Junk file types"));
+    auto* groupLayout = new QVBoxLayout(group);
+    groupLayout->addWidget(m_view);
+    groupLayout->addLayout(buttons);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(group);
+}
+
+void ScanTypesPage::removeSelected()
+{
+    const QModelIndexList selected = m_view->selectionModel()->selectedRows();
+    if (!selected.isEmpty())
+        m_list->removeRowAt(selected.first().row());
+}
+
+void ScanTypesPage::checkDefaults()
+{
+    for (int row = 0; row < m_list->rowCount(); ++row)
+        if (m_list->subItem(row, 1) == QStringLiteral("1"))
+            m_list->setChecked(row, true);
+}

@@ -1,0 +1,284 @@
+#include "settings/ui/TForm2option.h"
+
+#include "engine/MatchAllPattern.h"
+#include "engine/ScanRoots.h"
+#include "engine/ScanTypeList.h"
+#include "platform/CheckableListModel.h"
+#include "platform/DataFiles.h"
+#include "Product.h"
+#include "settings/TwriteH.h"
+#include "settings/ui/GeneralSettingsPage.h"
+#include "settings/ui/HistoryPage.h"
+#include "settings/ui/ScanTypesPage.h"
+#include "settings/ui/TADDScanTypeFiles.h"
+#include "settings/ui/TusullayUer.h"
+#include "widgets/Artwork.h"
+#include "widgets/CheckListView.h"
+#include "widgets/ErrorBox.h"
+#include "widgets/LinkButton.h"
+#include "widgets/WindowFont.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QVBoxLayout>
+
+namespace {
+
+// The node at a position of the depth-first walk over the tree, or none.
+QTreeWidgetItem* nodeAt(QTreeWidget* tree, int absoluteIndex)
+{
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        if (absoluteIndex-- == 0)
+            return *it;
+    return nullptr;
+}
+
+int absoluteIndexOf(QTreeWidget* tree, const QTreeWidgetItem* node)
+{
+    int index = 0;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it, ++index)
+        if (*it == node)
+            return index;
+    return -1;
+}
+
+QWidget* emptyPage(const QString& caption)
+{
+    auto* page = new QWidget;
+    page->setWindowTitle(caption);
+    return page;
+}
+
+} // namespace
+
+TForm2option::TForm2option(QWidget* parent)
+    : QDialog(parent)
+    , m_tree(new QTreeWidget(this))
+    , m_pages(new QStackedWidget(this))
+{
+    setWindowTitle(QStringLiteral("Options"));
+    setFont(windowFont());
+    setFixedSize(656, 493);
+    setModal(true);
+
+    m_tree->setGeometry(10, 10, 193, 415);
+    m_tree->setHeaderHidden(true);
+    m_tree->setStyleSheet(QStringLiteral("QTreeWidget::item { padding: 3px 0; }"));
+    m_tree->setRootIsDecorated(true);
+    auto* general = new QTreeWidgetItem(m_tree, {QStringLiteral("General Settings")});
+    auto* scan = new QTreeWidgetItem(m_tree, {QStringLiteral("Scan settings")});
+    new QTreeWidgetItem(scan, {QStringLiteral("Scan file types settings")});
+    new QTreeWidgetItem(m_tree, {QStringLiteral("View History Report")});
+    m_tree->setCurrentItem(general);
+    connect(m_tree, &QTreeWidget::currentItemChanged, this, &TForm2option::TreeView1Click);
+
+    QWidget* header = createHeader();
+    header->setGeometry(213, 10, 433, 52);
+    createPages();
+    m_pages->setGeometry(213, 70, 433, 355);
+    connect(m_pages, &QStackedWidget::currentChanged, this, &TForm2option::showPageTitle);
+
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setGeometry(10, 436, 636, 2);
+
+    auto* help = new LinkButton(QStringLiteral("Help"), QColor(0x15, 0x65, 0xc0), this);
+    help->setFont(windowFont(11, true));
+    help->adjustSize();
+    help->move(14, 455);
+    connect(help, &QPushButton::clicked, this, &TForm2option::Label1Click);
+
+    auto* ok = new QPushButton(QStringLiteral("Ok"), this);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    ok->setGeometry(466, 449, 85, 30);
+    cancel->setGeometry(561, 449, 85, 30);
+    for (QPushButton* button : {ok, cancel})
+        button->setAutoDefault(false);
+    connect(ok, &QPushButton::clicked, this, &TForm2option::SpeedButton2Click);
+    connect(cancel, &QPushButton::clicked, this, &TForm2option::SpeedButton3Click);
+
+    connect(m_scanTypes->addButton(), &QPushButton::clicked, this, &TForm2option::Button1Click);
+    connect(m_scanTypes->removeButton(), &QPushButton::clicked, this, &TForm2option::Button2Click);
+    connect(m_scanTypes->defaultButton(), &QPushButton::clicked, this, &TForm2option::Button3Click);
+    connect(m_history->Clean1(), &QAction::triggered, this, &TForm2option::Clean1Click);
+    showPageTitle();
+}
+
+TForm2option::~TForm2option() = default;
+
+QWidget* TForm2option::createHeader()
+{
+    auto* band = new QLabel(this);
+    band->setPixmap(Artwork::picture(QStringLiteral("options-band"), QSize(433, 52)));
+    auto* icon = new QLabel(band);
+    icon->setPixmap(Artwork::picture(QStringLiteral("gear"), QSize(32, 32)));
+    icon->setGeometry(12, 10, 32, 32);
+    m_pageTitle = new QLabel(band);
+    m_pageTitle->setStyleSheet(QStringLiteral("color: white;"));
+    m_pageTitle->setFont(windowFont(15, true));
+    m_pageTitle->setGeometry(54, 10, 360, 32);
+    return band;
+}
+
+// The pages keep the indices the tree's nodes and the callers use; only 0, 2 and 3 are
+// ever shown, and page 8 holds the Quick Clean roots.
+void TForm2option::createPages()
+{
+    m_general = new GeneralSettingsPage;
+    m_scanTypes = new ScanTypesPage;
+    m_history = new HistoryPage;
+    const QList<QWidget*> pages{
+        m_general,
+        emptyPage(QStringLiteral("扫描设置")),
+        m_scanTypes,
+        m_history,
+        emptyPage(QStringLiteral("自动扫描清理")),
+        emptyPage(QStringLiteral("忽略列表")),
+        emptyPage(QStringLiteral("更新")),
+        emptyPage(QStringLiteral("备份")),
+        createScanRootsPage(),
+    };
+    m_general->setWindowTitle(QStringLiteral("常规设置"));
+    m_scanTypes->setWindowTitle(QStringLiteral("扫描文件设置"));
+    m_history->setWindowTitle(QStringLiteral("历史查看"));
+    for (QWidget* page : pages)
+        m_pages->addWidget(page);
+}
+
+// Four rows whose second column names the environment variable of a Quick Clean root;
+// the creation-time load puts each folder into the caption and checks the row.
+QWidget* TForm2option::createScanRootsPage()
+{
+    m_scanRoots = new CheckableListModel({QStringLiteral("文件路径"), QStringLiteral("删除说明"),
+                                          QStringLiteral("安全度"), QStringLiteral("扫描类型")},
+                                         this);
+    for (const char* variable : {"userprofile", "SystemRoot", "ProgramFiles", "temp"})
+        m_scanRoots->appendRow({false, QString(), {QString::fromLatin1(variable)}});
+    auto* page = emptyPage(QStringLiteral("后台库"));
+    auto* view = new CheckListView(page);
+    view->setList(m_scanRoots, {80, 80, 80, 80});
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(view);
+    return page;
+}
+
+void TForm2option::showPageTitle()
+{
+    const QTreeWidgetItem* node = nodeAt(m_tree, m_pages->currentIndex());
+    m_pageTitle->setText(node ? node->text(0) : QString());
+}
+
+void TForm2option::FormCreate()
+{
+    ResolveScanRoots(*m_scanRoots);
+    LoadScanTypeList(*ListViewScanType(), DataFiles::ScanTypesFile);
+    const TwriteH settingsFile;
+    TwriteH::GeneralSettings settings = m_general->settings();
+    settingsFile.LoadGeneralSettings(DataFiles::SettingsFile, settings);
+    m_general->setSettings(settings);
+    settingsFile.LoadHistory(DataFiles::HistoryFile, *ListViewHistory());
+    m_pages->setCurrentIndex(GeneralSettingsNode);
+    // The load lists a filter that matches every name unticked; the scan worker reads
+    // scandisk itself, so the file is made to say the same at once. Last, so a refused
+    // write leaves the rest of the load done.
+    if (EnablesMatchAllType(DataFiles::ScanTypesFile))
+        SaveScanTypeList(*ListViewScanType(), DataFiles::ScanTypesFile);
+}
+
+void TForm2option::setAddDialog(TADDScanTypeFiles* dialog)
+{
+    m_addDialog = dialog;
+}
+
+CheckableListModel* TForm2option::ListViewScanpath() const
+{
+    return m_scanRoots;
+}
+
+CheckableListModel* TForm2option::ListViewScanType() const
+{
+    return m_scanTypes->list();
+}
+
+CheckableListModel* TForm2option::ListViewHistory() const
+{
+    return m_history->list();
+}
+
+QComboBox* TForm2option::ComboBox1() const
+{
+    return m_general->ComboBox1();
+}
+
+void TForm2option::selectNode(int absoluteIndex)
+{
+    m_tree->setCurrentItem(nodeAt(m_tree, absoluteIndex));
+}
+
+void TForm2option::showEvent(QShowEvent* event)
+{
+    m_tree->expandAll();
+    QDialog::showEvent(event);
+}
+
+void TForm2option::TreeView1Click()
+{
+    const QTreeWidgetItem* node = m_tree->currentItem();
+    if (!node)
+        return;
+    const int index = absoluteIndexOf(m_tree, node);
+    if (index != ScanSettingsNode)
+        m_pages->setCurrentIndex(index);
+}
+
+// Each step runs only when the one before it succeeded; on an error the dialog stays open.
+void TForm2option::SpeedButton2Click()
+{
+    runGuarded(this, [this] {
+        m_general->checkHistoryLength();
+        TusullayUer().SetAutostart(Product::title(), QCoreApplication::applicationFilePath(),
+                                   m_general->CheckBoxStartup()->isChecked());
+        TwriteH().SaveGeneralSettings(DataFiles::SettingsFile, m_general->settings());
+        SaveScanTypeList(*ListViewScanType(), DataFiles::ScanTypesFile);
+        accept();
+    });
+}
+
+void TForm2option::SpeedButton3Click()
+{
+    reject();
+}
+
+void TForm2option::Label1Click()
+{
+    TusullayUer().ShellOpen(Product::homePage());
+}
+
+void TForm2option::Button1Click()
+{
+    if (m_addDialog)
+        m_addDialog->exec();
+}
+
+void TForm2option::Button2Click()
+{
+    m_scanTypes->removeSelected();
+}
+
+void TForm2option::Button3Click()
+{
+    m_scanTypes->checkDefaults();
+}
+
+void TForm2option::Clean1Click()
+{
+    ListViewHistory()->clear();
+}

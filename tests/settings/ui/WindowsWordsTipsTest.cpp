@@ -1,0 +1,29 @@
+#include "platform/AutostartEntry.h"
+#include "Product.h"
+#include "settings/ui/GeneralSettingsPage.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+// The captions that name Windows concepts keep their texts; their tooltips say what they
+// are here: the entry the autostart writes, and the Trash.
+TEST(WindowsWordsTipsTest, StartupAndRecycleBinSayWhatTheyAreHere)
+{
+    const GeneralSettingsPage page;
+    EXPECT_EQ(page.CheckBoxStartup()->text(), QStringLiteral("Execute at Windows Startup"));
+    EXPECT_EQ(page.RadioButtonDeleteT()->text(),
+              QStringLiteral("Send juck files to the recycle bin"));
+
+    const QString entry = page.CheckBoxStartup()->toolTip().split(u'\n').last();
+    EXPECT_TRUE(page.CheckBoxStartup()->toolTip().contains(QStringLiteral("autostart folder")));
+    AutostartEntry::write(Product::title(), QStringLiteral("/opt/vantrel/vantrel-brushwinder"));
+    EXPECT_TRUE(QFile::exists(entry)) << entry.toStdString();
+    AutostartEntry::remove(Product::title());
+
+    const QString trash = page.RadioButtonDeleteT()->toolTip();
+    EXPECT_TRUE(trash.contains(QStringLiteral("Trash")));
+    EXPECT_TRUE(trash.contains(QStringLiteral("restored from the file manager")));
+}

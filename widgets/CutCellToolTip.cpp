@@ -1,0 +1,45 @@
+#include "widgets/CutCellToolTip.h"
+
+#include <QAbstractItemView>
+#include <QHelpEvent>
+#include <QTextDocument>
+#include <QToolTip>
+
+namespace {
+
+// A tooltip text that shows `text` as it is, also when it looks like markup (a file may
+// be named "<b>.tmp").
+QString plainToolTip(const QString& text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return QStringLiteral("<p style='white-space:pre'>") + text.toHtmlEscaped() +
+           QStringLiteral("</p>");
+}
+
+} // namespace
+
+bool CutCellToolTip::isCut(const QStyleOptionViewItem& option, const QModelIndex& index,
+                           const QWidget* view) const
+{
+    QStyleOptionViewItem item(option);
+    initStyleOption(&item, index);
+    if (item.text.isEmpty())
+        return false;
+    // The room the style gives the text: the cell less its check box and margins
+    // (QCommonStyle draws a cell's text inside the focus frame margin plus one pixel).
+    const QStyle* style = view->style();
+    const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &item, view);
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    return item.fontMetrics.horizontalAdvance(item.text) > textRect.width() - 2 * margin;
+}
+
+bool CutCellToolTip::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                               const QStyleOptionViewItem& option, const QModelIndex& index)
+{
+    if (event->type() != QEvent::ToolTip || !index.isValid() || !isCut(option, index, view))
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
+    QToolTip::showText(event->globalPos(), plainToolTip(index.data().toString()), view->viewport(),
+                       option.rect);
+    return true;
+}

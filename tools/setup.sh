@@ -3,7 +3,7 @@
 #
 # Both scripts configure build/ the same way (warnings as errors, tests configured), so
 # running one after the other never changes a compile flag: ./build-and-run.sh builds the
-# application only, ./build-and-test.sh then adds just the test and benchmark targets.
+# application only, ./build-and-test.sh then adds just the test targets.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 

@@ -4,19 +4,13 @@
 #include "platform/IniFile.h"
 
 #include <QFile>
-#include <QMutex>
 
 #include <sys/stat.h>
 #include <time.h>
 
 #include <algorithm>
-#include <optional>
+#include <utility>
 
-// The delete worker asks for every file it removes, and parsing the settings file each time
-// would cost more than the removal itself. So the last parsed value is kept with what tells
-// that version of the file from any other, and the file is parsed again only when that
-// changes: a settings write replaces the file (a new inode), an edit in place changes its
-// size or times.
 namespace {
 
 // File times have a coarse grain (a clock tick; two seconds on FAT), so two writes in place
@@ -29,43 +23,9 @@ qint64 nanoseconds(const timespec& time)
     return qint64(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
 }
 
-struct FileVersion {
-    quint64 device = 0;
-    quint64 inode = 0;
-    qint64 size = 0;
-    qint64 modifiedNs = 0;
-    qint64 changedNs = 0;
-
-    bool operator==(const FileVersion&) const = default;
-    bool settledBy(qint64 nowNs) const
-    {
-        return std::max(modifiedNs, changedNs) + SettledNs <= nowNs;
-    }
-};
-
-struct ParsedFile {
-    QString path;
-    FileVersion version;
-    bool toTrash = true;
-};
-
-QMutex lastParsedMutex;
-std::optional<ParsedFile> lastParsed;
-
-std::optional<FileVersion> versionOf(const QString& path)
+bool settledBy(const FileVersion& version, qint64 nowNs)
 {
-    struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return std::nullopt;
-    return FileVersion{info.st_dev, info.st_ino, info.st_size, nanoseconds(info.st_mtim),
-                       nanoseconds(info.st_ctim)};
-}
-
-qint64 nowNs()
-{
-    timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    return nanoseconds(now);
+    return std::max(version.modifiedNs, version.changedNs) + SettledNs <= nowNs;
 }
 
 bool parse(const QString& path)
@@ -77,20 +37,43 @@ bool parse(const QString& path)
 
 bool ReadDeleteMode(const QString& fileName)
 {
-    const QString path = DataFolder::file(fileName);
-    const qint64 now = nowNs(); // before looking: a write after this shows in the times
-    const std::optional<FileVersion> version = versionOf(path);
+    return parse(DataFolder::file(fileName));
+}
+
+qint64 DeleteMode::systemClock()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return nanoseconds(now);
+}
+
+std::optional<FileVersion> DeleteMode::statIdentity(const QString& path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    return FileVersion{info.st_dev, info.st_ino, info.st_size, nanoseconds(info.st_mtim),
+                       nanoseconds(info.st_ctim)};
+}
+
+DeleteMode::DeleteMode(QString path, Clock now, Identity identity)
+    : m_path(std::move(path))
+    , m_now(std::move(now))
+    , m_identity(std::move(identity))
+{}
+
+bool DeleteMode::toTrash()
+{
+    const qint64 now = m_now(); // before looking: a write after this shows in the times
+    const std::optional<FileVersion> version = m_identity(m_path);
     if (!version)
-        return parse(path);
-    {
-        QMutexLocker lock(&lastParsedMutex);
-        if (lastParsed && lastParsed->path == path && lastParsed->version == *version)
-            return lastParsed->toTrash;
-    }
-    const bool toTrash = parse(path);
-    if (version->settledBy(now)) {
-        QMutexLocker lock(&lastParsedMutex);
-        lastParsed = ParsedFile{path, *version, toTrash};
+        return parse(m_path);
+    if (m_parsedVersion == version)
+        return m_parsedToTrash;
+    const bool toTrash = parse(m_path);
+    if (settledBy(*version, now)) {
+        m_parsedVersion = version;
+        m_parsedToTrash = toTrash;
     }
     return toTrash;
 }

@@ -3,6 +3,7 @@
 #include "engine/DeleteMode.h"
 #include "platform/CheckableListModel.h"
 #include "platform/DataFiles.h"
+#include "platform/DataFolder.h"
 #include "platform/EntryDeleter.h"
 #include "platform/ReportQueue.h"
 
@@ -62,9 +63,10 @@ TDelThread::TDelThread(
     , m_onDeleteDone(std::move(onDeleteDone))
     , m_onDeleteOutcome(std::move(onDeleteOutcome))
     , m_handOverIntervalMs(handOverIntervalMs)
+    , m_deleteMode(DataFolder::file(DataFiles::SettingsFile))
 {
     watchList();
-    start();
+    startThread();
 }
 
 TDelThread::~TDelThread()
@@ -150,8 +152,8 @@ void TDelThread::run()
             const RowToDelete& target = ahead.rows[ahead.start - row];
             if (!target.checked)
                 continue;
-            // Read anew for every file, so a changed setting applies to the next one.
-            const bool toTrash = ReadDeleteMode(DataFiles::SettingsFile);
+            // Asked for every file, so a changed setting applies to the next one.
+            const bool toTrash = m_deleteMode.toTrash();
             queue.post([this, path = target.path] { m_onDeleting(path); });
             const EntryDeleter::Outcome outcome = deleter.remove(target.entry, toTrash);
             queue.post([this, row, outcome] {

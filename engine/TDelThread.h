@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/DeleteMode.h"
 #include "engine/WorkerThread.h"
 #include "platform/ScannedEntry.h"
 
@@ -69,6 +70,8 @@ private:
     std::function<void(bool)> m_onDeleteDone;
     std::function<void(int, bool, const QString&)> m_onDeleteOutcome;
     int m_handOverIntervalMs;
+    // Read only on the worker's thread, for every file it removes.
+    DeleteMode m_deleteMode;
     // Set on the UI thread when someone else changes the list's rows (it was emptied, say):
     // the rows the worker knows are then no longer there.
     std::atomic<bool> m_listChanged = false;

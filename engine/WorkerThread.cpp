@@ -1,10 +1,7 @@
 #include "engine/WorkerThread.h"
 
-void WorkerThread::start()
+void WorkerThread::startThread()
 {
-    if (m_started)
-        return;
-    m_started = true;
     QThread::start();
 }
 

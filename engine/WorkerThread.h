@@ -9,9 +9,6 @@ class WorkerThread : public QThread {
     Q_DISABLE_COPY_MOVE(WorkerThread)
 
 public:
-    // Lets the thread run. Workers start themselves at construction, so this only ever
-    // starts one once: a second start would run a finished worker again.
-    void start();
     // Ends the work at the worker's next check.
     virtual void Stop() = 0;
     // Stop(), then delete the worker once its thread has ended, without waiting for it.
@@ -20,6 +17,9 @@ public:
 protected:
     WorkerThread() = default;
 
-private:
-    bool m_started = false;
+    // Lets the thread run; each worker calls it once, last in its constructor, when run()
+    // has all it needs. Nothing else starts a worker: run again after it has finished, it
+    // would repeat work already done. A different name from QThread::start, so no public
+    // start of this class hides the base's and pretends to guard it.
+    void startThread();
 };

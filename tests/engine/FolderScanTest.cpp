@@ -1,5 +1,6 @@
 #include "engine/FolderScan.h"
 #include "tests/engine/ScanFixture.h"
+#include "tests/support/FixtureEntries.h"
 #include "tests/support/PrivateMount.h"
 
 #include <QDir>
@@ -15,6 +16,10 @@
 #include <functional>
 
 namespace {
+
+using FixtureEntries::makeFile;
+using FixtureEntries::makeFolder;
+using FixtureEntries::makeLink;
 
 class FolderScanTest : public ScanFixture {
 protected:
@@ -95,20 +100,18 @@ TEST_F(FolderScanTest, AFolderThatVanishesOrTurnsIntoALinkMidwayIsPassedBy)
 
     QStringList directories;
     QStringList matches;
-    FolderScan scan(
-        {QStringLiteral("*.tmp")},
-        {[] { return true; },
-         [&](const QByteArray& folder) { directories += QFile::decodeName(folder); },
-         [&](ScanReport report) {
-             matches += report.Directory + report.FileName;
-             if (report.FileName != u"first.tmp")
-                 return;
-             // The root has been listed; its subfolders have not been opened.
-             QDir(QFile::decodeName(root() + "gone")).removeRecursively();
-             QDir(QFile::decodeName(root() + "swapped")).removeRecursively();
-             ASSERT_EQ(::symlink(outside.constData(), QByteArray(root() + "swapped").constData()),
-                       0);
-         }});
+    FolderScan scan({QStringLiteral("*.tmp")},
+                    {[] { return true; },
+                     [&](const QByteArray& folder) { directories += QFile::decodeName(folder); },
+                     [&](ScanReport report) {
+                         matches += report.Directory + report.FileName;
+                         if (report.FileName != u"first.tmp")
+                             return;
+                         // The root has been listed; its subfolders have not been opened.
+                         QDir(QFile::decodeName(root() + "gone")).removeRecursively();
+                         QDir(QFile::decodeName(root() + "swapped")).removeRecursively();
+                         ASSERT_TRUE(makeLink(outside, root() + "swapped"));
+                     }});
     scan.ScanRoot(m_root);
 
     EXPECT_EQ(directories, (QStringList{m_root, m_root + QStringLiteral("kept/")}));
@@ -160,8 +163,8 @@ TEST_F(FolderScanTest, ReportsCarryTheRootAndTheIdentitiesOfEntryAndFolder)
     makeFile(root() + "real/a.tmp");
     makeFolder(root() + "real/sub.tmp");
     makeFile(root() + "real/sub.tmp/b.tmp");
-    ASSERT_EQ(::symlink("a.tmp", QByteArray(root() + "real/link.tmp").constData()), 0);
-    ASSERT_EQ(::symlink("real", QByteArray(root() + "via").constData()), 0);
+    ASSERT_TRUE(makeLink("a.tmp", root() + "real/link.tmp"));
+    ASSERT_TRUE(makeLink("real", root() + "via"));
 
     const Walk seen = walk({QStringLiteral("*.tmp")}, m_root + QStringLiteral("via"));
 
@@ -209,12 +212,10 @@ TEST_F(FolderScanTest, TheHomeTrashIsNeitherWalkedNorListed)
 {
     const QByteArray home = root() + "home";
     const QByteArray data = home + "/.local/share";
-    ASSERT_TRUE(QDir().mkpath(QFile::decodeName(data + "/Trash/files")));
-    ASSERT_TRUE(QDir().mkpath(QFile::decodeName(data + "/Trash/info")));
     makeFile(data + "/Trash/files/old.tmp");
     makeFile(data + "/Trash/info/old.tmp.trashinfo");
     makeFile(home + "/keep.tmp");
-    ASSERT_EQ(::symlink(home.constData(), QByteArray(root() + "link").constData()), 0);
+    ASSERT_TRUE(makeLink(home, root() + "link"));
     const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", data);
     const QStringList patterns{QStringLiteral("*.tmp"), QStringLiteral("Trash"),

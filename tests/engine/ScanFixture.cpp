@@ -4,14 +4,11 @@
 #include "platform/CheckableListModel.h"
 #include "tests/engine/EndWorker.h"
 #include "tests/support/FixtureEntries.h"
+#include "tests/support/ThreadSleep.h"
 
-#include <QDir>
+#include <QCoreApplication>
 #include <QFile>
 #include <QTest>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 void ScanFixture::SetUp()
 {
@@ -32,20 +29,6 @@ void ScanFixture::writeScanTypes(const QStringList& records)
     writeDataFile(QStringLiteral("scandisk"), records.join(QStringLiteral("\r\n")).toUtf8());
 }
 
-QByteArray ScanFixture::makeFile(const QByteArray& path, const QByteArray& content)
-{
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    EXPECT_GE(fd, 0) << path.constData();
-    EXPECT_EQ(::write(fd, content.constData(), size_t(content.size())), content.size());
-    ::close(fd);
-    return path;
-}
-
-void ScanFixture::makeFolder(const QByteArray& path)
-{
-    EXPECT_EQ(::mkdir(path.constData(), 0755), 0) << path.constData();
-}
-
 void ScanFixture::startScan(const QStringList& roots, std::function<void()> onEvent)
 {
     CheckableListModel list({QStringLiteral("Root")});
@@ -56,7 +39,7 @@ void ScanFixture::startScan(const QStringList& roots, std::function<void()> onEv
 
 void ScanFixture::startScan(const CheckableListModel& roots, std::function<void()> onEvent)
 {
-    const auto after = [this, onEvent] {
+    const auto after = [onEvent] {
         if (onEvent)
             onEvent();
     };
@@ -83,4 +66,17 @@ void ScanFixture::startScan(const CheckableListModel& roots, std::function<void(
 bool ScanFixture::waitForEnd()
 {
     return QTest::qWaitFor([&] { return m_log.finals > 0 && m_worker->isFinished(); }, 20000);
+}
+
+bool ScanFixture::waitUntilHeld()
+{
+    // A worker handing reports over sleeps too, until the steps it posted have run here; so
+    // a sleep that lasts while every posted step runs is the hold of the pause.
+    return QTest::qWaitFor(
+        [] {
+            const QByteArray before = ThreadSleep::sleepMark("TScanThread");
+            QCoreApplication::sendPostedEvents();
+            return !before.isEmpty() && ThreadSleep::sleepMark("TScanThread") == before;
+        },
+        10000);
 }

@@ -30,10 +30,6 @@ protected:
     // scandisk with these records, one per line.
     void writeScanTypes(const QStringList& records);
 
-    // A file (bytes for a name that is not valid UTF-8) with this content.
-    static QByteArray makeFile(const QByteArray& path, const QByteArray& content = "junk");
-    static void makeFolder(const QByteArray& path);
-
     // Starts a worker over these roots, all checked; `onEvent` runs after each report
     // (the worker may be reached through m_worker). Reports are handed over in batches,
     // unless m_oneByOne is set.
@@ -41,6 +37,9 @@ protected:
     void startScan(const CheckableListModel& roots, std::function<void()> onEvent = {});
     // Waits for the final report and for the thread to end.
     bool waitForEnd();
+    // Waits until a paused worker stands still at its check point, every report it found
+    // before handed over.
+    bool waitUntilHeld();
 
     QString m_root; // a fresh folder for the tree, ending in "/"
     Log m_log;

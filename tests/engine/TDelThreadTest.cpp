@@ -18,6 +18,9 @@
 
 namespace {
 
+using FixtureEntries::exists;
+using FixtureEntries::makeLink;
+
 class TDelThreadTest : public DataFolderTest {
 protected:
     void SetUp() override
@@ -38,11 +41,7 @@ protected:
     // when the name is not valid UTF-8, as rows built from scan reports do.
     QByteArray addFileRow(const QByteArray& name, bool checked = true)
     {
-        const QByteArray path = m_folder + '/' + name;
-        QDir().mkpath(QFile::decodeName(path.left(path.lastIndexOf('/'))));
-        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        EXPECT_GE(fd, 0);
-        ::close(fd);
+        const QByteArray path = FixtureEntries::makeFile(m_folder + '/' + name, {});
         addRow(path, checked);
         return path;
     }
@@ -94,12 +93,6 @@ protected:
     bool waitForEnd()
     {
         return QTest::qWaitFor([&] { return m_worker->isFinished(); }, 20000);
-    }
-
-    static bool exists(const QByteArray& path)
-    {
-        struct stat info {};
-        return ::lstat(path.constData(), &info) == 0;
     }
 
     QStringList captions() const
@@ -195,10 +188,10 @@ TEST_F(TDelThreadTest, AFolderRowRemovesTheFolderAndAnOddNameIsDeletedExactly)
     setDeleteToTrash(false);
     const QByteArray outside =
         QFile::encodeName(TestEnvironment::makeFolder(QStringLiteral("out")));
-    QFile(QFile::decodeName(outside + "/keep.txt")).open(QIODevice::WriteOnly);
+    FixtureEntries::makeFile(outside + "/keep.txt", {});
     const QByteArray folder = m_folder + "/cache.tmp";
-    QDir().mkpath(QFile::decodeName(folder + "/deeper"));
-    ASSERT_EQ(::symlink(outside.constData(), QByteArray(folder + "/deeper/out").constData()), 0);
+    FixtureEntries::makeFolder(folder + "/deeper");
+    ASSERT_TRUE(makeLink(outside, folder + "/deeper/out"));
     addRow(folder);
     const QByteArray lookalike = addFileRow("odd\xef\xbf\xbd.tmp", false);
     const QByteArray odd = addFileRow("odd\xff.tmp");
@@ -319,7 +312,7 @@ TEST_F(TDelThreadTest, AFileLeftAloneIsReportedWithWhy)
     ASSERT_EQ(::rename(QByteArray(m_folder + "/x").constData(),
                        QByteArray(m_folder + "/x.moved").constData()),
               0);
-    ASSERT_EQ(::symlink(victim.constData(), QByteArray(m_folder + "/x").constData()), 0);
+    ASSERT_TRUE(makeLink(victim, m_folder + "/x"));
     QProcess holder;
     holder.setStandardInputFile(QFile::decodeName(held));
     holder.start(QStringLiteral("sleep"), {QStringLiteral("60")});

@@ -4,6 +4,7 @@
 #include "platform/PlatformError.h"
 #include "platform/RegionalFormat.h"
 #include "tests/engine/ScanFixture.h"
+#include "tests/support/FixtureEntries.h"
 
 #include <QFile>
 #include <QPointer>
@@ -16,6 +17,10 @@
 #include <algorithm>
 
 namespace {
+
+using FixtureEntries::makeFile;
+using FixtureEntries::makeFolder;
+using FixtureEntries::makeLink;
 
 class TScanThreadTest : public ScanFixture {
 protected:
@@ -44,9 +49,6 @@ protected:
             makeFile(folder + "/a.tmp");
         }
     }
-
-    // Lets the worker reach its next check point and hand over what it found before it.
-    void settle() { QTest::qWait(300); }
 };
 
 TEST_F(TScanThreadTest, ARootWithoutMatchesGivesOneDirectoryReportThenTheFinalOne)
@@ -120,9 +122,9 @@ TEST_F(TScanThreadTest, HiddenFilesAndLinksAreFoundButLinksAreNeverFollowed)
     makeFile(outside + "/outside.tmp");
     makeFile(root() + ".hidden.tmp");
     makeFolder(root() + "sub");
-    ASSERT_EQ(::symlink(outside.constData(), QByteArray(root() + "link.tmp").constData()), 0);
-    ASSERT_EQ(::symlink("..", QByteArray(root() + "sub/up").constData()), 0);
-    ASSERT_EQ(::symlink(".", QByteArray(root() + "loop").constData()), 0);
+    ASSERT_TRUE(makeLink(outside, root() + "link.tmp"));
+    ASSERT_TRUE(makeLink("..", root() + "sub/up"));
+    ASSERT_TRUE(makeLink(".", root() + "loop"));
 
     startScan({m_root});
     ASSERT_TRUE(waitForEnd());
@@ -140,9 +142,7 @@ TEST_F(TScanThreadTest, HiddenFilesAndLinksAreFoundButLinksAreNeverFollowed)
 TEST_F(TScanThreadTest, EntriesAreReportedAsTheFileSystemHasThem)
 {
     writeScanTypes({QStringLiteral("1&*.tmp&Temporary files&1")});
-    const QByteArray big = root() + "big.tmp";
-    makeFile(big, {});
-    ASSERT_EQ(::truncate(big.constData(), 5LL << 30), 0); // sparse: takes no room
+    FixtureEntries::makeFileOfSize(root() + "big.tmp", 5LL << 30);
     const QByteArray odd = makeFile(root() + "odd\xff.tmp");
     const QByteArray dated = makeFile(root() + "dated.tmp");
     const QDateTime written(QDate(2024, 3, 5), QTime(10, 15, 31));
@@ -195,10 +195,9 @@ TEST_F(TScanThreadTest, APauseHoldsTheWorkerUntilItIsResumed)
         }
     });
     ASSERT_TRUE(QTest::qWaitFor([&] { return directoryCount() >= 2; }, 10000));
-    settle();
-    const qsizetype heldAt = m_log.events.size();
-    settle();
-    EXPECT_EQ(m_log.events.size(), heldAt);
+    ASSERT_TRUE(waitUntilHeld());
+    // Held at the next check point, before the third folder.
+    EXPECT_EQ(directoryCount(), 2) << m_log.events.join(u'\n').toStdString();
     EXPECT_EQ(m_log.finals, 0);
     EXPECT_TRUE(m_worker->IsPaused());
 
@@ -217,12 +216,13 @@ TEST_F(TScanThreadTest, AWorkerStoppedWhilePausedEndsWithoutAnotherReport)
             m_worker->Pause();
     });
     ASSERT_TRUE(QTest::qWaitFor([&] { return directoryCount() >= 2; }, 10000));
-    settle();
+    ASSERT_TRUE(waitUntilHeld());
     const qsizetype heldAt = m_log.events.size();
 
     m_worker->Stop();
+    // Each hand-over holds the worker until it has run: once its thread has ended, whatever
+    // it reported has been received.
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_worker->isFinished(); }, 10000));
-    settle();
     EXPECT_EQ(m_log.events.size(), heldAt);
     EXPECT_EQ(m_log.finals, 0);
 }
@@ -290,7 +290,6 @@ TEST_F(TScanThreadTest, AnErrorInAReceiverEndsTheWorkerSilently)
     makeWideTree();
     startScan({m_root}, [] { throw PlatformError(QStringLiteral("receiver failed")); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return m_worker->isFinished(); }, 10000));
-    settle();
     EXPECT_EQ(m_log.events.size(), 1);
     EXPECT_EQ(m_log.finals, 0);
 }

@@ -1,6 +1,7 @@
 #include "platform/DataFolder.h"
 
 #include "platform/DataFiles.h"
+#include "tests/support/FixtureEntries.h"
 #include "tests/support/PrivateMount.h"
 #include "tests/support/TestEnvironment.h"
 
@@ -17,18 +18,8 @@ namespace {
 
 const QByteArray InstalledTypes = "1&*.tmp&Temporary files&1\r\n";
 
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+using FixtureEntries::makeFile;
+using FixtureEntries::readFile;
 
 } // namespace
 
@@ -41,7 +32,7 @@ protected:
         m_application = TestEnvironment::makeFolder(QStringLiteral("application"));
         m_configHome = TestEnvironment::makeFolder(QStringLiteral("config"));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_configHome));
-        writeFile(m_application + u'/' + DataFiles::ScanTypesFile, InstalledTypes);
+        makeFile(m_application + u'/' + DataFiles::ScanTypesFile, InstalledTypes);
     }
 
     void TearDown() override
@@ -98,7 +89,7 @@ TEST_F(DataFolderChoiceTest, AnUnwritableOneUsesTheUsersFolderSeededWithTheInsta
     EXPECT_EQ(readFile(userFolder() + DataFiles::ScanTypesFile), InstalledTypes);
 
     // The user's own list is never replaced; a missing one is seeded again.
-    writeFile(userFolder() + DataFiles::ScanTypesFile, "0&*.tmp&Temporary files&1\r\n");
+    makeFile(userFolder() + DataFiles::ScanTypesFile, "0&*.tmp&Temporary files&1\r\n");
     DataFolder::forApplicationFolder(m_application);
     EXPECT_EQ(readFile(userFolder() + DataFiles::ScanTypesFile), "0&*.tmp&Temporary files&1\r\n");
     QFile::remove(userFolder() + DataFiles::ScanTypesFile);

@@ -22,15 +22,11 @@ namespace {
 
 using FixtureEntries::exists;
 using FixtureEntries::makeFile;
+using FixtureEntries::makeFolder;
+using FixtureEntries::makeLink;
+using FixtureEntries::readFile;
 
 const QString changed = QStringLiteral("changed since the scan");
-
-// Paths are bytes here: a name that is not valid UTF-8 would not survive a QString.
-QByteArray readFile(const QByteArray& path)
-{
-    QFile file(QFile::decodeName(path));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
 
 const char* modeName(bool toTrash)
 {
@@ -84,9 +80,7 @@ protected:
     // to it.
     QByteArray folder(const char* name)
     {
-        const QByteArray path = m_base + '/' + name + QByteArray::number(++m_folders);
-        QDir().mkpath(QFile::decodeName(path));
-        return path;
+        return makeFolder(m_base + '/' + name + QByteArray::number(++m_folders));
     }
     void newRoot() { m_root = folder("root") + '/'; }
 
@@ -127,7 +121,7 @@ TEST_F(EntryDeleterTest, AFolderSwappedForALinkAfterTheScanRedirectsNothing)
             const ScannedEntry entry = scanned(c.row);
 
             ASSERT_EQ(::rename(at(c.swapped).constData(), at(c.swapped + ".moved").constData()), 0);
-            ASSERT_EQ(::symlink(victim.constData(), at(c.swapped).constData()), 0);
+            ASSERT_TRUE(makeLink(victim, at(c.swapped)));
             const EntryDeleter::Outcome outcome = EntryDeleter().remove(entry, toTrash);
 
             EXPECT_FALSE(outcome.removed);
@@ -156,7 +150,7 @@ TEST_F(EntryDeleterTest, AFolderSwappedBetweenTwoRowsKeepsTheRestInTheFolderTheS
         EntryDeleter deleter;
         EXPECT_TRUE(deleter.remove(first, toTrash).removed);
         ASSERT_EQ(::rename(at("x").constData(), at("x.moved").constData()), 0);
-        ASSERT_EQ(::symlink(victim.constData(), at("x").constData()), 0);
+        ASSERT_TRUE(makeLink(victim, at("x")));
         const EntryDeleter::Outcome outcome = deleter.remove(second, toTrash);
 
         EXPECT_TRUE(outcome.removed) << outcome.reason.toStdString();
@@ -251,7 +245,7 @@ TEST_F(EntryDeleterTest, TheEntriesTheScanSawGoExactly)
         }
         makeFile(at("z/sub.tmp/deeper/inner.tmp"));
         makeFile(at("z/sub.tmp/name\xfe"));
-        ASSERT_EQ(::symlink(outside.constData(), at("z/sub.tmp/deeper/out").constData()), 0);
+        ASSERT_TRUE(makeLink(outside, at("z/sub.tmp/deeper/out")));
         makeFile(at("x/b\xef\xbf\xbd.tmp")); // the text the name not valid UTF-8 reads as
         QList<ScannedEntry> entries;
         for (const QByteArray& row : rows)
@@ -275,7 +269,7 @@ TEST_F(EntryDeleterTest, ARootGivenThroughALinkIsFollowedAsTheScanDid)
 {
     makeFile(at("real/x/a.tmp"));
     const QByteArray link = m_root + "link";
-    ASSERT_EQ(::symlink(at("real").constData(), link.constData()), 0);
+    ASSERT_TRUE(makeLink(at("real"), link));
     const ScannedEntry entry = FixtureEntries::scannedEntryOf(link + "/x/a.tmp", link.size() + 1);
 
     EXPECT_TRUE(EntryDeleter().remove(entry, false).removed);
@@ -385,7 +379,7 @@ TEST_F(EntryDeleterTest, AFolderHoldingAMountPointStaysWhole)
             newRoot();
             const QByteArray point =
                 c.mountPoint.isEmpty() ? at("cache.tmp") : at("cache.tmp/" + c.mountPoint);
-            QDir().mkpath(QFile::decodeName(point));
+            makeFolder(point);
             if (c.mountPoint.isEmpty()) {
                 ASSERT_TRUE(PrivateMount::mountTmpfs(QFile::decodeName(point)));
             } else {

@@ -3,36 +3,20 @@
 #include "tests/support/PrivateMount.h"
 #include "tests/support/TestEnvironment.h"
 
-#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
 using FixtureEntries::exists;
 using FixtureEntries::makeFile;
-
-// An open folder for the test's span.
-class Folder {
-public:
-    explicit Folder(const QByteArray& path)
-        : m_fd(::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
-    {
-        EXPECT_GE(m_fd, 0) << path.constData();
-    }
-    ~Folder() { ::close(m_fd); }
-    operator int() const { return m_fd; }
-
-private:
-    int m_fd;
-};
+using FixtureEntries::makeFolder;
+using FixtureEntries::makeLink;
+using Folder = FixtureEntries::OpenedFolder;
 
 class FileRemovalTest : public ::testing::Test {
 protected:
@@ -50,13 +34,9 @@ TEST_F(FileRemovalTest, RemovalTakesTheFolderWithEverythingButNeverFollowsALink)
     const QByteArray kept = makeFile(m_base + "/outside/keep.txt");
     makeFile(m_base + "/doomed/a/b/deep.tmp");
     makeFile(m_base + "/doomed/name\xfe"); // not valid UTF-8
-    ASSERT_EQ(::symlink(QByteArray(m_base + "/outside").constData(),
-                        QByteArray(m_base + "/doomed/a/to-outside").constData()),
-              0);
-    ASSERT_EQ(::symlink(kept.constData(), QByteArray(m_base + "/doomed/keep-link").constData()), 0);
-    ASSERT_EQ(::symlink(QByteArray(m_base + "/outside").constData(),
-                        QByteArray(m_base + "/to-outside").constData()),
-              0);
+    ASSERT_TRUE(makeLink(m_base + "/outside", m_base + "/doomed/a/to-outside"));
+    ASSERT_TRUE(makeLink(kept, m_base + "/doomed/keep-link"));
+    ASSERT_TRUE(makeLink(m_base + "/outside", m_base + "/to-outside"));
     const Folder base(m_base);
 
     QString why;
@@ -84,8 +64,8 @@ TEST_F(FileRemovalTest, RemovalDoesNotDescendIntoAnotherMount)
         GTEST_SKIP() << "needs a private mount namespace: " << why.toStdString();
     makeFile(m_base + "/elsewhere/bound.txt", "bound");
     makeFile(m_base + "/doomed/beside.tmp");
-    QDir().mkpath(QFile::decodeName(m_base + "/doomed/a/tmpfs"));
-    QDir().mkpath(QFile::decodeName(m_base + "/doomed/bind"));
+    makeFolder(m_base + "/doomed/a/tmpfs");
+    makeFolder(m_base + "/doomed/bind");
     ASSERT_TRUE(PrivateMount::mountTmpfs(QFile::decodeName(m_base + "/doomed/a/tmpfs")));
     ASSERT_TRUE(PrivateMount::bindMount(QFile::decodeName(m_base + "/elsewhere"),
                                         QFile::decodeName(m_base + "/doomed/bind")));

@@ -13,10 +13,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,25 +22,11 @@ namespace {
 
 using FixtureEntries::exists;
 using FixtureEntries::makeFile;
-
-QByteArray readFile(const QByteArray& path)
-{
-    QByteArray content;
-    const int fd = ::open(path.constData(), O_RDONLY);
-    char buffer[4096];
-    for (ssize_t got = 0; fd >= 0 && (got = ::read(fd, buffer, sizeof buffer)) > 0;)
-        content.append(buffer, got);
-    if (fd >= 0)
-        ::close(fd);
-    return content;
-}
-
-// Removes a fixture folder with everything in it, never following a link.
-void removeTree(const QByteArray& path)
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(std::filesystem::path(path.toStdString()), ignored);
-}
+using FixtureEntries::makeFileOfSize;
+using FixtureEntries::makeFolder;
+using FixtureEntries::readFile;
+using FixtureEntries::removeTree;
+using Folder = FixtureEntries::OpenedFolder;
 
 // The names a folder holds, for messages and counts.
 QByteArrayList namesIn(const QByteArray& folder)
@@ -54,21 +38,6 @@ QByteArrayList namesIn(const QByteArray& folder)
         names += QFile::encodeName(name);
     return names;
 }
-
-// An open folder for the test's span, as the delete hands it over.
-class Folder {
-public:
-    explicit Folder(const QByteArray& path)
-        : m_fd(::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
-    {
-        EXPECT_GE(m_fd, 0) << path.constData();
-    }
-    ~Folder() { ::close(m_fd); }
-    operator int() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 QByteArray homeTrash()
 {
@@ -224,7 +193,7 @@ TEST_F(TrashTest, ARamDiskIsRefusedAndTheFileStays)
     if (const QString reason = PrivateMount::unavailableReason(); !reason.isEmpty())
         GTEST_SKIP() << "no tmpfs for this test: " << reason.toStdString();
     const QByteArray ram = m_base + "/ram";
-    QDir().mkpath(QFile::decodeName(ram));
+    makeFolder(ram);
     ASSERT_TRUE(PrivateMount::mountTmpfs(QFile::decodeName(ram)));
     makeFile(ram + "/swap.tmp", "kept");
 
@@ -251,13 +220,10 @@ protected:
             QStringLiteral("mkfs.ext4"), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
         if (makeFs.isEmpty())
             GTEST_SKIP() << "mkfs.ext4 is missing (Debian package e2fsprogs)";
-        const QString image = QFile::decodeName(m_base + "/disk.img");
-        QFile disk(image);
-        ASSERT_TRUE(disk.open(QIODevice::WriteOnly) && disk.resize(8 << 20));
-        disk.close();
+        const QString image = QFile::decodeName(makeFileOfSize(m_base + "/disk.img", 8 << 20));
         ASSERT_EQ(run(makeFs, {QStringLiteral("-q"), QStringLiteral("-F"), image}), 0);
         m_top = m_base + "/top";
-        QDir().mkpath(QFile::decodeName(m_top));
+        makeFolder(m_top);
         // Mounted from a child of this process, which shares its private mount namespace.
         if (run(QStringLiteral("mount"), {QStringLiteral("-o"), QStringLiteral("loop"), image,
                                           QFile::decodeName(m_top)}) != 0) {
@@ -293,7 +259,7 @@ protected:
         source.waitForFinished(60000);
         const QString device = QString::fromLocal8Bit(source.readAllStandardOutput()).trimmed();
         m_second = m_base + "/second";
-        QDir().mkpath(QFile::decodeName(m_second));
+        makeFolder(m_second);
         if (device.isEmpty() ||
             run(QStringLiteral("mount"), {device, QFile::decodeName(m_second)}) != 0)
             m_second.clear();

@@ -22,18 +22,72 @@ EntryIdentity identityOf(const QByteArray& path, bool followLink)
                        : EntryIdentity{};
 }
 
+// Opens the file at `path` for writing, emptied, its folders made as needed.
+int createFile(const QByteArray& path)
+{
+    FixtureEntries::makeFolder(path.left(path.lastIndexOf('/')));
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    EXPECT_GE(fd, 0) << path.constData();
+    return fd;
+}
+
 } // namespace
 
 namespace FixtureEntries {
 
 QByteArray makeFile(const QByteArray& path, const QByteArray& content)
 {
-    QDir().mkpath(QFile::decodeName(path.left(path.lastIndexOf('/'))));
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    EXPECT_GE(fd, 0) << path.constData();
-    EXPECT_EQ(::write(fd, content.constData(), size_t(content.size())), content.size());
-    ::close(fd);
+    const int fd = createFile(path);
+    if (fd >= 0) {
+        EXPECT_EQ(::write(fd, content.constData(), size_t(content.size())), content.size())
+            << path.constData();
+        ::close(fd);
+    }
     return path;
+}
+
+QByteArray makeFile(const QString& path, const QByteArray& content)
+{
+    return makeFile(QFile::encodeName(path), content);
+}
+
+QByteArray makeFileOfSize(const QByteArray& path, qint64 size)
+{
+    const int fd = createFile(path);
+    if (fd >= 0) {
+        EXPECT_EQ(::ftruncate(fd, off_t(size)), 0) << path.constData();
+        ::close(fd);
+    }
+    return path;
+}
+
+QByteArray makeFolder(const QByteArray& path)
+{
+    EXPECT_TRUE(QDir().mkpath(QFile::decodeName(path))) << path.constData();
+    return path;
+}
+
+bool makeLink(const QByteArray& target, const QByteArray& path)
+{
+    return ::symlink(target.constData(), path.constData()) == 0;
+}
+
+QByteArray readFile(const QByteArray& path)
+{
+    QByteArray content;
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return content;
+    char buffer[4096];
+    for (ssize_t got = 0; (got = ::read(fd, buffer, sizeof buffer)) > 0;)
+        content.append(buffer, got);
+    ::close(fd);
+    return content;
+}
+
+QByteArray readFile(const QString& path)
+{
+    return readFile(QFile::encodeName(path));
 }
 
 bool exists(const QByteArray& path)
@@ -56,6 +110,18 @@ void removeTree(const QByteArray& path)
 {
     std::error_code ignored;
     std::filesystem::remove_all(std::filesystem::path(path.toStdString()), ignored);
+}
+
+OpenedFolder::OpenedFolder(const QByteArray& path)
+    : m_fd(::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+{
+    EXPECT_GE(m_fd, 0) << path.constData();
+}
+
+OpenedFolder::~OpenedFolder()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
 }
 
 } // namespace FixtureEntries

@@ -14,18 +14,6 @@ QByteArray trashFolder()
     return qgetenv("XDG_DATA_HOME") + "/Trash";
 }
 
-QByteArray readAll(const QByteArray& path)
-{
-    QByteArray content;
-    if (FILE* file = std::fopen(path.constData(), "rb")) {
-        char buffer[4096];
-        while (const size_t read = std::fread(buffer, 1, sizeof buffer, file))
-            content.append(buffer, qsizetype(read));
-        std::fclose(file);
-    }
-    return content;
-}
-
 } // namespace
 
 bool isInTrash(const QByteArray& originalPath)
@@ -39,7 +27,7 @@ bool isInTrash(const QByteArray& originalPath)
         const QByteArray name(entry->d_name);
         if (!name.endsWith(".trashinfo"))
             continue;
-        for (const QByteArray& line : readAll(info + name).split('\n')) {
+        for (const QByteArray& line : FixtureEntries::readFile(info + name).split('\n')) {
             if (line.startsWith("Path=") &&
                 QByteArray::fromPercentEncoding(line.mid(5)) == originalPath) {
                 const QByteArray stored = trashFolder() + "/files/" + name.chopped(10);

@@ -4,6 +4,7 @@
 #include "engine/TScanThread.h"
 #include "platform/CheckableListModel.h"
 #include "settings/ui/TForm2option.h"
+#include "tests/support/FixtureEntries.h"
 #include "workflows/CleanRuns.h"
 #include "workflows/ResultPage.h"
 
@@ -33,9 +34,7 @@ protected:
     QString setMatchingRoot()
     {
         const QString root = TestEnvironment::makeFolder(QStringLiteral("tree"));
-        QFile file(root + QStringLiteral("/a.tmp"));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        EXPECT_TRUE(file.resize(3000));
+        FixtureEntries::makeFileOfSize(QFile::encodeName(root + QStringLiteral("/a.tmp")), 3000);
         CheckableListModel& roots = *options().ListViewScanpath();
         roots.clear();
         roots.appendRow({true, root + u'/', {QStringLiteral("userprofile")}});

@@ -49,8 +49,9 @@ elapsed_ms=$((($(date +%s%N) - started) / 1000000))
 # Not a speed check (a busy machine takes over a second just to load Qt): a second start
 # that went on to make its windows would not end at all.
 [ "$elapsed_ms" -lt 10000 ] || fail "the second start took $elapsed_ms ms"
-sleep 0.5
-one_main_window || fail "the second start changed the windows"
+# The second start has ended and took its own windows with it; the first one's are as they
+# were (only the closing of the dead start's connection may lag behind, hence the wait).
+wait_for one_main_window || fail "the second start changed the windows"
 
 /usr/bin/python3 "$here/close_window.py" "$window"
 wait_for no_main_window || fail "closing did not hide the window"

@@ -4,32 +4,17 @@
 #include "platform/DataFolder.h"
 #include "platform/RegionalFormat.h"
 #include "settings/TwriteH.h"
+#include "tests/support/FixtureEntries.h"
 #include "tests/support/TrashContents.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QProcess>
 
 namespace {
 
-bool exists(const QByteArray& path)
-{
-    return QFile::exists(QFile::decodeName(path));
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
+using FixtureEntries::exists;
+using FixtureEntries::readFile;
 
 // Reads the data folder of the executable, as the window would.
 class ReadingDataFolder {
@@ -45,15 +30,16 @@ TEST_F(CliTest, CleanWithYesMovesTheMatchesToTheTrashAndRecordsTheCleanAsTheWind
     const char* const variables[][2] = {
         {"userprofile", "home"}, {"SystemRoot", "var"}, {"ProgramFiles", "opt"}, {"temp", "tmp"}};
     for (const auto& [variable, folder] : variables) {
-        QDir().mkpath(QFile::decodeName(m_tree + folder));
+        FixtureEntries::makeFolder(m_tree + folder);
         m_environment.insert(QString::fromLatin1(variable), QFile::decodeName(m_tree + folder));
     }
     const QByteArray big = makeFile("home/big.tmp", QByteArray(1500, 'x')); // counts 2 KB
     const QByteArray small = makeFile("var/small~", "tiny");                // counts 1 KB
     const QByteArray kept = makeFile("home/keep.txt");
-    writeFile(dataFile(QStringLiteral("config.ini")), "[General]\r\nsaveN=2\r\n");
-    writeFile(dataFile(QStringLiteral("scanhistoryfile")),
-              "first|[Quick Clean]1 KB  [0 MB ]\r\nsecond|[Deep Clean]2 KB  [0 MB ]\r\n");
+    FixtureEntries::makeFile(dataFile(QStringLiteral("config.ini")), "[General]\r\nsaveN=2\r\n");
+    FixtureEntries::makeFile(
+        dataFile(QStringLiteral("scanhistoryfile")),
+        "first|[Quick Clean]1 KB  [0 MB ]\r\nsecond|[Deep Clean]2 KB  [0 MB ]\r\n");
     const QDate today = QDate::currentDate();
 
     const Run clean = run({QStringLiteral("clean"), QStringLiteral("--yes")});

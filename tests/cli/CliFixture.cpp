@@ -6,8 +6,6 @@
 #include <QFile>
 #include <QProcess>
 
-#include <cstdio>
-
 QString CliTest::programFolder()
 {
     static QString folder;
@@ -76,15 +74,5 @@ CliTest::Run CliTest::run(const QStringList& arguments) const
 
 QByteArray CliTest::makeFile(const QByteArray& relativePath, const QByteArray& bytes) const
 {
-    const QByteArray path = m_tree + relativePath;
-    const qsizetype slash = path.lastIndexOf('/');
-    QDir().mkpath(QFile::decodeName(path.left(slash)));
-    // Opened by its bytes: a name that is not UTF-8 would not survive a QString.
-    FILE* file = std::fopen(path.constData(), "wb");
-    EXPECT_NE(file, nullptr) << path.constData();
-    if (file) {
-        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), file);
-        std::fclose(file);
-    }
-    return path;
+    return FixtureEntries::makeFile(m_tree + relativePath, bytes);
 }

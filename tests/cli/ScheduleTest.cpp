@@ -2,6 +2,7 @@
 #include "tests/cli/CliFixture.h"
 
 #include "settings/CleanSchedule.h"
+#include "tests/support/FixtureEntries.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,11 +11,7 @@
 
 namespace {
 
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using FixtureEntries::readFile;
 
 // systemd's own check of the units; empty when they pass, else its complaint.
 QString verifyUnits(const QString& timer, const QString& service)

@@ -3,13 +3,12 @@
 #include "app/StatusLabels.h"
 #include "engine/TDelThread.h"
 #include "engine/TScanThread.h"
+#include "tests/support/FixtureEntries.h"
 #include "workflows/DriveChoicePage.h"
 #include "workflows/ResultPage.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QPointer>
 #include <QTest>
 
@@ -92,13 +91,8 @@ void CleanRunsTest::TearDown()
 QString CleanRunsTest::makeTree(const QList<std::pair<QString, qint64>>& files)
 {
     const QString root = TestEnvironment::makeFolder(QStringLiteral("tree"));
-    for (const auto& [name, size] : files) {
-        const QString path = root + u'/' + name;
-        QDir().mkpath(QFileInfo(path).path());
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        EXPECT_TRUE(file.resize(size));
-    }
+    for (const auto& [name, size] : files)
+        FixtureEntries::makeFileOfSize(QFile::encodeName(root + u'/' + name), size);
     return root + u'/';
 }
 

@@ -2,13 +2,16 @@
 
 #include "engine/TDelThread.h"
 #include "platform/IniFile.h"
+#include "tests/support/FixtureEntries.h"
 #include "tests/support/ModalWindows.h"
 #include "tests/support/PrivateMount.h"
+#include "tests/support/TrashContents.h"
 #include "widgets/CheckTableView.h"
 #include "widgets/HeaderCheckBox.h"
 #include "workflows/DriveChoicePage.h"
 #include "workflows/ResultPage.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -18,25 +21,11 @@
 
 #include <memory>
 
-#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-// Whether the home trash holds a file that came from `path`.
-bool inTrash(const QString& path)
-{
-    const QDir info(qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/Trash/info"));
-    for (const QString& name : info.entryList({QStringLiteral("*.trashinfo")}, QDir::Files)) {
-        QFile file(info.filePath(name));
-        if (file.open(QIODevice::ReadOnly) &&
-            file.readAll().contains(QByteArray("\nPath=" + path.toUtf8() + '\n')))
-            return true;
-    }
-    return false;
-}
 
 // Answers the question before a delete for good with "Delete", and any other box with OK.
 void answerDelete(QWidget* modal)
@@ -204,7 +193,8 @@ TEST_F(DeleteFlowTest, DeleteWithEveryRowUncheckedRecordsZero)
     EXPECT_EQ(m_history.subItem(0, 0), QStringLiteral("[Quick Clean]0  KB  [0 MB ]"));
     // The selection labels still show the totals as selected before the delete.
     EXPECT_EQ(quick()->selectFiles()->text(), QStringLiteral("0"));
-    QTest::qWait(50); // a report box would be up by now
+    // A report box is shown before the delete's last step ends: it would be up by now.
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(modal.boxTexts().isEmpty());
     EXPECT_TRUE(modal.windowTitles().isEmpty());
 }
@@ -235,7 +225,7 @@ TEST_F(DeleteFlowTest, QuickDeleteMovesTheCheckedFilesToTheTrash)
          {QStringLiteral("a.tmp"), QStringLiteral("b.tmp"), QStringLiteral("c.tmp")}) {
         const QString path = root + name;
         EXPECT_EQ(QFile::exists(path), path == keptPath) << name.toStdString();
-        EXPECT_EQ(inTrash(path), path != keptPath) << name.toStdString();
+        EXPECT_EQ(isInTrash(QFile::encodeName(path)), path != keptPath) << name.toStdString();
     }
     // Every checked file went, so the figures are the selection totals.
     expectOverview(QStringLiteral("2"), selected);
@@ -274,7 +264,7 @@ TEST_F(DeleteFlowTest, DeepDeletePermanentlyWithAFileThatCannotGo)
         modal.boxTexts()[1].contains(QStringLiteral("\n  ") + proc + QStringLiteral("uuid")));
 
     EXPECT_FALSE(QFile::exists(root + QStringLiteral("a.tmp")));
-    EXPECT_FALSE(inTrash(root + QStringLiteral("a.tmp")));
+    EXPECT_FALSE(isInTrash(QFile::encodeName(root + QStringLiteral("a.tmp"))));
     EXPECT_TRUE(QFile::exists(proc + QStringLiteral("uuid")));
     // Only the two files really removed are recorded: 3 KiB + 2 KiB.
     expectOverview(QStringLiteral("2"), QStringLiteral("5 KB  [0 MB ]"));
@@ -290,9 +280,7 @@ TEST_F(DeleteFlowTest, NameThatIsNotUtf8IsDeletedByItsExactBytes)
     deleteForGood();
     const QString root = makeTree({});
     const QByteArray name = QFile::encodeName(root) + "bad-\xff\xfe.tmp";
-    const int fd = ::open(name.constData(), O_CREAT | O_WRONLY, 0644);
-    ASSERT_GE(fd, 0);
-    ::close(fd);
+    FixtureEntries::makeFile(name, {});
     quickScan(root);
     ASSERT_EQ(quick()->list().rowCount(), 1);
     ModalWindows modal(answerDelete);
@@ -472,7 +460,7 @@ TEST_F(DeleteFlowTest, DeleteForGoodAsksFirst)
     }
     for (const QString& name : {QStringLiteral("a.tmp"), QStringLiteral("b.tmp")}) {
         EXPECT_FALSE(QFile::exists(root + name));
-        EXPECT_FALSE(inTrash(root + name));
+        EXPECT_FALSE(isInTrash(QFile::encodeName(root + name)));
     }
     expectOverview(QStringLiteral("2"), QStringLiteral("8 KB  [0 MB ]"));
 }

@@ -8,6 +8,7 @@
 #include "workflows/DriveChoicePage.h"
 #include "workflows/ResultPage.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
@@ -187,7 +188,10 @@ TEST_F(CleanRunsTest, SecondQuickCleanWithoutCancelEmptiesTheListAndScansNothing
     expectResetQuickPage(quick());
     EXPECT_EQ(m_runs->ScanWorker(), finished);
     EXPECT_FALSE(quick()->animation()->isPlaying());
-    QTest::qWait(100);
+    // Rows come only from a worker, and the one left has ended: once the queued steps have
+    // run, none can come any more.
+    ASSERT_TRUE(finished->isFinished());
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(quick()->list().rowCount(), 0);
 }
 
@@ -227,7 +231,8 @@ TEST_F(CleanRunsTest, NextWhileAWorkerIsSetShowsTheResultsPageWithoutScanning)
     EXPECT_TRUE(deep()->pauseButton()->isEnabled());
     EXPECT_TRUE(deep()->animation()->isPlaying());
     EXPECT_FALSE(m_overviewButton->isEnabled());
-    QTest::qWait(100);
+    ASSERT_TRUE(finished->isFinished()); // nothing is left to report
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(deep()->list().rowCount(), 0);
     EXPECT_NE(deep()->scanningPath()->text(), QStringLiteral("Scan completed."));
 }
@@ -418,7 +423,7 @@ TEST_F(CleanRunsTest, SelectionLabelsFollowClicksNotKeys)
     view->setCurrentIndex(quick()->list().index(0, 0));
     QTest::keyClick(view, Qt::Key_Space);
     ASSERT_EQ(quick()->list().checkedCount(), 1);
-    QTest::qWait(20);
+    QCoreApplication::sendPostedEvents(); // a click's recount is queued: none is waiting
     EXPECT_EQ(quick()->selectFiles()->text(), QStringLiteral("2"));
 
     // A click anywhere on the list counts the marks as they are now.

@@ -7,9 +7,15 @@
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
+# install_missing_packages [PACKAGE...]: installs those of the packages (by default the ones
+# tools/debian-packages.txt lists) that are missing.
 install_missing_packages() {
     local wanted missing=()
-    wanted=$(grep -v '^#' "$top/tools/debian-packages.txt")
+    if [ $# -gt 0 ]; then
+        wanted="$*"
+    else
+        wanted=$(grep -v '^#' "$top/tools/debian-packages.txt")
+    fi
     for package in $wanted; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
     done

@@ -12,6 +12,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 // Ends the process with exit code 0. Scan and delete workers may still be running and reach
@@ -19,6 +23,11 @@ namespace {
 [[noreturn]] void endProcess()
 {
     std::fflush(nullptr);
+#ifdef __SANITIZE_ADDRESS__
+    // _Exit skips the leak check a sanitized build makes at exit: make it here, failing the
+    // run when memory was lost.
+    __lsan_do_leak_check();
+#endif
     std::_Exit(0);
 }
 

@@ -19,9 +19,11 @@ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
     "$@"
 cmake --build "$build"
 
-# Stop at the first report with its stack; leaks are checked at each process's exit, with
-# the few that third-party libraries leave behind named in the suppressions file.
-export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1
+# Stop at the first report with its stack; a local used after its function returned (a
+# lambda handed to another thread) is caught too, for a few seconds more. Leaks are checked
+# at each process's exit, with the few that third-party libraries leave behind named in the
+# suppressions file.
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$top/tests/sanitizers/lsan.supp:print_suppressions=0
 

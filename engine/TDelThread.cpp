@@ -66,7 +66,7 @@ TDelThread::TDelThread(
     , m_deleteMode(DataFolder::file(DataFiles::SettingsFile))
 {
     watchList();
-    startThread();
+    start();
 }
 
 TDelThread::~TDelThread()

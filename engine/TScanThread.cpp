@@ -29,7 +29,7 @@ TScanThread::TScanThread(const CheckableListModel& roots,
             m_roots += roots.caption(row);
     }
     LoadEnabledPatterns(DataFiles::ScanTypesFile);
-    startThread();
+    start();
 }
 
 TScanThread::~TScanThread()

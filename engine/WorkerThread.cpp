@@ -1,10 +1,5 @@
 #include "engine/WorkerThread.h"
 
-void WorkerThread::startThread()
-{
-    QThread::start();
-}
-
 void WorkerThread::Drop()
 {
     Stop();

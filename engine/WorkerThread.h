@@ -18,8 +18,7 @@ protected:
     WorkerThread() = default;
 
     // Lets the thread run; each worker calls it once, last in its constructor, when run()
-    // has all it needs. Nothing else starts a worker: run again after it has finished, it
-    // would repeat work already done. A different name from QThread::start, so no public
-    // start of this class hides the base's and pretends to guard it.
-    void startThread();
+    // has all it needs. Nobody else may start a worker (run again after it has finished, it
+    // would repeat work already done), so QThread's start is protected here.
+    using QThread::start;
 };

@@ -4,7 +4,7 @@
 #include "app/OverviewPage.h"
 #include "app/StartButton.h"
 #include "app/StatusLabels.h"
-#include "app/WindowColours.h"
+#include "widgets/WindowColours.h"
 #include "platform/DataFiles.h"
 #include "platform/DataFolder.h"
 #include "platform/PlatformError.h"

@@ -39,7 +39,10 @@ GeneralSettingsPage::GeneralSettingsPage(QWidget* parent)
     , m_schedule(new QLabel(CleanSchedule::ScheduleStateText()))
 {
     auto* title = new QLabel(QStringLiteral("General Setting"));
-    title->setStyleSheet(QStringLiteral("color: #1565c0; font-weight: bold;"));
+    title->setObjectName(QStringLiteral("generalSettingTitle")); // coloured by the dialog
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
     auto* line = new QFrame;
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);

@@ -16,8 +16,10 @@
 #include "widgets/CheckListView.h"
 #include "widgets/ErrorBox.h"
 #include "widgets/LinkButton.h"
+#include "widgets/WindowColours.h"
 #include "widgets/WindowFont.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -90,7 +92,9 @@ TForm2option::TForm2option(QWidget* parent)
     line->setFrameShadow(QFrame::Sunken);
     line->setGeometry(10, 436, 636, 2);
 
-    auto* help = new LinkButton(QStringLiteral("Help"), QColor(0x15, 0x65, 0xc0), this);
+    // Coloured by the dialog's style sheet (applyColours), which follows the palette.
+    auto* help = new LinkButton(QStringLiteral("Help"), QColor(), this);
+    help->setObjectName(QStringLiteral("helpLink"));
     help->setFont(windowFont(11, true));
     help->adjustSize();
     help->move(14, 455);
@@ -110,9 +114,32 @@ TForm2option::TForm2option(QWidget* parent)
     connect(m_scanTypes->defaultButton(), &QPushButton::clicked, this, &TForm2option::Button3Click);
     connect(m_history->Clean1(), &QAction::triggered, this, &TForm2option::Clean1Click);
     showPageTitle();
+    applyColours();
 }
 
 TForm2option::~TForm2option() = default;
+
+void TForm2option::applyColours()
+{
+    // The title of the general page and "Help" in the link accent, in the shade that reads on
+    // the palette's backgrounds. From the application's palette, not the dialog's own, which
+    // the style sheet sets.
+    const QColor link =
+        WindowColours::accent(WindowColours::Accent::Link, QApplication::palette(this));
+    const QString sheet =
+        QStringLiteral("QLabel#generalSettingTitle, LinkButton#helpLink { color: %1; }")
+            .arg(link.name());
+    if (sheet != styleSheet())
+        setStyleSheet(sheet);
+}
+
+bool TForm2option::event(QEvent* event)
+{
+    // The desktop's colour scheme changed: the accents follow it.
+    if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange)
+        applyColours();
+    return QDialog::event(event);
+}
 
 QWidget* TForm2option::createHeader()
 {

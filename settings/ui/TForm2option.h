@@ -58,6 +58,7 @@ public:
     void Clean1Click();       // "Clean History Report"
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override; // FormShow
 
 private:
@@ -65,6 +66,7 @@ private:
     QWidget* createScanRootsPage();
     void createPages();
     void showPageTitle();
+    void applyColours();
 
     QTreeWidget* m_tree;
     QStackedWidget* m_pages;

@@ -7,12 +7,14 @@
 #include "settings/ui/ScanTypesPage.h"
 #include "settings/ui/TADDScanTypeFiles.h"
 #include "tests/support/ModalWindows.h"
+#include "tests/support/PaintedContrast.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/UrlRecorder.h"
 #include "widgets/CheckListView.h"
 #include "widgets/CheckTableView.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -20,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -364,4 +367,40 @@ TEST_F(OptionsDialogTest, HelpOpensTheHomePage)
     m_dialog->Label1Click();
     ASSERT_EQ(recorder.urls.size(), 1);
     EXPECT_EQ(recorder.urls[0], QUrl(QStringLiteral("https://vantrel.example")));
+}
+
+// Every text of every page reads against what lies under it, with a light and with a dark
+// colour scheme, and after the scheme changes while the dialog is open.
+TEST_F(OptionsDialogTest, EveryTextReadsWithALightAndADarkPalette)
+{
+    const QPalette original = QApplication::palette();
+    const QPalette light = QApplication::style()->standardPalette();
+    const QPalette dark = PaintedContrast::darkPalette();
+    const struct {
+        const QPalette* atCreation;
+        const QPalette* shown;
+        const char* name;
+    } schemes[] = {
+        {&light, &light, "light"}, {&dark, &dark, "dark"}, {&light, &dark, "dark after light"}};
+    for (const auto& scheme : schemes) {
+        QApplication::setPalette(*scheme.atCreation);
+        createDialog();
+        m_dialog->show();
+        QApplication::setPalette(*scheme.shown);
+        for (const int node : {TForm2option::GeneralSettingsNode, TForm2option::ScanSettingsNode,
+                               TForm2option::ScanTypesNode, TForm2option::HistoryNode}) {
+            m_dialog->selectNode(node);
+            QCoreApplication::processEvents();
+            const QList<PaintedContrast::ShownText> texts =
+                PaintedContrast::shownTexts(m_dialog.get());
+            EXPECT_GE(texts.size(), 3) << scheme.name << ", node " << node;
+            for (const PaintedContrast::ShownText& shown : texts) {
+                EXPECT_GE(PaintedContrast::of(m_dialog.get(), shown), 4.5)
+                    << scheme.name << ", node " << node << ": \"" << shown.text.toStdString()
+                    << '"';
+            }
+        }
+        m_dialog.reset();
+    }
+    QApplication::setPalette(original);
 }

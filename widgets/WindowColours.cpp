@@ -1,4 +1,4 @@
-#include "app/WindowColours.h"
+#include "widgets/WindowColours.h"
 
 #include <QPalette>
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QDir>
+#include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -23,4 +26,20 @@ inline const QString& fuzzFolder()
     static QTemporaryDir folder;
     static const QString path = folder.path() + u'/';
     return path;
+}
+
+// Puts `bytes` into the file at `path`, as the data file the harness reads.
+inline void writeFile(const QString& path, QByteArrayView bytes)
+{
+    QFile out(path);
+    require(out.open(QIODevice::WriteOnly | QIODevice::Truncate), "the file can be written");
+    require(out.write(bytes.data(), bytes.size()) == bytes.size(), "the file is written whole");
+}
+
+// What the file at `path` holds now.
+inline QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    require(file.open(QIODevice::ReadOnly), "the written file can be read");
+    return file.readAll();
 }

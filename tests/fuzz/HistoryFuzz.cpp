@@ -6,8 +6,6 @@
 #include "settings/TwriteH.h"
 #include "tests/fuzz/FuzzCheck.h"
 
-#include <QFile>
-
 #include <algorithm>
 #include <climits>
 
@@ -21,13 +19,6 @@ QStringList rowTexts(const CheckableListModel& list)
     return texts;
 }
 
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    require(file.open(QIODevice::ReadOnly), "the written file can be read");
-    return file.readAll();
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -35,10 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     DataFolder::setOverride(fuzzFolder());
     const QString name = QStringLiteral("scanhistoryfile");
     const QString path = DataFolder::file(name);
-    QFile out(path);
-    require(out.open(QIODevice::WriteOnly | QIODevice::Truncate), "the file can be written");
-    out.write(reinterpret_cast<const char*>(data), qint64(size));
-    out.close();
+    writeFile(path, QByteArrayView(data, qsizetype(size)));
 
     const TwriteH writer;
     CheckableListModel history;

@@ -3,8 +3,6 @@
 #include "platform/IniFile.h"
 #include "tests/fuzz/FuzzCheck.h"
 
-#include <QFile>
-
 #include <fuzzer/FuzzedDataProvider.h>
 
 namespace {
@@ -14,13 +12,6 @@ const QString sections[] = {QStringLiteral("General"), QStringLiteral("Overview"
 const QString keys[] = {QStringLiteral("saveN"),  QStringLiteral("startup"),
                         QStringLiteral("delete"), QStringLiteral("size"),
                         QStringLiteral("max"),    QStringLiteral("fixLasttime")};
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    require(file.open(QIODevice::ReadOnly), "the written file can be read");
-    return file.readAll();
-}
 
 } // namespace
 
@@ -42,10 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         value.chop(1);
 
     const QString path = fuzzFolder() + QStringLiteral("config.ini");
-    QFile out(path);
-    require(out.open(QIODevice::WriteOnly | QIODevice::Truncate), "the file can be written");
-    out.write(file.data(), qint64(file.size()));
-    out.close();
+    writeFile(path, QByteArrayView(file.data(), qsizetype(file.size())));
 
     IniFile ini(path);
     QStringList before;

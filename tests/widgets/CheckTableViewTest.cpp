@@ -1,5 +1,6 @@
 #include "widgets/CheckTableView.h"
 #include "platform/CheckableListModel.h"
+#include "tests/support/AccessibleTree.h"
 #include "widgets/HeaderCheckBox.h"
 
 #include <QAccessible>
@@ -23,21 +24,6 @@ QList<CheckableListModel::Row> rows(int count)
     for (int i = 0; i < count; ++i)
         made.append({true, QStringLiteral("f%1").arg(i), {QStringLiteral("x")}});
     return made;
-}
-
-// The first interface under `root`, depth first, with this role and name.
-QAccessibleInterface* findAccessible(QAccessibleInterface* root, QAccessible::Role role,
-                                     const QString& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->role() == role && root->text(QAccessible::Name) == name)
-        return root;
-    for (int i = 0; i < root->childCount(); ++i) {
-        if (QAccessibleInterface* found = findAccessible(root->child(i), role, name))
-            return found;
-    }
-    return nullptr;
 }
 
 // A list in a window, with a button after it in the Tab order.

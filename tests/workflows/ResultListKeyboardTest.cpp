@@ -1,3 +1,4 @@
+#include "tests/support/AccessibleTree.h"
 #include "tests/workflows/CleanRunsFixture.h"
 #include "widgets/CheckTableView.h"
 #include "widgets/HeaderCheckBox.h"
@@ -8,21 +9,6 @@
 #include <QTest>
 
 namespace {
-
-// The first interface under `root`, depth first, with this role and name.
-QAccessibleInterface* findAccessible(QAccessibleInterface* root, QAccessible::Role role,
-                                     const QString& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->role() == role && root->text(QAccessible::Name) == name)
-        return root;
-    for (int i = 0; i < root->childCount(); ++i) {
-        if (QAccessibleInterface* found = findAccessible(root->child(i), role, name))
-            return found;
-    }
-    return nullptr;
-}
 
 class ResultListKeyboardTest : public CleanRunsTest {
 protected:

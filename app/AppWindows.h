@@ -1,31 +1,31 @@
 #pragma once
 
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 
 #include <memory>
 
-class TADDScanTypeFiles;
-class TAboutForm;
-class TForm2option;
+class AddScanTypeDialog;
+class AboutWindow;
+class OptionsDialog;
 
 // Every window of the application, created once in a fixed order and kept until the
 // process ends: the main window, the options dialog, the about window and the add-type
 // dialog. Each window's creation step runs completely before the next window's.
 class AppWindows final {
 public:
-    explicit AppWindows(TForm1::Hooks hooks = TForm1::defaultHooks());
+    explicit AppWindows(MainWindow::Hooks hooks = MainWindow::defaultHooks());
     ~AppWindows();
     AppWindows(const AppWindows&) = delete;
     AppWindows& operator=(const AppWindows&) = delete;
 
-    TForm1& mainWindow() const { return *m_main; }
-    TForm2option& options() const { return *m_options; }
-    TAboutForm& about() const { return *m_about; }
-    TADDScanTypeFiles& addType() const { return *m_addType; }
+    MainWindow& mainWindow() const { return *m_main; }
+    OptionsDialog& options() const { return *m_options; }
+    AboutWindow& about() const { return *m_about; }
+    AddScanTypeDialog& addType() const { return *m_addType; }
 
 private:
-    std::unique_ptr<TForm2option> m_options;
-    std::unique_ptr<TForm1> m_main;
-    std::unique_ptr<TAboutForm> m_about;
-    std::unique_ptr<TADDScanTypeFiles> m_addType;
+    std::unique_ptr<OptionsDialog> m_options;
+    std::unique_ptr<MainWindow> m_main;
+    std::unique_ptr<AboutWindow> m_about;
+    std::unique_ptr<AddScanTypeDialog> m_addType;
 };

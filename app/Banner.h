@@ -16,8 +16,8 @@ public:
 
     QLabel* LabelProducts() const { return m_product; }
     QLabel* LabelVar() const { return m_version; }
-    LinkButton* Label12() const { return m_about; } // "About"
-    LinkButton* Label16() const { return m_help; }  // "Help"
+    LinkButton* aboutLink() const { return m_about; } // "About"
+    LinkButton* helpLink() const { return m_help; }   // "Help"
 
 private:
     QLabel* m_product;

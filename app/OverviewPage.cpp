@@ -63,7 +63,7 @@ QGroupBox* OverviewPage::createStatusGroup()
     underlined.setUnderline(true);
     // The health word's green comes from the window's style sheet, by the label's name.
     const Row rows[] = {
-        {"status-health", "Current  State:", "Label1Level", &m_status.Label1Level, "Well ",
+        {"status-health", "Current  State:", "healthWord", &m_status.healthWord, "Well ",
          windowFont(19, true)},
         {"status-time", "Last Clear:", "LabelLatetime", &m_status.LabelLatetime, "2009-05-02 12:00",
          underlined},

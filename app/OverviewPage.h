@@ -19,11 +19,11 @@ public:
     explicit OverviewPage(QWidget* parent = nullptr);
 
     StatusLabels statusLabels() const { return m_status; }
-    StartButton* fastSpeedButton() const { return m_quickStart; }
-    StartButton* DepthSpeedButton() const { return m_deepStart; }
-    LinkButton* Label2() const { return m_generalLink; } // "General Settings"
-    LinkButton* Label15() const { return m_typesLink; }  // "Scan Type Settings"
-    LinkButton* Label4() const { return m_historyLink; } // "View History Report"
+    StartButton* quickStartButton() const { return m_quickStart; }
+    StartButton* deepStartButton() const { return m_deepStart; }
+    LinkButton* generalSettingsLink() const { return m_generalLink; } // "General Settings"
+    LinkButton* scanTypesLink() const { return m_typesLink; }         // "Scan Type Settings"
+    LinkButton* historyLink() const { return m_historyLink; }         // "View History Report"
 
 private:
     QGroupBox* createStatusGroup();

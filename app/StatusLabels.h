@@ -7,7 +7,7 @@ struct StatusLabels {
     QLabel* LabelPPn;      // "Processed:"
     QLabel* LabelJfcM;     // "Cleaned:"
     QLabel* LabelLatetime; // "Last Clear:"
-    QLabel* Label1Level;   // "Current  State:"
+    QLabel* healthWord;    // "Current  State:"
 };
 
 // Puts the status stored in config.ini into the labels, exactly as the readers return it.

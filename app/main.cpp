@@ -1,6 +1,6 @@
 #include "app/AppWindows.h"
-#include "platform/SingleInstanceLock.h"
-#include "platform/TerminationSignals.h"
+#include "platform/desktop/SingleInstanceLock.h"
+#include "platform/desktop/TerminationSignals.h"
 #include "Product.h"
 #include "widgets/Artwork.h"
 #include "widgets/WindowFont.h"
@@ -55,11 +55,11 @@ int main(int argc, char* argv[])
                      &endProcess);
 
     AppWindows windows;
-    TForm1& mainWindow = windows.mainWindow();
+    MainWindow& mainWindow = windows.mainWindow();
     // The session manager's request ends the event loop once it has had its answer.
     QObject::connect(
         &application, &QGuiApplication::commitDataRequest, &mainWindow,
-        [&mainWindow](QSessionManager&) { mainWindow.QueryEndSession(); }, Qt::DirectConnection);
+        [&mainWindow](QSessionManager&) { mainWindow.endSession(); }, Qt::DirectConnection);
 
     // Centred on the desktop; a window manager may still place it as its user prefers.
     const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();

@@ -6,9 +6,9 @@
 // Prints one line: "seconds S matches M directories D bytes B peak-mb P", where P is the
 // growth of the resident set over the walk (peak minus the size before it began).
 #include "engine/ScanReport.h"
-#include "engine/TScanThread.h"
-#include "platform/CheckableListModel.h"
-#include "platform/DataFolder.h"
+#include "engine/ScanWorker.h"
+#include "platform/desktop/DataFolder.h"
+#include "platform/models/CheckableListModel.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -55,7 +55,7 @@ int main(int argc, char* argv[])
     qint64 bytes = 0;
     QElapsedTimer clock;
     clock.start();
-    auto* worker = new TScanThread(
+    auto* worker = new ScanWorker(
         roots,
         [&](const ScanReport& report) {
             if (!report.Finished) {

@@ -15,9 +15,9 @@
 // With --stall, "max_stall_ms" is the longest gap between two turns of the event loop; the
 // meter wakes the loop every millisecond, so timings are taken without it.
 #include "engine/ScanReport.h"
-#include "platform/CheckableListModel.h"
-#include "platform/DataFolder.h"
-#include "platform/IniFile.h"
+#include "platform/desktop/DataFolder.h"
+#include "platform/models/CheckableListModel.h"
+#include "platform/text/IniFile.h"
 #include "widgets/CheckTableView.h"
 #include "widgets/HeaderCheckBox.h"
 #include "workflows/CleanRuns.h"
@@ -123,7 +123,7 @@ public:
         QObject::connect(
             m_runs, &CleanRuns::runPagesOpened, m_outer, [this] { m_outer->setCurrentIndex(1); },
             Qt::DirectConnection);
-        m_outer->addWidget(m_runs->PageControl1());
+        m_outer->addWidget(m_runs->pages());
         const QString clip = QStringLiteral(BRUSHWINDER_BIN_DIR "/scan.avi");
         if (QFile::exists(clip))
             m_runs->OpenClips(clip);
@@ -134,7 +134,7 @@ public:
     }
 
     CleanRuns& runs() { return *m_runs; }
-    ResultPage& quick() { return *m_runs->TabSheet1(); }
+    ResultPage& quick() { return *m_runs->quickPage(); }
     QWidget& window() { return m_window; }
 
     void setRoot(const QString& root)
@@ -149,7 +149,7 @@ public:
         setRoot(root);
         QElapsedTimer clock;
         clock.start();
-        m_runs->fastSpeedButtonClick();
+        m_runs->quickCleanClicked();
         bool grabbed = grabFolder.isEmpty();
         runEventLoop([&] {
             if (!grabbed && quick().list().rowCount() > 50) {
@@ -176,9 +176,9 @@ public:
         answer.start(0);
         QElapsedTimer clock;
         clock.start();
-        m_runs->fastSPDeleteClick();
+        m_runs->quickDeleteClicked();
         answer.stop();
-        runEventLoop([this] { return !m_runs->DeleteWorker(); });
+        runEventLoop([this] { return !m_runs->deleteWorker(); });
         return clock.nsecsElapsed() / 1e9;
     }
 
@@ -242,7 +242,7 @@ int rowsMode(int count)
 {
     BenchWindow window;
     window.quick().list(); // the page exists before the clock starts
-    window.runs().fastSpeedButtonClick();
+    window.runs().quickCleanClicked();
     StallMeter stall;
     stall.start();
     QElapsedTimer clock;
@@ -255,12 +255,12 @@ int rowsMode(int count)
         report.Directory = QStringLiteral("/home/user/.cache/thumbnails/large/d%1/").arg(i / 1000);
         report.FileName = QStringLiteral("file-%1.tmp").arg(i);
         report.Size = 1000 + i % 100000;
-        window.runs().FastScanResult(report);
+        window.runs().quickScanResult(report);
         if (i % Batch == Batch - 1)
             QCoreApplication::processEvents();
     }
     report.Finished = true;
-    window.runs().FastScanResult(report);
+    window.runs().quickScanResult(report);
     QCoreApplication::processEvents();
     print("add_s", clock.nsecsElapsed() / 1e9);
 

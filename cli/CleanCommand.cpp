@@ -9,8 +9,8 @@
 #include "cli/StatusLine.h"
 #include "engine/DeleteFailures.h"
 #include "engine/DeleteMode.h"
-#include "platform/DataFiles.h"
-#include "platform/EntryDeleter.h"
+#include "platform/desktop/DataFiles.h"
+#include "platform/fs/EntryDeleter.h"
 #include "platform/PlatformError.h"
 #include "settings/CleanTotalsText.h"
 

@@ -1,31 +1,34 @@
 #include "cli/CleanRecord.h"
 
-#include "platform/CheckableListModel.h"
-#include "platform/DataFiles.h"
+#include "platform/desktop/DataFiles.h"
+#include "platform/models/CheckableListModel.h"
 #include "settings/CleanTotalsText.h"
+#include "settings/ConfigFile.h"
 #include "settings/HistoryLength.h"
-#include "settings/TwriteH.h"
+#include "settings/ScanHistory.h"
 
 void RecordClean(bool deepClean, qint64 removedCount, qint64 removedKiB)
 {
     const QString sizeText = CleanTotalsText::sizeText(removedCount, removedKiB);
-    const TwriteH status;
+    const ConfigFile status;
     status.WriteLastCleanTime(DataFiles::SettingsFile);
     status.WriteCleanTotals(sizeText, CleanTotalsText::countText(removedCount),
                             DataFiles::SettingsFile);
 
+    const ScanHistory scanHistory;
     CheckableListModel history;
-    status.LoadHistory(DataFiles::HistoryFile, history);
-    status.AddHistoryRow(deepClean ? QStringLiteral("Deep Clean") : QStringLiteral("Quick Clean"),
-                         sizeText, history);
-    TwriteH::GeneralSettings settings;
+    scanHistory.LoadHistory(DataFiles::HistoryFile, history);
+    scanHistory.AddHistoryRow(deepClean ? QStringLiteral("Deep Clean")
+                                        : QStringLiteral("Quick Clean"),
+                              sizeText, history);
+    ConfigFile::GeneralSettings settings;
     status.LoadGeneralSettings(DataFiles::SettingsFile, settings);
-    status.SaveHistory(HistoryLength::rowLimit(settings.historyLength), DataFiles::HistoryFile,
-                       history);
+    scanHistory.SaveHistory(HistoryLength::rowLimit(settings.historyLength), DataFiles::HistoryFile,
+                            history);
 }
 
 void CheckHistoryReadable()
 {
     CheckableListModel history;
-    TwriteH().LoadHistory(DataFiles::HistoryFile, history);
+    ScanHistory().LoadHistory(DataFiles::HistoryFile, history);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ScannedEntry.h"
+#include "platform/fs/ScannedEntry.h"
 
 #include <QString>
 

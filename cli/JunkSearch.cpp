@@ -9,10 +9,10 @@
 #include "engine/MatchAllPattern.h"
 #include "engine/ScanRoots.h"
 #include "engine/ScanTypeList.h"
-#include "platform/CheckableListModel.h"
-#include "platform/DataFiles.h"
-#include "platform/DataFolder.h"
-#include "platform/TextLines.h"
+#include "platform/desktop/DataFiles.h"
+#include "platform/desktop/DataFolder.h"
+#include "platform/models/CheckableListModel.h"
+#include "platform/text/TextLines.h"
 
 #include <QDateTime>
 #include <QDir>

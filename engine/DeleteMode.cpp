@@ -1,7 +1,7 @@
 #include "engine/DeleteMode.h"
 
-#include "platform/DataFolder.h"
-#include "platform/IniFile.h"
+#include "platform/desktop/DataFolder.h"
+#include "platform/text/IniFile.h"
 
 #include <QFile>
 

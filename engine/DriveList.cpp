@@ -1,7 +1,7 @@
 #include "engine/DriveList.h"
 
-#include "platform/CheckableListModel.h"
-#include "platform/RegionalFormat.h"
+#include "platform/desktop/RegionalFormat.h"
+#include "platform/models/CheckableListModel.h"
 
 #include <QFile>
 #include <QSet>

@@ -1,6 +1,6 @@
 #include "engine/FileDate.h"
 
-#include "platform/RegionalFormat.h"
+#include "platform/desktop/RegionalFormat.h"
 
 #include <algorithm>
 #include <ctime>

@@ -1,7 +1,7 @@
 #include "engine/FolderScan.h"
 
 #include "engine/FileDate.h"
-#include "platform/OpenFolder.h"
+#include "platform/fs/OpenFolder.h"
 
 #include <QFile>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/ScanReport.h"
-#include "platform/TrashFolderSet.h"
-#include "platform/WalkPath.h"
-#include "platform/WildcardSet.h"
+#include "engine/WildcardSet.h"
+#include "platform/fs/WalkPath.h"
+#include "platform/trash/TrashFolderSet.h"
 
 #include <QByteArray>
 #include <QString>

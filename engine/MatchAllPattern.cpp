@@ -1,8 +1,8 @@
 #include "engine/MatchAllPattern.h"
 
 #include "engine/ScanTypeList.h"
-#include "platform/DataFolder.h"
-#include "platform/TextLines.h"
+#include "platform/desktop/DataFolder.h"
+#include "platform/text/TextLines.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #include "engine/ScanRoots.h"
 
-#include "platform/CheckableListModel.h"
-#include "platform/Environment.h"
+#include "platform/desktop/Environment.h"
+#include "platform/models/CheckableListModel.h"
 
 namespace {
 

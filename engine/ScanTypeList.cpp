@@ -1,9 +1,9 @@
 #include "engine/ScanTypeList.h"
 
 #include "engine/MatchAllPattern.h"
-#include "platform/CheckableListModel.h"
-#include "platform/DataFolder.h"
-#include "platform/TextLines.h"
+#include "platform/desktop/DataFolder.h"
+#include "platform/models/CheckableListModel.h"
+#include "platform/text/TextLines.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/CheckableListModel.h"
+#include "platform/models/CheckableListModel.h"
 
 #include <QChar>
 #include <QString>

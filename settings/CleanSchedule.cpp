@@ -1,7 +1,7 @@
 #include "settings/CleanSchedule.h"
 
-#include "platform/Environment.h"
-#include "platform/TextLines.h"
+#include "platform/desktop/Environment.h"
+#include "platform/text/TextLines.h"
 
 #include <QFile>
 

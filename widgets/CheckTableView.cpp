@@ -1,6 +1,6 @@
 #include "widgets/CheckTableView.h"
 
-#include "platform/CheckableListModel.h"
+#include "platform/models/CheckableListModel.h"
 #include "widgets/CutCellToolTip.h"
 
 #include <QHeaderView>

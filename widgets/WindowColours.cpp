@@ -58,7 +58,7 @@ QString styleSheet(const QPalette& palette)
     const QColor pressed = mix(base, highlight, 0.25);
 
     return QStringLiteral(R"(
-TForm1 { background: %1; color: %2; }
+MainWindow { background: %1; color: %2; }
 QGroupBox {
     background: %3; color: %4; border: 1px solid %5; border-radius: 6px; margin-top: 9px;
     font: bold 13px;
@@ -71,19 +71,19 @@ QGroupBox::title {
     background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 %7, stop: 1 %8);
     border-right: 1px solid %5;
 }
-#SpeedButton1, #SpeedButton2 {
+#overviewButton, #settingsButton {
     background: %3; color: %4; border: 1px solid %5; border-radius: 6px;
 }
-#SpeedButton1:hover, #SpeedButton2:hover { background: %9; border-color: %10; }
-#SpeedButton1:pressed, #SpeedButton2:pressed { background: %11; }
-#SpeedButton1:disabled, #SpeedButton2:disabled { color: %12; }
+#overviewButton:hover, #settingsButton:hover { background: %9; border-color: %10; }
+#overviewButton:pressed, #settingsButton:pressed { background: %11; }
+#overviewButton:disabled, #settingsButton:disabled { color: %12; }
 StartButton {
     background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 %3, stop: 1 %13);
     border: 1px solid %5; border-radius: 8px;
 }
 StartButton:hover { border-color: %10; background: %9; }
 StartButton:pressed { background: %11; }
-#Label1Level, StartButton QLabel#title { color: %14; }
+#healthWord, StartButton QLabel#title { color: %14; }
 StartButton QLabel#subtitle { color: %15; }
 #recommend { color: %16; }
 )")

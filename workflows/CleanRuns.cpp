@@ -1,9 +1,9 @@
 #include "workflows/CleanRuns.h"
 
+#include "engine/DeleteWorker.h"
 #include "engine/DriveList.h"
-#include "engine/TDelThread.h"
-#include "engine/TScanThread.h"
-#include "platform/CheckableListModel.h"
+#include "engine/ScanWorker.h"
+#include "platform/models/CheckableListModel.h"
 #include "widgets/AnimateControl.h"
 #include "widgets/ErrorBox.h"
 #include "widgets/HeaderCheckBox.h"
@@ -39,31 +39,32 @@ const ResultPageSetup DeepSetup{.nameCaption = QStringLiteral("          File na
 
 } // namespace
 
-CleanRuns::CleanRuns(QWidget& pageHolder, const CheckableListModel& ListViewScanpath,
-                     CheckableListModel& ListViewHistory, QObject* parent)
+CleanRuns::CleanRuns(QWidget& pageHolder, const CheckableListModel& scanRoots,
+                     CheckableListModel& historyList, QObject* parent)
     : QObject(parent)
     , m_pages(new QStackedWidget(&pageHolder))
     , m_quick(new ResultPage(QuickSetup, m_pages))
     , m_driveChoice(new DriveChoicePage(m_pages))
     , m_deep(new ResultPage(DeepSetup, m_pages))
-    , m_scanRoots(ListViewScanpath)
-    , m_history(ListViewHistory)
+    , m_scanRoots(scanRoots)
+    , m_history(historyList)
 {
     m_pages->addWidget(m_quick);
     m_pages->addWidget(m_driveChoice);
     m_pages->addWidget(m_deep);
 
-    connect(m_quick->cancelButton(), &QPushButton::clicked, this, &CleanRuns::SpeedButton6Click);
-    connect(m_deep->cancelButton(), &QPushButton::clicked, this, &CleanRuns::SpeedButton6Click);
-    connect(m_quick->pauseButton(), &QPushButton::clicked, this, &CleanRuns::fastSPsuspendClick);
-    connect(m_quick->continueButton(), &QPushButton::clicked, this, &CleanRuns::fastSPagainClick);
-    connect(m_quick->deleteButton(), &QPushButton::clicked, this, &CleanRuns::fastSPDeleteClick);
-    connect(m_deep->pauseButton(), &QPushButton::clicked, this, &CleanRuns::SpeedButtonPClick);
-    connect(m_deep->continueButton(), &QPushButton::clicked, this, &CleanRuns::SetscanAgainClick);
-    connect(m_deep->deleteButton(), &QPushButton::clicked, this, &CleanRuns::setScanDeleteClick);
-    connect(m_driveChoice->selectAllBox(), &QCheckBox::clicked, this, &CleanRuns::ADCHboxClick);
-    connect(m_driveChoice->nextButton(), &QPushButton::clicked, this,
-            &CleanRuns::SpeedButton4Click);
+    connect(m_quick->cancelButton(), &QPushButton::clicked, this, &CleanRuns::cancelRunClicked);
+    connect(m_deep->cancelButton(), &QPushButton::clicked, this, &CleanRuns::cancelRunClicked);
+    connect(m_quick->pauseButton(), &QPushButton::clicked, this, &CleanRuns::quickPauseClicked);
+    connect(m_quick->continueButton(), &QPushButton::clicked, this,
+            &CleanRuns::quickContinueClicked);
+    connect(m_quick->deleteButton(), &QPushButton::clicked, this, &CleanRuns::quickDeleteClicked);
+    connect(m_deep->pauseButton(), &QPushButton::clicked, this, &CleanRuns::deepPauseClicked);
+    connect(m_deep->continueButton(), &QPushButton::clicked, this, &CleanRuns::deepContinueClicked);
+    connect(m_deep->deleteButton(), &QPushButton::clicked, this, &CleanRuns::deepDeleteClicked);
+    connect(m_driveChoice->selectAllBox(), &QCheckBox::clicked, this,
+            &CleanRuns::selectAllDrivesClicked);
+    connect(m_driveChoice->nextButton(), &QPushButton::clicked, this, &CleanRuns::nextClicked);
 }
 
 void CleanRuns::guarded(void (CleanRuns::*step)())
@@ -84,60 +85,60 @@ void CleanRuns::OpenClips(const QString& path)
 
 // Handlers
 
-void CleanRuns::fastSpeedButtonClick()
+void CleanRuns::quickCleanClicked()
 {
     guarded(&CleanRuns::startQuickClean);
 }
-void CleanRuns::DepthSpeedButtonClick()
+void CleanRuns::deepCleanClicked()
 {
     guarded(&CleanRuns::chooseDrives);
 }
-void CleanRuns::SpeedButton4Click()
+void CleanRuns::nextClicked()
 {
     guarded(&CleanRuns::startDeepClean);
 }
-void CleanRuns::fastSPsuspendClick()
+void CleanRuns::quickPauseClicked()
 {
     guarded(&CleanRuns::pause, *m_quick);
 }
-void CleanRuns::fastSPagainClick()
+void CleanRuns::quickContinueClicked()
 {
     guarded(&CleanRuns::resume, *m_quick);
 }
-void CleanRuns::SpeedButtonPClick()
+void CleanRuns::deepPauseClicked()
 {
     guarded(&CleanRuns::pause, *m_deep);
 }
-void CleanRuns::SetscanAgainClick()
+void CleanRuns::deepContinueClicked()
 {
     guarded(&CleanRuns::resume, *m_deep);
 }
-void CleanRuns::SpeedButton6Click()
+void CleanRuns::cancelRunClicked()
 {
     guarded(&CleanRuns::cancel);
 }
 
-void CleanRuns::ADCHboxClick()
+void CleanRuns::selectAllDrivesClicked()
 {
     m_driveChoice->drives().setAllChecked(m_driveChoice->selectAllBox()->isChecked());
 }
 
-void CleanRuns::FastScanResult(const ScanReport& report)
+void CleanRuns::quickScanResult(const ScanReport& report)
 {
     scanResult(*m_quick, report);
 }
 
-void CleanRuns::SetScanResult(const ScanReport& report)
+void CleanRuns::deepScanResult(const ScanReport& report)
 {
     scanResult(*m_deep, report);
 }
 
-void CleanRuns::FastScanFolder(const QString& directory)
+void CleanRuns::quickScanFolder(const QString& directory)
 {
     m_quick->showFolder(directory);
 }
 
-void CleanRuns::SetScanFolder(const QString& directory)
+void CleanRuns::deepScanFolder(const QString& directory)
 {
     m_deep->showFolder(directory);
 }
@@ -161,7 +162,7 @@ void CleanRuns::startQuickClean()
         return;
     // Started before the worker: without a clip the start ends here and nothing is scanned.
     m_quick->animation()->play();
-    createScanWorker(m_scanRoots, &CleanRuns::FastScanResult, &CleanRuns::FastScanFolder);
+    createScanWorker(m_scanRoots, &CleanRuns::quickScanResult, &CleanRuns::quickScanFolder);
 }
 
 void CleanRuns::chooseDrives()
@@ -181,7 +182,7 @@ void CleanRuns::startDeepClean()
     if (!ownedByDeleteWorker(*m_deep))
         m_deep->clearList();
     if (!m_scanWorker)
-        createScanWorker(drives, &CleanRuns::SetScanResult, &CleanRuns::SetScanFolder);
+        createScanWorker(drives, &CleanRuns::deepScanResult, &CleanRuns::deepScanFolder);
     m_pages->setCurrentIndex(DeepResults);
     emit runStarted();
     m_deep->deleteButton()->setEnabled(false);
@@ -204,7 +205,7 @@ void CleanRuns::createScanWorker(const CheckableListModel& roots,
                                  void (CleanRuns::*onScanDirectory)(const QString&))
 {
     const quint64 worker = m_scanWorkers + 1;
-    m_scanWorker = new TScanThread(
+    m_scanWorker = new ScanWorker(
         roots,
         [this, worker, onScanResult](const ScanReport& report) {
             if (worker == m_scanWorkers)

@@ -11,8 +11,8 @@ class CheckableListModel;
 class DriveChoicePage;
 class QWidget;
 class ResultPage;
-class TDelThread;
-class TScanThread;
+class DeleteWorker;
+class ScanWorker;
 struct ScanReport;
 
 // The Quick Clean and Deep Clean runs of the main window: their pages, the one scan worker
@@ -34,47 +34,47 @@ class CleanRuns final : public QObject {
 public:
     // The pages are made children of `pageHolder`, the window's widget that shows them; the
     // window's error boxes come up over its window. The runs read the Quick Clean roots
-    // from `ListViewScanpath` and add each clean to `ListViewHistory`; both must outlive
+    // from `scanRoots` and add each clean to `historyList`; both must outlive
     // them.
-    CleanRuns(QWidget& pageHolder, const CheckableListModel& ListViewScanpath,
-              CheckableListModel& ListViewHistory, QObject* parent = nullptr);
+    CleanRuns(QWidget& pageHolder, const CheckableListModel& scanRoots,
+              CheckableListModel& historyList, QObject* parent = nullptr);
 
     // Inner pages: 0 Quick Clean results, 1 Deep Clean drive choice, 2 Deep Clean results.
-    QStackedWidget* PageControl1() const { return m_pages; }
-    ResultPage* TabSheet1() const { return m_quick; }
-    DriveChoicePage* TabSheet4() const { return m_driveChoice; }
-    ResultPage* TabSheet2() const { return m_deep; }
+    QStackedWidget* pages() const { return m_pages; }
+    ResultPage* quickPage() const { return m_quick; }
+    DriveChoicePage* driveChoicePage() const { return m_driveChoice; }
+    ResultPage* deepPage() const { return m_deep; }
 
     // Gives both animations their clip (Quick Clean's first); throws "Cannot open AVI".
     void OpenClips(const QString& path);
 
-    TScanThread* ScanWorker() const { return m_scanWorker; }
-    TDelThread* DeleteWorker() const { return m_deleteWorker; }
+    ScanWorker* scanWorker() const { return m_scanWorker; }
+    DeleteWorker* deleteWorker() const { return m_deleteWorker; }
 
     // Runs
-    void fastSpeedButtonClick();
-    void DepthSpeedButtonClick();
-    void ADCHboxClick();
-    void SpeedButton4Click();
-    void fastSPsuspendClick();
-    void fastSPagainClick();
-    void SpeedButtonPClick();
-    void SetscanAgainClick();
-    void SpeedButton6Click();
+    void quickCleanClicked();
+    void deepCleanClicked();
+    void selectAllDrivesClicked();
+    void nextClicked();
+    void quickPauseClicked();
+    void quickContinueClicked();
+    void deepPauseClicked();
+    void deepContinueClicked();
+    void cancelRunClicked();
 
     // Receivers of the current scan worker
-    void FastScanResult(const ScanReport& report);
-    void SetScanResult(const ScanReport& report);
-    void FastScanFolder(const QString& directory);
-    void SetScanFolder(const QString& directory);
+    void quickScanResult(const ScanReport& report);
+    void deepScanResult(const ScanReport& report);
+    void quickScanFolder(const QString& directory);
+    void deepScanFolder(const QString& directory);
 
     // Delete flow
-    void fastSPDeleteClick();
-    void setScanDeleteClick();
-    void FastDeleting(const QString& path);
-    void SetDeleting(const QString& path);
-    void FastDeleteDone(bool finished);
-    void SetDeleteDone(bool finished);
+    void quickDeleteClicked();
+    void deepDeleteClicked();
+    void quickDeleting(const QString& path);
+    void deepDeleting(const QString& path);
+    void quickDeleteDone(bool finished);
+    void deepDeleteDone(bool finished);
 
 signals:
     // A Quick Clean start or a Deep Clean drive choice turned to the run pages; the window
@@ -126,8 +126,8 @@ private:
     const CheckableListModel& m_scanRoots;
     CheckableListModel& m_history;
 
-    TScanThread* m_scanWorker = nullptr;
-    TDelThread* m_deleteWorker = nullptr;
+    ScanWorker* m_scanWorker = nullptr;
+    DeleteWorker* m_deleteWorker = nullptr;
     ResultPage* m_deletePage = nullptr; // whose list the delete worker works on
     // Every worker created gets the next number; its reports reach the receivers only while
     // that number is the newest, so reports of a dropped worker are ignored once a newer

@@ -3,11 +3,12 @@
 #include "workflows/CleanRuns.h"
 
 #include "engine/DeleteMode.h"
-#include "engine/TDelThread.h"
-#include "platform/CheckableListModel.h"
-#include "platform/DataFiles.h"
+#include "engine/DeleteWorker.h"
+#include "platform/desktop/DataFiles.h"
+#include "platform/models/CheckableListModel.h"
 #include "platform/PlatformError.h"
-#include "settings/TwriteH.h"
+#include "settings/ConfigFile.h"
+#include "settings/ScanHistory.h"
 #include "workflows/DeleteReportBox.h"
 #include "workflows/PermanentDeleteQuestion.h"
 #include "workflows/ResultPage.h"
@@ -20,31 +21,31 @@
 #include <algorithm>
 
 namespace {
-const QString SettingsFile = DataFiles::SettingsFile;
+const QString SettingsFileName = DataFiles::SettingsFile;
 }
 
-void CleanRuns::fastSPDeleteClick()
+void CleanRuns::quickDeleteClicked()
 {
     guarded(&CleanRuns::quickDelete);
 }
-void CleanRuns::setScanDeleteClick()
+void CleanRuns::deepDeleteClicked()
 {
     guarded(&CleanRuns::deepDelete);
 }
 
-void CleanRuns::FastDeleting(const QString& path)
+void CleanRuns::quickDeleting(const QString& path)
 {
     deleting(*m_quick, path);
 }
-void CleanRuns::SetDeleting(const QString& path)
+void CleanRuns::deepDeleting(const QString& path)
 {
     deleting(*m_deep, path);
 }
-void CleanRuns::FastDeleteDone(bool finished)
+void CleanRuns::quickDeleteDone(bool finished)
 {
     deleteDone(*m_quick, finished);
 }
-void CleanRuns::SetDeleteDone(bool finished)
+void CleanRuns::deepDeleteDone(bool finished)
 {
     deleteDone(*m_deep, finished);
 }
@@ -55,7 +56,7 @@ void CleanRuns::quickDelete()
         return;
     m_quick->cancelButton()->setEnabled(false);
     m_quick->deleteButton()->setEnabled(false);
-    createDeleteWorker(*m_quick, &CleanRuns::FastDeleting, &CleanRuns::FastDeleteDone);
+    createDeleteWorker(*m_quick, &CleanRuns::quickDeleting, &CleanRuns::quickDeleteDone);
 }
 
 void CleanRuns::deepDelete()
@@ -64,7 +65,7 @@ void CleanRuns::deepDelete()
         return;
     m_deep->cancelButton()->setEnabled(false);
     if (!m_deleteWorker)
-        createDeleteWorker(*m_deep, &CleanRuns::SetDeleting, &CleanRuns::SetDeleteDone);
+        createDeleteWorker(*m_deep, &CleanRuns::deepDeleting, &CleanRuns::deepDeleteDone);
     m_deep->deleteButton()->setEnabled(false);
 }
 
@@ -73,7 +74,7 @@ void CleanRuns::deepDelete()
 // nothing can be lost.
 bool CleanRuns::confirmDelete(ResultPage& page)
 {
-    if (ReadDeleteMode(SettingsFile))
+    if (ReadDeleteMode(SettingsFileName))
         return true;
     // The labels lag behind check marks changed with the keyboard: the question and the
     // page show the selection the worker will find.
@@ -98,7 +99,7 @@ void CleanRuns::createDeleteWorker(ResultPage& page, void (CleanRuns::*onDeletin
     m_failures.clear();
     const quint64 worker = m_deleteWorkers + 1;
     const auto current = [this, worker] { return m_deleteWorker && worker == m_deleteWorkers; };
-    m_deleteWorker = new TDelThread(
+    m_deleteWorker = new DeleteWorker(
         page.list(),
         [this, current, onDeleting](const QString& path) {
             if (current())
@@ -163,16 +164,16 @@ void CleanRuns::deleteDone(ResultPage& page, bool finished)
 QString CleanRuns::recordClean(const ResultPage& page)
 {
     const QString sizeText = ResultTexts::selectedSizeText(m_removedCount, m_removedKiB);
-    const TwriteH status;
+    const ConfigFile status;
     QString error;
     try {
-        status.WriteLastCleanTime(SettingsFile);
+        status.WriteLastCleanTime(SettingsFileName);
         status.WriteCleanTotals(sizeText, ResultTexts::selectedCountText(m_removedCount),
-                                SettingsFile);
+                                SettingsFileName);
     } catch (const PlatformError& failure) {
         error = failure.message();
     }
     // The files are gone whether config.ini took it or not: the history keeps the clean.
-    status.AddHistoryRow(page.setup().historyType, sizeText, m_history);
+    ScanHistory().AddHistoryRow(page.setup().historyType, sizeText, m_history);
     return error;
 }

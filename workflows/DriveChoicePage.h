@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "platform/CheckableListModel.h"
+#include "platform/models/CheckableListModel.h"
 
 class CheckListView;
 class HeaderCheckBox;

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "platform/CheckableListModel.h"
+#include "platform/models/CheckableListModel.h"
 #include "workflows/FolderLabel.h"
 
 class AnimateControl;

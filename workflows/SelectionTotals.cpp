@@ -1,6 +1,6 @@
 #include "workflows/SelectionTotals.h"
 
-#include "platform/CheckableListModel.h"
+#include "platform/models/CheckableListModel.h"
 #include "workflows/ResultTexts.h"
 
 SelectionTotals::SelectionTotals(CheckableListModel& list, QObject* parent)

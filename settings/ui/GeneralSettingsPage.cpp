@@ -1,6 +1,6 @@
 #include "settings/ui/GeneralSettingsPage.h"
 
-#include "platform/AutostartEntry.h"
+#include "platform/desktop/AutostartEntry.h"
 #include "platform/PlatformError.h"
 #include "Product.h"
 #include "settings/CleanSchedule.h"
@@ -101,12 +101,12 @@ void GeneralSettingsPage::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
-TwriteH::GeneralSettings GeneralSettingsPage::settings() const
+ConfigFile::GeneralSettings GeneralSettingsPage::settings() const
 {
     return {m_historyLength->currentText(), m_startup->isChecked(), m_toTrash->isChecked()};
 }
 
-void GeneralSettingsPage::setSettings(const TwriteH::GeneralSettings& settings)
+void GeneralSettingsPage::setSettings(const ConfigFile::GeneralSettings& settings)
 {
     m_historyLength->setEditText(settings.historyLength);
     m_startup->setChecked(settings.startup);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/TwriteH.h"
+#include "settings/ConfigFile.h"
 
 #include <QWidget>
 
@@ -19,16 +19,16 @@ public:
     explicit GeneralSettingsPage(QWidget* parent = nullptr);
 
     // What the controls show, and showing given values.
-    TwriteH::GeneralSettings settings() const;
-    void setSettings(const TwriteH::GeneralSettings& settings);
+    ConfigFile::GeneralSettings settings() const;
+    void setSettings(const ConfigFile::GeneralSettings& settings);
     // Throws PlatformError naming the field when "Save the last" is not a whole number
     // from 0 to 9999, with the field focused for the correction.
     void checkHistoryLength() const;
 
-    QComboBox* ComboBox1() const { return m_historyLength; }
-    QCheckBox* CheckBoxStartup() const { return m_startup; }
-    QRadioButton* RadioButtonDeleteT() const { return m_toTrash; }
-    QRadioButton* RadioButtonDeleteOK() const { return m_permanently; }
+    QComboBox* historyLengthBox() const { return m_historyLength; }
+    QCheckBox* startupBox() const { return m_startup; }
+    QRadioButton* trashButton() const { return m_toTrash; }
+    QRadioButton* permanentButton() const { return m_permanently; }
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,6 +1,6 @@
 #include "settings/ui/HistoryPage.h"
 
-#include "platform/CheckableListModel.h"
+#include "platform/models/CheckableListModel.h"
 #include "widgets/CheckTableView.h"
 
 #include <QHeaderView>

@@ -18,8 +18,8 @@ public:
 
     CheckableListModel* list() const { return m_list; }
     CheckTableView* view() const { return m_view; }
-    QMenu* PopupMenuClean() const { return m_popup; }
-    QAction* Clean1() const { return m_clean; }
+    QMenu* contextMenu() const { return m_popup; }
+    QAction* clearHistoryAction() const { return m_clean; }
 
 private:
     CheckableListModel* m_list;

@@ -1,6 +1,6 @@
 #include "settings/ui/ScanTypesPage.h"
 
-#include "platform/CheckableListModel.h"
+#include "platform/models/CheckableListModel.h"
 #include "settings/ScanTypeText.h"
 #include "widgets/CheckTableView.h"
 #include "widgets/ErrorBox.h"

@@ -1,7 +1,7 @@
 #include "tests/app/AppFixture.h"
 
 #include "app/OverviewPage.h"
-#include "platform/AutostartEntry.h"
+#include "platform/desktop/AutostartEntry.h"
 
 #include <QFile>
 #include <QLabel>
@@ -23,12 +23,12 @@ void AppTest::TearDown()
 void AppTest::start()
 {
     m_windows = std::make_unique<AppWindows>(
-        TForm1::Hooks{[this] { ++m_terminations; }, [this] { return m_trayAvailable; }});
+        MainWindow::Hooks{[this] { ++m_terminations; }, [this] { return m_trayAvailable; }});
 }
 
 QString AppTest::statusText(QLabel* StatusLabels::*label) const
 {
-    return (mainWindow().TabShee1Main()->statusLabels().*label)->text();
+    return (mainWindow().overviewPage()->statusLabels().*label)->text();
 }
 
 QString AppTest::autostartEntry() const

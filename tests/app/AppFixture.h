@@ -19,8 +19,8 @@ protected:
     // Creates the windows as the application's start does.
     void start();
 
-    TForm1& mainWindow() const { return m_windows->mainWindow(); }
-    TForm2option& options() const { return m_windows->options(); }
+    MainWindow& mainWindow() const { return m_windows->mainWindow(); }
+    OptionsDialog& options() const { return m_windows->options(); }
     QString statusText(QLabel* StatusLabels::*label) const;
     QString autostartEntry() const;
 

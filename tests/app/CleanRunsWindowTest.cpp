@@ -1,9 +1,9 @@
 #include "tests/app/AppFixture.h"
 
-#include "engine/TDelThread.h"
-#include "engine/TScanThread.h"
-#include "platform/CheckableListModel.h"
-#include "settings/ui/TForm2option.h"
+#include "engine/DeleteWorker.h"
+#include "engine/ScanWorker.h"
+#include "platform/models/CheckableListModel.h"
+#include "settings/ui/OptionsDialog.h"
 #include "tests/support/FixtureEntries.h"
 #include "workflows/CleanRuns.h"
 #include "workflows/ResultPage.h"
@@ -24,7 +24,7 @@ protected:
         AppTest::SetUp();
         start();
         mainWindow().show();
-        QObject::connect(&mainWindow(), &TForm1::scanBalloonShown, &mainWindow(),
+        QObject::connect(&mainWindow(), &MainWindow::scanBalloonShown, &mainWindow(),
                          [this](const QString& title, const QString& text) {
                              m_balloons += title + u'/' + text;
                          });
@@ -35,7 +35,7 @@ protected:
     {
         const QString root = TestEnvironment::makeFolder(QStringLiteral("tree"));
         FixtureEntries::makeFileOfSize(QFile::encodeName(root + QStringLiteral("/a.tmp")), 3000);
-        CheckableListModel& roots = *options().ListViewScanpath();
+        CheckableListModel& roots = *options().scanRoots();
         roots.clear();
         roots.appendRow({true, root + u'/', {QStringLiteral("userprofile")}});
         return root;
@@ -43,15 +43,16 @@ protected:
 
     bool waitForScanEnd() const
     {
-        const QPointer<TScanThread> worker = runs().ScanWorker();
+        const QPointer<ScanWorker> worker = runs().scanWorker();
         return worker && QTest::qWaitFor([&] { return !worker || worker->isFinished(); }, 20000) &&
-               runs().TabSheet1()->scanningPath()->text() == QStringLiteral("Scan completed.");
+               runs().quickPage()->scanningPath()->text() == QStringLiteral("Scan completed.");
     }
 
     CleanRuns& runs() const { return *mainWindow().cleanRuns(); }
     bool navigationEnabled() const
     {
-        return mainWindow().SpeedButton1()->isEnabled() && mainWindow().SpeedButton2()->isEnabled();
+        return mainWindow().overviewButton()->isEnabled() &&
+               mainWindow().settingsButton()->isEnabled();
     }
 
     QStringList m_balloons;
@@ -61,23 +62,23 @@ TEST_F(CleanRunsWindowTest, AQuickCleanTurnsTheWindowAndItsDeleteShowsTheNewStat
 {
     const QString root = setMatchingRoot();
     mainWindow().close(); // the tray icon shows from the first close on
-    mainWindow().N9Click();
-    EXPECT_EQ(mainWindow().PageControlName()->currentIndex(), 1);
-    EXPECT_FALSE(mainWindow().SpeedButton1()->isEnabled());
-    EXPECT_FALSE(mainWindow().SpeedButton2()->isEnabled());
+    mainWindow().trayQuickCleanClicked();
+    EXPECT_EQ(mainWindow().pages()->currentIndex(), 1);
+    EXPECT_FALSE(mainWindow().overviewButton()->isEnabled());
+    EXPECT_FALSE(mainWindow().settingsButton()->isEnabled());
     ASSERT_TRUE(waitForScanEnd());
     EXPECT_EQ(m_balloons,
               QStringList{QStringLiteral("Tips/Scanning has been completed, please clean up!")});
 
-    runs().fastSPDeleteClick();
-    const QPointer<TDelThread> worker = runs().DeleteWorker();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !runs().DeleteWorker(); }, 20000));
+    runs().quickDeleteClicked();
+    const QPointer<DeleteWorker> worker = runs().deleteWorker();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !runs().deleteWorker(); }, 20000));
     EXPECT_FALSE(QFile::exists(root + QStringLiteral("/a.tmp")));
-    EXPECT_EQ(mainWindow().PageControlName()->currentIndex(), 0);
+    EXPECT_EQ(mainWindow().pages()->currentIndex(), 0);
     EXPECT_TRUE(navigationEnabled());
     EXPECT_EQ(statusText(&StatusLabels::LabelPPn), QStringLiteral("1"));
     EXPECT_EQ(statusText(&StatusLabels::LabelJfcM), QStringLiteral("3 KB  [0 MB ]"));
-    EXPECT_EQ(statusText(&StatusLabels::Label1Level), QStringLiteral("Best"));
+    EXPECT_EQ(statusText(&StatusLabels::healthWord), QStringLiteral("Best"));
     // The dropped worker deletes itself once its thread ends; the window must outlive it.
     EXPECT_TRUE(QTest::qWaitFor([&] { return worker.isNull(); }, 10000));
 }
@@ -85,11 +86,11 @@ TEST_F(CleanRunsWindowTest, AQuickCleanTurnsTheWindowAndItsDeleteShowsTheNewStat
 TEST_F(CleanRunsWindowTest, NoBalloonBeforeTheTrayIconShows)
 {
     setMatchingRoot();
-    ASSERT_FALSE(mainWindow().TrayIcon1()->isVisible());
-    mainWindow().cleanRuns()->fastSpeedButtonClick();
+    ASSERT_FALSE(mainWindow().trayIcon()->isVisible());
+    mainWindow().cleanRuns()->quickCleanClicked();
     ASSERT_TRUE(waitForScanEnd());
-    EXPECT_TRUE(runs().TabSheet1()->deleteButton()->isEnabled());
+    EXPECT_TRUE(runs().quickPage()->deleteButton()->isEnabled());
     EXPECT_TRUE(m_balloons.isEmpty());
-    runs().SpeedButton6Click();
+    runs().cancelRunClicked();
     EXPECT_TRUE(navigationEnabled());
 }

@@ -1,8 +1,8 @@
 #include "tests/app/AppFixture.h"
 
-#include "platform/CheckableListModel.h"
-#include "platform/TextLines.h"
-#include "settings/ui/TForm2option.h"
+#include "platform/models/CheckableListModel.h"
+#include "platform/text/TextLines.h"
+#include "settings/ui/OptionsDialog.h"
 #include "tests/support/ModalWindows.h"
 #include "tests/support/UrlRecorder.h"
 #include "workflows/CleanRuns.h"
@@ -51,7 +51,7 @@ protected:
     void addHistoryRows(int count)
     {
         for (int row = 1; row <= count; ++row)
-            options().ListViewHistory()->appendRow(
+            options().historyList()->appendRow(
                 {false, QStringLiteral("time %1").arg(row), {QStringLiteral("[Quick Clean]1 KB")}});
     }
 
@@ -63,23 +63,23 @@ protected:
 
 TEST_F(MainWindowTest, CloseHidesToTheTrayAndTheTrayBringsItBack)
 {
-    TForm1& window = mainWindow();
-    window.PageControlName()->setCurrentIndex(1);
-    EXPECT_FALSE(window.TrayIcon1()->isVisible());
+    MainWindow& window = mainWindow();
+    window.pages()->setCurrentIndex(1);
+    EXPECT_FALSE(window.trayIcon()->isVisible());
 
     EXPECT_FALSE(window.close());
     EXPECT_FALSE(window.isVisible());
-    EXPECT_TRUE(window.TrayIcon1()->isVisible());
+    EXPECT_TRUE(window.trayIcon()->isVisible());
     EXPECT_EQ(m_terminations, 0);
 
-    emit window.TrayIcon1()->activated(QSystemTrayIcon::Trigger);
+    emit window.trayIcon()->activated(QSystemTrayIcon::Trigger);
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(window.PageControlName()->currentIndex(), 1);
-    EXPECT_TRUE(window.TrayIcon1()->isVisible());
+    EXPECT_EQ(window.pages()->currentIndex(), 1);
+    EXPECT_TRUE(window.trayIcon()->isVisible());
 
     window.close();
     EXPECT_FALSE(window.isVisible());
-    menuItem(window.PopupMenuSystem(), QStringLiteral("&Open"))->trigger();
+    menuItem(window.trayMenu(), QStringLiteral("&Open"))->trigger();
     EXPECT_TRUE(window.isVisible());
 }
 
@@ -91,13 +91,13 @@ TEST_F(MainWindowTest, WithoutANotificationAreaCloseReportsItAndKeepsTheWindow)
     EXPECT_EQ(modal.boxTexts(),
               QStringList{QStringLiteral("Cannot create shell notification icon.")});
     EXPECT_TRUE(mainWindow().isVisible());
-    EXPECT_FALSE(mainWindow().TrayIcon1()->isVisible());
+    EXPECT_FALSE(mainWindow().trayIcon()->isVisible());
 }
 
 TEST_F(MainWindowTest, TrayMenuItemsInOrder)
 {
-    const QMenu* menu = mainWindow().PopupMenuSystem();
-    EXPECT_EQ(menu, mainWindow().TrayIcon1()->contextMenu());
+    const QMenu* menu = mainWindow().trayMenu();
+    EXPECT_EQ(menu, mainWindow().trayIcon()->contextMenu());
     EXPECT_EQ(menuTexts(menu),
               (QStringList{QStringLiteral("&Open"), QStringLiteral("-"), QStringLiteral("Start"),
                            QStringLiteral("Options"), QStringLiteral("-"),
@@ -109,23 +109,23 @@ TEST_F(MainWindowTest, TrayMenuItemsInOrder)
 
 TEST_F(MainWindowTest, TrayStartItemsBringTheWindowBackOnTheirPage)
 {
-    options().ListViewScanpath()->setAllChecked(false); // the start goes no further than its page
+    options().scanRoots()->setAllChecked(false); // the start goes no further than its page
     mainWindow().close();
-    menuItem(mainWindow().PopupMenuSystem(), QStringLiteral("Quick Clean"))->trigger();
+    menuItem(mainWindow().trayMenu(), QStringLiteral("Quick Clean"))->trigger();
     EXPECT_TRUE(mainWindow().isVisible());
-    EXPECT_EQ(mainWindow().PageControlName()->currentIndex(), 1);
-    EXPECT_EQ(mainWindow().cleanRuns()->PageControl1()->currentIndex(), 0);
-    mainWindow().cleanRuns()->SpeedButton6Click(); // Cancel
+    EXPECT_EQ(mainWindow().pages()->currentIndex(), 1);
+    EXPECT_EQ(mainWindow().cleanRuns()->pages()->currentIndex(), 0);
+    mainWindow().cleanRuns()->cancelRunClicked(); // Cancel
 
     mainWindow().close();
-    menuItem(mainWindow().PopupMenuSystem(), QStringLiteral("Deep Clean"))->trigger();
+    menuItem(mainWindow().trayMenu(), QStringLiteral("Deep Clean"))->trigger();
     EXPECT_TRUE(mainWindow().isVisible());
-    EXPECT_EQ(mainWindow().PageControlName()->currentIndex(), 1);
-    EXPECT_EQ(mainWindow().cleanRuns()->PageControl1()->currentIndex(), 1);
-    EXPECT_EQ(mainWindow().cleanRuns()->ScanWorker(), nullptr);
+    EXPECT_EQ(mainWindow().pages()->currentIndex(), 1);
+    EXPECT_EQ(mainWindow().cleanRuns()->pages()->currentIndex(), 1);
+    EXPECT_EQ(mainWindow().cleanRuns()->scanWorker(), nullptr);
 
-    mainWindow().SpeedButton1()->click();
-    EXPECT_EQ(mainWindow().PageControlName()->currentIndex(), 0);
+    mainWindow().overviewButton()->click();
+    EXPECT_EQ(mainWindow().pages()->currentIndex(), 0);
 }
 
 TEST_F(MainWindowTest, LinksOpenTheOptionsAtTheirPageAndSettingsAsItWasLeft)
@@ -133,21 +133,22 @@ TEST_F(MainWindowTest, LinksOpenTheOptionsAtTheirPageAndSettingsAsItWasLeft)
     QList<std::pair<int, int>> shown; // page, tree node
     ModalWindows modal([&](QWidget* dialog) {
         ASSERT_EQ(dialog, &options());
-        QTreeWidget* tree = options().TreeView1();
+        QTreeWidget* tree = options().tree();
         int node = 0;
         for (QTreeWidgetItemIterator it(tree); *it && *it != tree->currentItem(); ++it)
             ++node;
-        shown += {options().PageControl1()->currentIndex(), node};
-        options().SpeedButton3Click();
+        shown += {options().pages()->currentIndex(), node};
+        options().cancelClicked();
     });
-    const QList<std::pair<void (TForm1::*)(), int>> links{{&TForm1::Label15Click, 2},
-                                                          {&TForm1::Label4Click, 3},
-                                                          {&TForm1::Label2Click, 0},
-                                                          {&TForm1::Label4Click, 3}};
+    const QList<std::pair<void (MainWindow::*)(), int>> links{
+        {&MainWindow::scanTypeSettingsClicked, 2},
+        {&MainWindow::historyReportClicked, 3},
+        {&MainWindow::generalSettingsClicked, 0},
+        {&MainWindow::historyReportClicked, 3}};
     for (const auto& [link, page] : links)
         (mainWindow().*link)();
-    mainWindow().SpeedButton2()->click();
-    menuItem(mainWindow().PopupMenuSystem(), QStringLiteral("Options"))->trigger();
+    mainWindow().settingsButton()->click();
+    menuItem(mainWindow().trayMenu(), QStringLiteral("Options"))->trigger();
 
     EXPECT_EQ(shown, (QList<std::pair<int, int>>{{2, 2}, {3, 3}, {0, 0}, {3, 3}, {3, 3}, {3, 3}}));
 }
@@ -155,7 +156,7 @@ TEST_F(MainWindowTest, LinksOpenTheOptionsAtTheirPageAndSettingsAsItWasLeft)
 TEST_F(MainWindowTest, ExitSavesTheNewestRowsThenEnds)
 {
     addHistoryRows(45);
-    menuItem(mainWindow().PopupMenuSystem(), QStringLiteral("Exit"))->trigger();
+    menuItem(mainWindow().trayMenu(), QStringLiteral("Exit"))->trigger();
 
     const QStringList lines = savedHistory();
     ASSERT_EQ(lines.size(), 30);
@@ -171,10 +172,10 @@ TEST_F(MainWindowTest, ExitWithAStoredWordForTheHistoryLengthKeepsThirtyRowsAndE
     m_windows.reset();
     writeDataFile(QStringLiteral("config.ini"), "[General]\r\nsaveN=abc\r\n");
     start();
-    ASSERT_EQ(options().ComboBox1()->currentText(), QStringLiteral("abc"));
+    ASSERT_EQ(options().historyLengthBox()->currentText(), QStringLiteral("abc"));
     addHistoryRows(31);
     ModalWindows modal;
-    mainWindow().N5Click();
+    mainWindow().exitClicked();
 
     EXPECT_TRUE(modal.boxTexts().isEmpty()) << modal.boxTexts().join(u'|').toStdString();
     const QStringList lines = savedHistory();
@@ -187,11 +188,11 @@ TEST_F(MainWindowTest, AHistoryLengthEditedAndCancelledStillCountsAtExit)
 {
     addHistoryRows(8);
     ModalWindows modal([this](QWidget*) {
-        options().ComboBox1()->setEditText(QStringLiteral("5"));
-        options().SpeedButton3Click();
+        options().historyLengthBox()->setEditText(QStringLiteral("5"));
+        options().cancelClicked();
     });
-    mainWindow().SpeedButton2Click();
-    mainWindow().N5Click();
+    mainWindow().settingsClicked();
+    mainWindow().exitClicked();
 
     const QStringList lines = savedHistory();
     ASSERT_EQ(lines.size(), 5);
@@ -204,7 +205,7 @@ TEST_F(MainWindowTest, TheEndOfTheSessionEndsWithoutSaving)
     writeDataFile(QStringLiteral("scanhistoryfile"), "old|[Deep Clean]2 KB\r\n");
     addHistoryRows(2);
     mainWindow().close();
-    mainWindow().QueryEndSession();
+    mainWindow().endSession();
     EXPECT_EQ(m_terminations, 1);
     EXPECT_EQ(readDataFile(QStringLiteral("scanhistoryfile")), "old|[Deep Clean]2 KB\r\n");
 }
@@ -212,11 +213,11 @@ TEST_F(MainWindowTest, TheEndOfTheSessionEndsWithoutSaving)
 TEST_F(MainWindowTest, WebLinksAndTheRecommendationMail)
 {
     UrlRecorder recorder;
-    mainWindow().Label12Click();
-    mainWindow().Label16Click();
-    menuItem(mainWindow().PopupMenuSystem(), QStringLiteral("About us"))->trigger();
-    mainWindow().recommendClick();
-    menuItem(mainWindow().PopupMenuSystem(), QStringLiteral("Tell a firend"))->trigger();
+    mainWindow().aboutClicked();
+    mainWindow().helpClicked();
+    menuItem(mainWindow().trayMenu(), QStringLiteral("About us"))->trigger();
+    mainWindow().tellAFriendClicked();
+    menuItem(mainWindow().trayMenu(), QStringLiteral("Tell a firend"))->trigger();
 
     ASSERT_EQ(recorder.urls.size(), 5);
     EXPECT_EQ(recorder.urls[0], QUrl(QStringLiteral("https://vantrel.example")));
@@ -230,7 +231,7 @@ TEST_F(MainWindowTest, WebLinksAndTheRecommendationMail)
         "Brushwinder has received very positive reviews from publications such as Forbes, CNET "
         "and PC Magazine.It will keep your PC cleanly and running smoother than ever.You can "
         "download it for free at  https://vantrel.example/download.html");
-    EXPECT_EQ(TForm1::recommendationMail(), mail);
+    EXPECT_EQ(MainWindow::recommendationMail(), mail);
     EXPECT_EQ(recorder.urls[3], QUrl(mail));
     EXPECT_EQ(recorder.urls[3].query(QUrl::FullyDecoded), mail.mid(8));
     EXPECT_EQ(recorder.urls[4], recorder.urls[3]);

@@ -1,5 +1,5 @@
+#include "app/MainWindow.h"
 #include "app/OverviewPage.h"
-#include "app/TForm1.h"
 #include "tests/app/AppFixture.h"
 
 #include <QAccessible>
@@ -13,7 +13,7 @@ struct ValueCase {
 };
 
 const ValueCase valueCases[] = {
-    {&StatusLabels::Label1Level, "Current  State:"},
+    {&StatusLabels::healthWord, "Current  State:"},
     {&StatusLabels::LabelLatetime, "Last Clear:"},
     {&StatusLabels::LabelPPn, "Processed:"},
     {&StatusLabels::LabelJfcM, "Cleaned:"},
@@ -27,7 +27,7 @@ const ValueCase valueCases[] = {
 TEST_F(AppTest, OverviewValuesReadAsTheirTextsLabelledByTheirCaptions)
 {
     start();
-    const StatusLabels labels = mainWindow().TabShee1Main()->statusLabels();
+    const StatusLabels labels = mainWindow().overviewPage()->statusLabels();
     for (const ValueCase& c : valueCases) {
         QLabel* value = labels.*c.value;
         const QString caption = QString::fromLatin1(c.caption);

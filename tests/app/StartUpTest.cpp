@@ -1,12 +1,12 @@
 #include "tests/app/AppFixture.h"
 
+#include "app/AboutWindow.h"
 #include "app/Banner.h"
-#include "app/TAboutForm.h"
-#include "platform/AutostartEntry.h"
-#include "platform/CheckableListModel.h"
+#include "platform/desktop/AutostartEntry.h"
+#include "platform/models/CheckableListModel.h"
 #include "Product.h"
 #include "settings/ui/GeneralSettingsPage.h"
-#include "settings/ui/TForm2option.h"
+#include "settings/ui/OptionsDialog.h"
 #include "tests/support/ModalWindows.h"
 #include "widgets/AnimateControl.h"
 #include "workflows/CleanRuns.h"
@@ -27,7 +27,7 @@ const struct {
     QLabel* StatusLabels::*label;
     const char* initialText;
 } StatusRows[] = {
-    {&StatusLabels::Label1Level, "Well "},
+    {&StatusLabels::healthWord, "Well "},
     {&StatusLabels::LabelLatetime, "2009-05-02 12:00"},
     {&StatusLabels::LabelPPn, "LabelPPn  problems "},
     {&StatusLabels::LabelJfcM, "LabelJfcM Junk files"},
@@ -41,31 +41,31 @@ TEST_F(AppTest, StartWithoutSettingsFile)
     start();
     EXPECT_TRUE(modal.boxTexts().isEmpty());
 
-    TForm1& window = mainWindow();
+    MainWindow& window = mainWindow();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Vantrel Brushwinder"));
     EXPECT_EQ(window.size(), QSize(744, 568));
     EXPECT_EQ(window.banner()->LabelVar()->text(), QStringLiteral("Ver ") + Product::version());
     EXPECT_EQ(window.banner()->LabelProducts()->text(), QStringLiteral("Vantrel Brushwinder"));
-    EXPECT_EQ(window.PageControlName()->currentIndex(), 0);
-    EXPECT_EQ(window.cleanRuns()->PageControl1()->currentIndex(), 0);
-    EXPECT_TRUE(window.cleanRuns()->TabSheet1()->animation()->hasClip());
-    EXPECT_TRUE(window.cleanRuns()->TabSheet2()->animation()->hasClip());
+    EXPECT_EQ(window.pages()->currentIndex(), 0);
+    EXPECT_EQ(window.cleanRuns()->pages()->currentIndex(), 0);
+    EXPECT_TRUE(window.cleanRuns()->quickPage()->animation()->hasClip());
+    EXPECT_TRUE(window.cleanRuns()->deepPage()->animation()->hasClip());
 
     EXPECT_EQ(statusText(&StatusLabels::LabelPPn), QString());
     EXPECT_EQ(statusText(&StatusLabels::LabelJfcM), QString());
     EXPECT_EQ(statusText(&StatusLabels::LabelLatetime), QString());
-    EXPECT_EQ(statusText(&StatusLabels::Label1Level), QStringLiteral("Bad"));
+    EXPECT_EQ(statusText(&StatusLabels::healthWord), QStringLiteral("Bad"));
 
-    EXPECT_FALSE(window.TrayIcon1()->isVisible());
-    EXPECT_FALSE(window.TrayIcon1()->icon().isNull());
-    EXPECT_EQ(window.TrayIcon1()->toolTip(), QStringLiteral("Vantrel Brushwinder "));
+    EXPECT_FALSE(window.trayIcon()->isVisible());
+    EXPECT_FALSE(window.trayIcon()->icon().isNull());
+    EXPECT_EQ(window.trayIcon()->toolTip(), QStringLiteral("Vantrel Brushwinder "));
     EXPECT_TRUE(autostartEntry().contains(QStringLiteral("\nExec=\"") +
                                           QCoreApplication::applicationFilePath() + u'"'));
 
     // The options dialog was created after the main window and has loaded its lists.
-    EXPECT_EQ(options().ComboBox1()->currentText(), QStringLiteral("30"));
-    EXPECT_EQ(options().ListViewScanType()->rowCount(), 1);
-    EXPECT_EQ(options().ListViewScanpath()->checkedCount(), 4);
+    EXPECT_EQ(options().historyLengthBox()->currentText(), QStringLiteral("30"));
+    EXPECT_EQ(options().scanTypes()->rowCount(), 1);
+    EXPECT_EQ(options().scanRoots()->checkedCount(), 4);
 
     EXPECT_EQ(m_windows->about().windowTitle(), QStringLiteral("AboutForm"));
     EXPECT_EQ(m_windows->about().size(), QSize(422, 232));
@@ -87,8 +87,8 @@ TEST_F(AppTest, StartShowsTheStoredStatus)
     EXPECT_EQ(statusText(&StatusLabels::LabelPPn), QStringLiteral("12"));
     EXPECT_EQ(statusText(&StatusLabels::LabelJfcM), QStringLiteral("1.50 MB"));
     EXPECT_EQ(statusText(&StatusLabels::LabelLatetime), QString::fromLatin1(lastClean));
-    EXPECT_EQ(statusText(&StatusLabels::Label1Level), QStringLiteral("Best"));
-    EXPECT_EQ(options().ComboBox1()->currentText(), QStringLiteral("7"));
+    EXPECT_EQ(statusText(&StatusLabels::healthWord), QStringLiteral("Best"));
+    EXPECT_EQ(options().historyLengthBox()->currentText(), QStringLiteral("7"));
 }
 
 TEST_F(AppTest, WithoutTheClipOneErrorAndTheRestOfTheStartIsSkipped)
@@ -99,17 +99,17 @@ TEST_F(AppTest, WithoutTheClipOneErrorAndTheRestOfTheStartIsSkipped)
     start();
 
     EXPECT_EQ(modal.boxTexts(), QStringList{QStringLiteral("Cannot open AVI.")});
-    TForm1& window = mainWindow();
+    MainWindow& window = mainWindow();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Vantrel Brushwinder"));
     EXPECT_EQ(window.banner()->LabelVar()->text(), QStringLiteral("Ver ") + Product::version());
-    EXPECT_EQ(window.PageControlName()->currentIndex(), 0);
+    EXPECT_EQ(window.pages()->currentIndex(), 0);
     for (const auto& row : StatusRows)
         EXPECT_EQ(statusText(row.label), QString::fromLatin1(row.initialText));
     EXPECT_EQ(autostartEntry(), QString());
-    EXPECT_FALSE(window.cleanRuns()->TabSheet1()->animation()->hasClip());
-    EXPECT_FALSE(window.cleanRuns()->TabSheet2()->animation()->hasClip());
+    EXPECT_FALSE(window.cleanRuns()->quickPage()->animation()->hasClip());
+    EXPECT_FALSE(window.cleanRuns()->deepPage()->animation()->hasClip());
     // The windows after the main one are created and loaded as usual.
-    EXPECT_EQ(options().ComboBox1()->currentText(), QStringLiteral("7"));
+    EXPECT_EQ(options().historyLengthBox()->currentText(), QStringLiteral("7"));
     EXPECT_EQ(m_windows->about().windowTitle(), QStringLiteral("AboutForm"));
 }
 
@@ -123,7 +123,7 @@ TEST_F(AppTest, AMalformedLastCleanTimeStopsTheStatusWhereItFails)
     ASSERT_EQ(modal.boxTexts().size(), 1);
     EXPECT_EQ(statusText(&StatusLabels::LabelPPn), QStringLiteral("5"));
     EXPECT_EQ(statusText(&StatusLabels::LabelJfcM), QStringLiteral("1 KB"));
-    EXPECT_EQ(statusText(&StatusLabels::Label1Level), QStringLiteral("Well "));
+    EXPECT_EQ(statusText(&StatusLabels::healthWord), QStringLiteral("Well "));
     EXPECT_EQ(statusText(&StatusLabels::LabelLatetime), QStringLiteral("2009-05-02 12:00"));
     EXPECT_EQ(autostartEntry(), QString());
 }
@@ -135,17 +135,17 @@ TEST_F(AppTest, AStartWritesTheAutostartEntryOnlyWhenTheSettingWantsIt)
     start();
     ASSERT_NE(autostartEntry(), QString()) << "the first start, no settings yet";
 
-    options().generalSettingsPage()->CheckBoxStartup()->setChecked(false);
-    options().SpeedButton2Click();
+    options().generalSettingsPage()->startupBox()->setChecked(false);
+    options().okClicked();
     ASSERT_EQ(autostartEntry(), QString());
 
     m_windows.reset();
     start();
     EXPECT_EQ(autostartEntry(), QString());
-    EXPECT_FALSE(options().generalSettingsPage()->CheckBoxStartup()->isChecked());
+    EXPECT_FALSE(options().generalSettingsPage()->startupBox()->isChecked());
 
-    options().generalSettingsPage()->CheckBoxStartup()->setChecked(true);
-    options().SpeedButton2Click();
+    options().generalSettingsPage()->startupBox()->setChecked(true);
+    options().okClicked();
     m_windows.reset();
     QFile::remove(AutostartEntry::path(QStringLiteral("Vantrel Brushwinder")));
     start();

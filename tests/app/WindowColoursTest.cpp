@@ -1,4 +1,4 @@
-#include "app/TForm1.h"
+#include "app/MainWindow.h"
 #include "tests/app/AppFixture.h"
 #include "tests/support/PaintedContrast.h"
 #include "workflows/CleanRuns.h"
@@ -20,7 +20,7 @@ protected:
     // Every text on every page of the main window reads against what lies under it.
     void expectEveryTextReads(const char* scheme)
     {
-        TForm1& window = mainWindow();
+        MainWindow& window = mainWindow();
         window.show();
         const struct {
             int outer, inner;
@@ -30,8 +30,8 @@ protected:
                      {1, 1, "drive choice"},
                      {1, 2, "Deep Clean results"}};
         for (const auto& page : pages) {
-            window.PageControlName()->setCurrentIndex(page.outer);
-            window.cleanRuns()->PageControl1()->setCurrentIndex(page.inner);
+            window.pages()->setCurrentIndex(page.outer);
+            window.cleanRuns()->pages()->setCurrentIndex(page.inner);
             QCoreApplication::processEvents();
             const QList<PaintedContrast::ShownText> texts = PaintedContrast::shownTexts(&window);
             EXPECT_GE(texts.size(), 5) << page.name;

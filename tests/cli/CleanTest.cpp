@@ -1,9 +1,9 @@
 // brushwinder clean: what it removes, how it asks, and how it records a clean.
 #include "tests/cli/CliFixture.h"
 
-#include "platform/DataFolder.h"
-#include "platform/RegionalFormat.h"
-#include "settings/TwriteH.h"
+#include "platform/desktop/DataFolder.h"
+#include "platform/desktop/RegionalFormat.h"
+#include "settings/ConfigFile.h"
 #include "tests/support/FixtureEntries.h"
 #include "tests/support/TrashContents.h"
 
@@ -50,7 +50,7 @@ TEST_F(CliTest, CleanWithYesMovesTheMatchesToTheTrashAndRecordsTheCleanAsTheWind
     EXPECT_TRUE(exists(kept));
 
     const ReadingDataFolder data(programFolder());
-    const TwriteH status;
+    const ConfigFile status;
     const QString settings = QStringLiteral("config.ini");
     EXPECT_EQ(status.ReadCleanedSize(settings), QStringLiteral("3 KB  [0 MB ]"));
     EXPECT_EQ(status.ReadProcessedCount(settings), QStringLiteral("2"));

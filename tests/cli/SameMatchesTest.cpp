@@ -1,9 +1,9 @@
 // The window and the command line find the same files in the same tree.
 #include "tests/cli/CliFixture.h"
 
-#include "engine/TScanThread.h"
-#include "platform/CheckableListModel.h"
-#include "platform/DataFolder.h"
+#include "engine/ScanWorker.h"
+#include "platform/desktop/DataFolder.h"
+#include "platform/models/CheckableListModel.h"
 
 #include <QFile>
 #include <QTest>
@@ -29,7 +29,7 @@ TEST_F(CliTest, CommandLineFindsWhatTheWindowsScanWorkerFinds)
     roots.appendRow({true, QFile::decodeName(m_tree), {}});
     QList<QByteArray> windowPaths;
     bool finished = false;
-    auto* worker = new TScanThread(
+    auto* worker = new ScanWorker(
         roots,
         [&](const ScanReport& report) {
             if (report.Finished)

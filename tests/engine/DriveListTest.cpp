@@ -1,5 +1,5 @@
 #include "engine/DriveList.h"
-#include "platform/CheckableListModel.h"
+#include "platform/models/CheckableListModel.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
 #include "engine/FileDate.h"
-#include "platform/RegionalFormat.h"
+#include "platform/desktop/RegionalFormat.h"
 
 #include <gtest/gtest.h>
 

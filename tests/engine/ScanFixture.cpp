@@ -1,7 +1,7 @@
 #include "tests/engine/ScanFixture.h"
 
-#include "engine/TScanThread.h"
-#include "platform/CheckableListModel.h"
+#include "engine/ScanWorker.h"
+#include "platform/models/CheckableListModel.h"
 #include "tests/engine/EndWorker.h"
 #include "tests/support/FixtureEntries.h"
 #include "tests/support/ThreadSleep.h"
@@ -43,7 +43,7 @@ void ScanFixture::startScan(const CheckableListModel& roots, std::function<void(
         if (onEvent)
             onEvent();
     };
-    m_worker = new TScanThread(
+    m_worker = new ScanWorker(
         roots,
         [this, after](const ScanReport& report) {
             if (report.Finished) {
@@ -74,9 +74,9 @@ bool ScanFixture::waitUntilHeld()
     // a sleep that lasts while every posted step runs is the hold of the pause.
     return QTest::qWaitFor(
         [] {
-            const QByteArray before = ThreadSleep::sleepMark("TScanThread");
+            const QByteArray before = ThreadSleep::sleepMark("ScanWorker");
             QCoreApplication::sendPostedEvents();
-            return !before.isEmpty() && ThreadSleep::sleepMark("TScanThread") == before;
+            return !before.isEmpty() && ThreadSleep::sleepMark("ScanWorker") == before;
         },
         10000);
 }

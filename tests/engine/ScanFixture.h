@@ -10,7 +10,7 @@
 #include <functional>
 
 class CheckableListModel;
-class TScanThread;
+class ScanWorker;
 
 // Real trees in a temporary folder, walked by a real scan worker whose receivers record
 // what they are told, in order.
@@ -43,7 +43,7 @@ protected:
 
     QString m_root; // a fresh folder for the tree, ending in "/"
     Log m_log;
-    TScanThread* m_worker = nullptr;
+    ScanWorker* m_worker = nullptr;
     bool m_stopRequested = false;
     bool m_oneByOne = false;
 };

@@ -1,5 +1,5 @@
 #include "engine/ScanRoots.h"
-#include "platform/CheckableListModel.h"
+#include "platform/models/CheckableListModel.h"
 
 #include <gtest/gtest.h>
 

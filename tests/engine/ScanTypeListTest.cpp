@@ -1,7 +1,7 @@
 #include "engine/ScanTypeList.h"
-#include "platform/CheckableListModel.h"
-#include "platform/WildcardSet.h"
-#include "platform/Windows1252.h"
+#include "engine/WildcardSet.h"
+#include "platform/models/CheckableListModel.h"
+#include "platform/text/Windows1252.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 // Any bytes as scanhistoryfile: what a save writes loads back as the same rows, and a save,
 // a load and a save again give the same bytes.
-#include "platform/CheckableListModel.h"
-#include "platform/DataFolder.h"
-#include "platform/TextLines.h"
-#include "settings/TwriteH.h"
+#include "platform/desktop/DataFolder.h"
+#include "platform/models/CheckableListModel.h"
+#include "platform/text/TextLines.h"
+#include "settings/ScanHistory.h"
 #include "tests/fuzz/FuzzCheck.h"
 
 #include <algorithm>
@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString path = DataFolder::file(name);
     writeFile(path, QByteArrayView(data, qsizetype(size)));
 
-    const TwriteH writer;
+    const ScanHistory writer;
     CheckableListModel history;
     writer.LoadHistory(name, history);
     writer.SaveHistory(INT_MAX, name, history);

@@ -1,6 +1,6 @@
 // Any bytes as config.ini: a value written reads back as written, every other key reads as
 // before, and writing the same value again changes no byte.
-#include "platform/IniFile.h"
+#include "platform/text/IniFile.h"
 #include "tests/fuzz/FuzzCheck.h"
 
 #include <fuzzer/FuzzedDataProvider.h>

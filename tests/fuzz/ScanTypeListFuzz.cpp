@@ -2,9 +2,9 @@
 // and a save again give the same bytes.
 #include "engine/MatchAllPattern.h"
 #include "engine/ScanTypeList.h"
-#include "platform/CheckableListModel.h"
-#include "platform/DataFolder.h"
-#include "platform/TextLines.h"
+#include "platform/desktop/DataFolder.h"
+#include "platform/models/CheckableListModel.h"
+#include "platform/text/TextLines.h"
 #include "tests/fuzz/FuzzCheck.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // Any bytes as a text file: a load and a save keep every byte; an edited line is written so
 // that it reads back, and saving what was read back changes no byte.
-#include "platform/TextLines.h"
+#include "platform/text/TextLines.h"
 #include "tests/fuzz/FuzzCheck.h"
 
 #include <fuzzer/FuzzedDataProvider.h>

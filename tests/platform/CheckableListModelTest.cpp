@@ -1,4 +1,4 @@
-#include "platform/CheckableListModel.h"
+#include "platform/models/CheckableListModel.h"
 
 #include <QFile>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
-#include "platform/DataFolder.h"
+#include "platform/desktop/DataFolder.h"
 
-#include "platform/DataFiles.h"
+#include "platform/desktop/DataFiles.h"
 #include "tests/support/FixtureEntries.h"
 #include "tests/support/PrivateMount.h"
 #include "tests/support/TestEnvironment.h"

@@ -1,4 +1,4 @@
-#include "platform/EntryDeleter.h"
+#include "platform/fs/EntryDeleter.h"
 #include "tests/support/FixtureEntries.h"
 #include "tests/support/PrivateMount.h"
 #include "tests/support/TestEnvironment.h"

@@ -1,4 +1,4 @@
-#include "platform/FileRemoval.h"
+#include "platform/fs/FileRemoval.h"
 #include "tests/support/FixtureEntries.h"
 #include "tests/support/PrivateMount.h"
 #include "tests/support/TestEnvironment.h"

@@ -1,4 +1,4 @@
-#include "platform/RegionalFormat.h"
+#include "platform/desktop/RegionalFormat.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "platform/SingleInstanceLock.h"
+#include "platform/desktop/SingleInstanceLock.h"
 
 #include "tests/support/TestEnvironment.h"
 

@@ -1,4 +1,4 @@
-#include "platform/Trash.h"
+#include "platform/trash/Trash.h"
 #include "tests/support/FixtureEntries.h"
 #include "tests/support/PrivateMount.h"
 #include "tests/support/TestEnvironment.h"

@@ -1,6 +1,6 @@
 #include "tests/support/TestEnvironment.h"
 
-#include "platform/DataFolder.h"
+#include "platform/desktop/DataFolder.h"
 
 #include <QDir>
 #include <QFile>

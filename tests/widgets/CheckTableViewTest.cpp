@@ -1,5 +1,5 @@
 #include "widgets/CheckTableView.h"
-#include "platform/CheckableListModel.h"
+#include "platform/models/CheckableListModel.h"
 #include "tests/support/AccessibleTree.h"
 #include "widgets/HeaderCheckBox.h"
 

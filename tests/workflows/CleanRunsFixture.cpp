@@ -1,8 +1,8 @@
 #include "tests/workflows/CleanRunsFixture.h"
 
 #include "app/StatusLabels.h"
-#include "engine/TDelThread.h"
-#include "engine/TScanThread.h"
+#include "engine/DeleteWorker.h"
+#include "engine/ScanWorker.h"
 #include "tests/support/FixtureEntries.h"
 #include "workflows/DriveChoicePage.h"
 #include "workflows/ResultPage.h"
@@ -31,11 +31,11 @@ void CleanRunsTest::SetUp()
 void CleanRunsTest::createRuns(bool withClips)
 {
     if (m_runs) {
-        delete m_runs->PageControl1();
+        delete m_runs->pages();
         m_runs.reset();
     }
     m_runs = std::make_unique<CleanRuns>(*m_outer, m_roots, m_history);
-    m_outer->addWidget(m_runs->PageControl1());
+    m_outer->addWidget(m_runs->pages());
     if (withClips)
         m_runs->OpenClips(dataFile(QStringLiteral("scan.avi")));
 
@@ -80,9 +80,9 @@ void CleanRunsTest::TearDown()
 {
     // Dropped workers delete themselves once their threads end; the runs they report to
     // must outlive them.
-    const QPointer<TScanThread> scan = m_runs->ScanWorker();
-    const QPointer<TDelThread> del = m_runs->DeleteWorker();
-    m_runs->SpeedButton6Click();
+    const QPointer<ScanWorker> scan = m_runs->scanWorker();
+    const QPointer<DeleteWorker> del = m_runs->deleteWorker();
+    m_runs->cancelRunClicked();
     EXPECT_TRUE(QTest::qWaitFor([&] { return scan.isNull() && del.isNull(); }, 10000));
     m_runs.reset();
     DataFolderTest::TearDown();
@@ -115,8 +115,8 @@ void CleanRunsTest::setQuickRoots(const QStringList& roots, int repeat)
 
 void CleanRunsTest::chooseDrives(const QStringList& roots, int repeat)
 {
-    m_runs->DepthSpeedButtonClick();
-    CheckableListModel& drives = m_runs->TabSheet4()->drives();
+    m_runs->deepCleanClicked();
+    CheckableListModel& drives = m_runs->driveChoicePage()->drives();
     drives.clear();
     for (int time = 0; time < repeat; ++time) {
         for (const QString& root : roots)
@@ -135,32 +135,32 @@ void CleanRunsTest::writeScanTypes(const QStringList& patterns)
 bool CleanRunsTest::waitForScanEnd(ResultPage* page)
 {
     // The worker's thread ends only after its final report has been handled.
-    const QPointer<TScanThread> worker = m_runs->ScanWorker();
+    const QPointer<ScanWorker> worker = m_runs->scanWorker();
     return worker && QTest::qWaitFor([&] { return !worker || worker->isFinished(); }, 20000) &&
            page->scanningPath()->text() == QStringLiteral("Scan completed.");
 }
 
 void CleanRunsTest::quickScan(const QString& root)
 {
-    if (m_runs->ScanWorker())
-        m_runs->SpeedButton6Click();
+    if (m_runs->scanWorker())
+        m_runs->cancelRunClicked();
     setQuickRoots({root});
-    m_runs->fastSpeedButtonClick();
-    ASSERT_NE(m_runs->ScanWorker(), nullptr);
+    m_runs->quickCleanClicked();
+    ASSERT_NE(m_runs->scanWorker(), nullptr);
     ASSERT_TRUE(waitForScanEnd(quick()));
 }
 
 bool CleanRunsTest::waitForDeleteDone()
 {
-    return QTest::qWaitFor([this] { return !m_runs->DeleteWorker(); }, 20000);
+    return QTest::qWaitFor([this] { return !m_runs->deleteWorker(); }, 20000);
 }
 
 ResultPage* CleanRunsTest::quick() const
 {
-    return m_runs->TabSheet1();
+    return m_runs->quickPage();
 }
 
 ResultPage* CleanRunsTest::deep() const
 {
-    return m_runs->TabSheet2();
+    return m_runs->deepPage();
 }

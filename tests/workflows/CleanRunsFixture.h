@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/CheckableListModel.h"
+#include "platform/models/CheckableListModel.h"
 #include "tests/support/TestEnvironment.h"
 #include "workflows/CleanRuns.h"
 

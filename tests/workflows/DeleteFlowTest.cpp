@@ -1,7 +1,7 @@
 #include "tests/workflows/CleanRunsFixture.h"
 
-#include "engine/TDelThread.h"
-#include "platform/IniFile.h"
+#include "engine/DeleteWorker.h"
+#include "platform/text/IniFile.h"
 #include "tests/support/FixtureEntries.h"
 #include "tests/support/ModalWindows.h"
 #include "tests/support/PrivateMount.h"
@@ -152,9 +152,9 @@ TEST_F(DeleteFlowTest, TheWindowIsToldAtEachStepOfAQuickClean)
         return QStringLiteral("cleanRecorded, ") + progress() + QStringLiteral(", ") + recorded();
     });
 
-    m_runs->fastSpeedButtonClick();
+    m_runs->quickCleanClicked();
     ASSERT_TRUE(waitForScanEnd(quick()));
-    m_runs->fastSPDeleteClick();
+    m_runs->quickDeleteClicked();
     ASSERT_TRUE(waitForDeleteDone());
     EXPECT_EQ(steps, (QStringList{
                          QStringLiteral("runPagesOpened"),
@@ -213,12 +213,12 @@ TEST_F(DeleteFlowTest, QuickDeleteMovesTheCheckedFilesToTheTrash)
         QTest::qWaitFor([this] { return quick()->selectFiles()->text() == QStringLiteral("2"); }));
     const QString selected = quick()->selectSize()->text();
 
-    m_runs->fastSPDeleteClick();
-    TDelThread* worker = m_runs->DeleteWorker();
+    m_runs->quickDeleteClicked();
+    DeleteWorker* worker = m_runs->deleteWorker();
     ASSERT_NE(worker, nullptr);
     // A second click while the worker runs changes nothing.
-    m_runs->fastSPDeleteClick();
-    EXPECT_EQ(m_runs->DeleteWorker(), worker);
+    m_runs->quickDeleteClicked();
+    EXPECT_EQ(m_runs->deleteWorker(), worker);
     ASSERT_TRUE(waitForDeleteDone());
 
     for (const QString& name :
@@ -245,14 +245,14 @@ TEST_F(DeleteFlowTest, DeepDeletePermanentlyWithAFileThatCannotGo)
     const QString root =
         makeTree({{QStringLiteral("a.tmp"), 3000}, {QStringLiteral("b.tmp"), 1025}});
     chooseDrives({root, proc});
-    m_runs->TabSheet4()->drives().setAllChecked(true);
-    m_runs->SpeedButton4Click();
+    m_runs->driveChoicePage()->drives().setAllChecked(true);
+    m_runs->nextClicked();
     ASSERT_TRUE(waitForScanEnd(deep()));
     ASSERT_EQ(deep()->list().rowCount(), 3);
     EXPECT_EQ(deep()->selectFiles()->text(), QStringLiteral("3"));
 
     ModalWindows modal(answerDelete);
-    m_runs->setScanDeleteClick();
+    m_runs->deepDeleteClicked();
     EXPECT_FALSE(deep()->cancelButton()->isEnabled());
     EXPECT_FALSE(deep()->deleteButton()->isEnabled());
     ASSERT_TRUE(waitForDeleteDone());
@@ -284,7 +284,7 @@ TEST_F(DeleteFlowTest, NameThatIsNotUtf8IsDeletedByItsExactBytes)
     quickScan(root);
     ASSERT_EQ(quick()->list().rowCount(), 1);
     ModalWindows modal(answerDelete);
-    m_runs->fastSPDeleteClick();
+    m_runs->quickDeleteClicked();
     ASSERT_TRUE(waitForDeleteDone());
     EXPECT_NE(::access(name.constData(), F_OK), 0);
     EXPECT_EQ(overview("max"), QStringLiteral("1"));
@@ -300,7 +300,7 @@ TEST_F(DeleteFlowTest, FilesThatCannotGoAreToldAndLeftOutOfTheRecord)
     if (locked.isEmpty())
         GTEST_SKIP() << why.toStdString();
     setQuickRoots({root, locked});
-    m_runs->fastSpeedButtonClick();
+    m_runs->quickCleanClicked();
     ASSERT_TRUE(waitForScanEnd(quick()));
     ASSERT_EQ(quick()->list().rowCount(), 4);
 
@@ -313,7 +313,7 @@ TEST_F(DeleteFlowTest, FilesThatCannotGoAreToldAndLeftOutOfTheRecord)
         icon = box->icon();
         box->accept();
     });
-    m_runs->fastSPDeleteClick();
+    m_runs->quickDeleteClicked();
     ASSERT_TRUE(waitForDeleteDone());
     ASSERT_TRUE(QTest::qWaitFor([&] { return modal.boxTexts().size() == 1; }));
 
@@ -358,7 +358,7 @@ TEST_F(DeleteFlowTest, ADeleteThatRemovedNothingIsNotRecorded)
     quickScan(locked);
     ASSERT_EQ(quick()->list().rowCount(), 1);
     ModalWindows modal;
-    m_runs->fastSPDeleteClick();
+    m_runs->quickDeleteClicked();
     ASSERT_TRUE(waitForDeleteDone());
     ASSERT_TRUE(QTest::qWaitFor([&] { return modal.boxTexts().size() == 1; }));
 
@@ -381,7 +381,7 @@ TEST_F(DeleteFlowTest, AFileGoneSinceTheScanIsTold)
     quickScan(root);
     ASSERT_TRUE(QFile::remove(root + QStringLiteral("b.tmp")));
     ModalWindows modal;
-    m_runs->fastSPDeleteClick();
+    m_runs->quickDeleteClicked();
     ASSERT_TRUE(waitForDeleteDone());
     ASSERT_TRUE(QTest::qWaitFor([&] { return modal.boxTexts().size() == 1; }));
     EXPECT_TRUE(modal.boxTexts()[0].startsWith(QStringLiteral("1 file could not be removed.\n\n")));
@@ -398,7 +398,7 @@ TEST_F(DeleteFlowTest, ACleanThatCannotBeRecordedIsTold)
     const QString root = makeTree({{QStringLiteral("a.tmp"), 1000}});
     quickScan(root);
     ModalWindows modal;
-    m_runs->fastSPDeleteClick();
+    m_runs->quickDeleteClicked();
     ASSERT_TRUE(waitForDeleteDone());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !modal.boxTexts().isEmpty(); }));
 
@@ -444,7 +444,7 @@ TEST_F(DeleteFlowTest, DeleteForGoodAsksFirst)
     EXPECT_EQ(buttons, (QStringList{QStringLiteral("Cancel"), QStringLiteral("Delete")}));
     EXPECT_EQ(defaultText, QStringLiteral("Cancel"));
 
-    EXPECT_EQ(m_runs->DeleteWorker(), nullptr);
+    EXPECT_EQ(m_runs->deleteWorker(), nullptr);
     EXPECT_TRUE(quick()->deleteButton()->isEnabled());
     EXPECT_TRUE(quick()->cancelButton()->isEnabled());
     EXPECT_EQ(quick()->list().rowCount(), 2);

@@ -1,5 +1,5 @@
 #include "workflows/ResultTexts.h"
-#include "platform/CheckableListModel.h"
+#include "platform/models/CheckableListModel.h"
 #include "workflows/SelectionTotals.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "tests/workflows/CleanRunsFixture.h"
 
 #include "engine/FileDate.h"
-#include "engine/TScanThread.h"
+#include "engine/ScanWorker.h"
 #include "widgets/AnimateControl.h"
 #include "widgets/CheckTableView.h"
 #include "widgets/HeaderCheckBox.h"
@@ -77,8 +77,8 @@ TEST_F(CleanRunsTest, PagesStartWithTheirTextsAndStates)
         for (int column = 0; column < captions.size(); ++column)
             EXPECT_EQ(p.page->list().columnCaption(column), captions[column]);
     }
-    EXPECT_FALSE(m_runs->TabSheet4()->selectAllBox()->isChecked());
-    EXPECT_EQ(m_runs->TabSheet4()->message()->text(),
+    EXPECT_FALSE(m_runs->driveChoicePage()->selectAllBox()->isChecked());
+    EXPECT_EQ(m_runs->driveChoicePage()->message()->text(),
               QStringLiteral("Please choose to scan hard disk, and then click \"next\", you can "
                              "select delete junk files"));
 }
@@ -89,9 +89,9 @@ TEST_F(CleanRunsTest, ScanWithMatchesFillsTheListAndRaisesTheBalloon)
                                    {QStringLiteral("keep.txt"), 10},
                                    {QStringLiteral("sub/b.tmp"), 0}});
     setQuickRoots({root});
-    m_runs->fastSpeedButtonClick();
+    m_runs->quickCleanClicked();
     EXPECT_EQ(m_outer->currentIndex(), 1);
-    EXPECT_EQ(m_runs->PageControl1()->currentIndex(), QuickResults);
+    EXPECT_EQ(m_runs->pages()->currentIndex(), QuickResults);
     EXPECT_FALSE(m_overviewButton->isEnabled());
     EXPECT_FALSE(m_settingsButton->isEnabled());
     EXPECT_TRUE(quick()->animation()->isPlaying());
@@ -142,7 +142,7 @@ TEST_F(CleanRunsTest, ScanWithoutMatchShowsZeroTotals)
     quickScan(matches);
     EXPECT_EQ(quick()->totalFiles()->text(), QStringLiteral("2"));
     EXPECT_EQ(quick()->totalSize()->text(), QStringLiteral("1 MB"));
-    m_runs->SpeedButton6Click();
+    m_runs->cancelRunClicked();
     m_signals.clear();
     quickScan(noMatch);
     expectZeroTotals(quick());
@@ -150,10 +150,10 @@ TEST_F(CleanRunsTest, ScanWithoutMatchShowsZeroTotals)
     EXPECT_EQ(completionsWithMatches(), 0);
 
     for (const QString& root : {matches, noMatch}) {
-        m_runs->SpeedButton6Click();
+        m_runs->cancelRunClicked();
         chooseDrives({root});
-        m_runs->TabSheet4()->drives().setAllChecked(true);
-        m_runs->SpeedButton4Click();
+        m_runs->driveChoicePage()->drives().setAllChecked(true);
+        m_runs->nextClicked();
         ASSERT_TRUE(waitForScanEnd(deep()));
     }
     expectZeroTotals(deep());
@@ -164,17 +164,17 @@ TEST_F(CleanRunsTest, QuickCleanWithNoCheckedRootShowsTheResetPageOnly)
     setQuickRoots({makeTree({{QStringLiteral("a.tmp"), 1}})});
     m_roots.setAllChecked(false);
     quick()->totalFiles()->setText(QStringLiteral("earlier"));
-    m_runs->fastSpeedButtonClick();
+    m_runs->quickCleanClicked();
     EXPECT_EQ(m_outer->currentIndex(), 1);
-    EXPECT_EQ(m_runs->PageControl1()->currentIndex(), QuickResults);
+    EXPECT_EQ(m_runs->pages()->currentIndex(), QuickResults);
     expectResetQuickPage(quick());
     EXPECT_FALSE(m_overviewButton->isEnabled());
     EXPECT_FALSE(m_settingsButton->isEnabled());
-    EXPECT_EQ(m_runs->ScanWorker(), nullptr);
+    EXPECT_EQ(m_runs->scanWorker(), nullptr);
     EXPECT_FALSE(quick()->animation()->isPlaying());
     EXPECT_EQ(quick()->totalFiles()->text(), QStringLiteral("earlier"));
 
-    m_runs->SpeedButton6Click();
+    m_runs->cancelRunClicked();
     EXPECT_EQ(m_outer->currentIndex(), 0);
     EXPECT_TRUE(m_overviewButton->isEnabled());
     EXPECT_TRUE(m_settingsButton->isEnabled());
@@ -183,10 +183,10 @@ TEST_F(CleanRunsTest, QuickCleanWithNoCheckedRootShowsTheResetPageOnly)
 TEST_F(CleanRunsTest, SecondQuickCleanWithoutCancelEmptiesTheListAndScansNothing)
 {
     quickScan(makeTree({{QStringLiteral("a.tmp"), 1}}));
-    TScanThread* finished = m_runs->ScanWorker();
-    m_runs->fastSpeedButtonClick();
+    ScanWorker* finished = m_runs->scanWorker();
+    m_runs->quickCleanClicked();
     expectResetQuickPage(quick());
-    EXPECT_EQ(m_runs->ScanWorker(), finished);
+    EXPECT_EQ(m_runs->scanWorker(), finished);
     EXPECT_FALSE(quick()->animation()->isPlaying());
     // Rows come only from a worker, and the one left has ended: once the queued steps have
     // run, none can come any more.
@@ -198,11 +198,11 @@ TEST_F(CleanRunsTest, SecondQuickCleanWithoutCancelEmptiesTheListAndScansNothing
 TEST_F(CleanRunsTest, NextWithoutTickedDriveChangesNothing)
 {
     chooseDrives({makeTree({{QStringLiteral("a.tmp"), 1}})});
-    EXPECT_EQ(m_runs->PageControl1()->currentIndex(), DriveChoice);
+    EXPECT_EQ(m_runs->pages()->currentIndex(), DriveChoice);
     EXPECT_TRUE(deep()->cancelButton()->isEnabled());
-    m_runs->SpeedButton4Click();
-    EXPECT_EQ(m_runs->PageControl1()->currentIndex(), DriveChoice);
-    EXPECT_EQ(m_runs->ScanWorker(), nullptr);
+    m_runs->nextClicked();
+    EXPECT_EQ(m_runs->pages()->currentIndex(), DriveChoice);
+    EXPECT_EQ(m_runs->scanWorker(), nullptr);
     EXPECT_TRUE(m_overviewButton->isEnabled());
     EXPECT_FALSE(deep()->animation()->isPlaying());
 }
@@ -210,11 +210,11 @@ TEST_F(CleanRunsTest, NextWithoutTickedDriveChangesNothing)
 TEST_F(CleanRunsTest, DriveSelectAllAndRefill)
 {
     chooseDrives({QStringLiteral("/a/"), QStringLiteral("/b/")});
-    DriveChoicePage* page = m_runs->TabSheet4();
+    DriveChoicePage* page = m_runs->driveChoicePage();
     QTest::mouseClick(page->selectAllBox(), Qt::LeftButton);
     EXPECT_EQ(page->drives().checkedCount(), 2);
     // Every drive choice refills the list: the ticks are gone, the box keeps its state.
-    m_runs->DepthSpeedButtonClick();
+    m_runs->deepCleanClicked();
     EXPECT_EQ(page->drives().checkedCount(), 0);
     EXPECT_TRUE(page->selectAllBox()->isChecked());
 }
@@ -222,12 +222,12 @@ TEST_F(CleanRunsTest, DriveSelectAllAndRefill)
 TEST_F(CleanRunsTest, NextWhileAWorkerIsSetShowsTheResultsPageWithoutScanning)
 {
     quickScan(makeTree({{QStringLiteral("a.tmp"), 1}}));
-    TScanThread* finished = m_runs->ScanWorker();
+    ScanWorker* finished = m_runs->scanWorker();
     chooseDrives({makeTree({{QStringLiteral("b.tmp"), 1}})});
-    m_runs->TabSheet4()->drives().setAllChecked(true);
-    m_runs->SpeedButton4Click();
-    EXPECT_EQ(m_runs->PageControl1()->currentIndex(), DeepResults);
-    EXPECT_EQ(m_runs->ScanWorker(), finished);
+    m_runs->driveChoicePage()->drives().setAllChecked(true);
+    m_runs->nextClicked();
+    EXPECT_EQ(m_runs->pages()->currentIndex(), DeepResults);
+    EXPECT_EQ(m_runs->scanWorker(), finished);
     EXPECT_TRUE(deep()->pauseButton()->isEnabled());
     EXPECT_TRUE(deep()->animation()->isPlaying());
     EXPECT_FALSE(m_overviewButton->isEnabled());
@@ -241,9 +241,9 @@ TEST_F(CleanRunsTest, DeepCleanScansTheTickedDrives)
 {
     const QString ticked = makeTree({{QStringLiteral("x.tmp"), 2048}});
     chooseDrives({ticked, makeTree({{QStringLiteral("y.tmp"), 1}})});
-    m_runs->TabSheet4()->drives().setChecked(0, true);
-    m_runs->SpeedButton4Click();
-    ASSERT_NE(m_runs->ScanWorker(), nullptr);
+    m_runs->driveChoicePage()->drives().setChecked(0, true);
+    m_runs->nextClicked();
+    ASSERT_NE(m_runs->scanWorker(), nullptr);
     EXPECT_TRUE(deep()->animation()->isPlaying());
     ASSERT_TRUE(waitForScanEnd(deep()));
     ASSERT_EQ(deep()->list().rowCount(), 1);
@@ -256,18 +256,18 @@ TEST_F(CleanRunsTest, DeepCleanScansTheTickedDrives)
 TEST_F(CleanRunsTest, PauseThenCancelEndsTheWorkerSilentlyAndANewStartScans)
 {
     setQuickRoots({makeWideTree()}, 500);
-    m_runs->fastSpeedButtonClick();
+    m_runs->quickCleanClicked();
     ASSERT_TRUE(QTest::qWaitFor([this] { return quick()->list().rowCount() > 0; }, 10000));
-    m_runs->fastSPsuspendClick();
+    m_runs->quickPauseClicked();
     EXPECT_FALSE(shown(quick()->pauseButton()));
     EXPECT_TRUE(shown(quick()->continueButton()));
     EXPECT_TRUE(quick()->continueButton()->isEnabled());
     EXPECT_FALSE(quick()->animation()->isPlaying());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return m_runs->ScanWorker()->IsPaused(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_runs->scanWorker()->IsPaused(); }, 10000));
 
-    const QPointer<TScanThread> paused = m_runs->ScanWorker();
-    m_runs->SpeedButton6Click();
-    EXPECT_EQ(m_runs->ScanWorker(), nullptr);
+    const QPointer<ScanWorker> paused = m_runs->scanWorker();
+    m_runs->cancelRunClicked();
+    EXPECT_EQ(m_runs->scanWorker(), nullptr);
     EXPECT_EQ(quick()->list().rowCount(), 0);
     EXPECT_EQ(m_outer->currentIndex(), 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return paused.isNull(); }, 10000));
@@ -276,8 +276,8 @@ TEST_F(CleanRunsTest, PauseThenCancelEndsTheWorkerSilentlyAndANewStartScans)
     EXPECT_EQ(quick()->list().rowCount(), 0);
 
     setQuickRoots({makeTree({{QStringLiteral("new.tmp"), 1}})});
-    m_runs->fastSpeedButtonClick();
-    ASSERT_NE(m_runs->ScanWorker(), nullptr);
+    m_runs->quickCleanClicked();
+    ASSERT_NE(m_runs->scanWorker(), nullptr);
     ASSERT_TRUE(waitForScanEnd(quick()));
     EXPECT_EQ(quick()->list().rowCount(), 1);
 }
@@ -285,26 +285,26 @@ TEST_F(CleanRunsTest, PauseThenCancelEndsTheWorkerSilentlyAndANewStartScans)
 TEST_F(CleanRunsTest, DeepCleanPausedCancelledAndStartedAgainKeepsContinueVisible)
 {
     chooseDrives({makeWideTree()}, 500);
-    m_runs->TabSheet4()->drives().setAllChecked(true);
-    m_runs->SpeedButton4Click();
+    m_runs->driveChoicePage()->drives().setAllChecked(true);
+    m_runs->nextClicked();
     ASSERT_TRUE(QTest::qWaitFor([this] { return deep()->list().rowCount() > 0; }, 10000));
-    m_runs->SpeedButtonPClick();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return m_runs->ScanWorker()->IsPaused(); }, 10000));
-    const QPointer<TScanThread> paused = m_runs->ScanWorker();
-    m_runs->SpeedButton6Click();
+    m_runs->deepPauseClicked();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_runs->scanWorker()->IsPaused(); }, 10000));
+    const QPointer<ScanWorker> paused = m_runs->scanWorker();
+    m_runs->cancelRunClicked();
     ASSERT_TRUE(QTest::qWaitFor([&] { return paused.isNull(); }, 10000));
 
     chooseDrives({makeTree({{QStringLiteral("z.tmp"), 1}})});
-    m_runs->TabSheet4()->drives().setAllChecked(true);
-    m_runs->SpeedButton4Click();
-    EXPECT_EQ(m_runs->PageControl1()->currentIndex(), DeepResults);
-    ASSERT_NE(m_runs->ScanWorker(), nullptr);
+    m_runs->driveChoicePage()->drives().setAllChecked(true);
+    m_runs->nextClicked();
+    EXPECT_EQ(m_runs->pages()->currentIndex(), DeepResults);
+    ASSERT_NE(m_runs->scanWorker(), nullptr);
     EXPECT_TRUE(shown(deep()->continueButton()));
     EXPECT_TRUE(deep()->continueButton()->isEnabled());
     EXPECT_FALSE(shown(deep()->pauseButton()));
     ASSERT_TRUE(waitForScanEnd(deep()));
 
-    m_runs->SetscanAgainClick();
+    m_runs->deepContinueClicked();
     EXPECT_TRUE(shown(deep()->pauseButton()));
     EXPECT_FALSE(shown(deep()->continueButton()));
     EXPECT_TRUE(deep()->animation()->isPlaying());
@@ -313,10 +313,10 @@ TEST_F(CleanRunsTest, DeepCleanPausedCancelledAndStartedAgainKeepsContinueVisibl
 TEST_F(CleanRunsTest, CancelledScanStillEndsItsHiddenPage)
 {
     setQuickRoots({makeWideTree()}, 500);
-    m_runs->fastSpeedButtonClick();
+    m_runs->quickCleanClicked();
     ASSERT_TRUE(QTest::qWaitFor([this] { return quick()->list().rowCount() > 0; }, 10000));
-    const QPointer<TScanThread> dropped = m_runs->ScanWorker();
-    m_runs->SpeedButton6Click();
+    const QPointer<ScanWorker> dropped = m_runs->scanWorker();
+    m_runs->cancelRunClicked();
     EXPECT_EQ(quick()->list().rowCount(), 0);
 
     // With no newer worker, its final report is handled: the emptied page ends its run.
@@ -333,16 +333,16 @@ TEST_F(CleanRunsTest, CancelledScanStillEndsItsHiddenPage)
 TEST_F(CleanRunsTest, DroppedWorkerIsIgnoredOnceANewerOneExists)
 {
     setQuickRoots({makeWideTree()}, 500);
-    m_runs->fastSpeedButtonClick();
+    m_runs->quickCleanClicked();
     ASSERT_TRUE(QTest::qWaitFor([this] { return quick()->list().rowCount() > 0; }, 10000));
-    const QPointer<TScanThread> dropped = m_runs->ScanWorker();
-    m_runs->SpeedButton6Click();
-    m_runs->fastSpeedButtonClick();
-    ASSERT_NE(m_runs->ScanWorker(), dropped.data());
+    const QPointer<ScanWorker> dropped = m_runs->scanWorker();
+    m_runs->cancelRunClicked();
+    m_runs->quickCleanClicked();
+    ASSERT_NE(m_runs->scanWorker(), dropped.data());
 
     // The dropped worker's final report does not end the newer run.
     ASSERT_TRUE(QTest::qWaitFor([&] { return dropped.isNull(); }, 10000));
-    ASSERT_FALSE(m_runs->ScanWorker()->isFinished());
+    ASSERT_FALSE(m_runs->scanWorker()->isFinished());
     EXPECT_NE(quick()->scanningPath()->text(), QStringLiteral("Scan completed."));
     EXPECT_TRUE(quick()->pauseButton()->isEnabled());
     EXPECT_TRUE(quick()->animation()->isPlaying());
@@ -357,19 +357,19 @@ TEST_F(CleanRunsTest, MissingClipShowsTheErrorBox)
     QString quickBox;
     answerNextErrorBox(quickBox);
     setQuickRoots({root});
-    m_runs->fastSpeedButtonClick();
+    m_runs->quickCleanClicked();
     EXPECT_EQ(quickBox, QStringLiteral("Cannot open AVI."));
     expectResetQuickPage(quick());
-    EXPECT_EQ(m_runs->ScanWorker(), nullptr);
+    EXPECT_EQ(m_runs->scanWorker(), nullptr);
 
     // "Next" creates its worker first: the scan runs without animation.
     QString deepBox;
     answerNextErrorBox(deepBox);
     chooseDrives({root});
-    m_runs->TabSheet4()->drives().setAllChecked(true);
-    m_runs->SpeedButton4Click();
+    m_runs->driveChoicePage()->drives().setAllChecked(true);
+    m_runs->nextClicked();
     EXPECT_EQ(deepBox, QStringLiteral("Cannot open AVI."));
-    EXPECT_EQ(m_runs->PageControl1()->currentIndex(), DeepResults);
+    EXPECT_EQ(m_runs->pages()->currentIndex(), DeepResults);
     ASSERT_TRUE(waitForScanEnd(deep()));
     EXPECT_EQ(deep()->list().rowCount(), 1);
 }
@@ -448,7 +448,7 @@ TEST_F(CleanRunsTest, SelectionLabelsFollowClicksNotKeys)
     QTest::mouseClick(quick()->selectAllBox(), Qt::LeftButton);
     quickScan(makeTree({{QStringLiteral("c.tmp"), 1}}));
     EXPECT_TRUE(quick()->list().isChecked(0));
-    m_runs->SpeedButton6Click();
+    m_runs->cancelRunClicked();
     m_outer->setCurrentIndex(1);
     QTest::mouseClick(quick()->selectAllBox(), Qt::LeftButton);
     EXPECT_EQ(quick()->selectFiles()->text(), QStringLiteral("0"));

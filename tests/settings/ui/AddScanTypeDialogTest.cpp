@@ -1,6 +1,6 @@
-#include "settings/ui/TADDScanTypeFiles.h"
+#include "settings/ui/AddScanTypeDialog.h"
 
-#include "platform/CheckableListModel.h"
+#include "platform/models/CheckableListModel.h"
 #include "tests/support/ModalWindows.h"
 
 #include <QLineEdit>
@@ -22,14 +22,14 @@ protected:
 
     void type(const QString& filter, const QString& description)
     {
-        m_dialog.Edit1()->setText(filter);
-        m_dialog.Edit2()->setText(description);
+        m_dialog.filterEdit()->setText(filter);
+        m_dialog.descriptionEdit()->setText(description);
     }
 
-    void pressAdd() { QTest::mouseClick(m_dialog.Button1(), Qt::LeftButton); }
+    void pressAdd() { QTest::mouseClick(m_dialog.addButton(), Qt::LeftButton); }
 
     CheckableListModel m_types{{QStringLiteral("File type"), QStringLiteral("remark"), QString()}};
-    TADDScanTypeFiles m_dialog{m_types};
+    AddScanTypeDialog m_dialog{m_types};
 };
 
 } // namespace
@@ -47,8 +47,8 @@ TEST_F(AddScanTypeDialogTest, AddsATrimmedEnabledNonDefaultTypeAndCloses)
     EXPECT_EQ(row.caption, QStringLiteral("*.bck"));
     EXPECT_EQ(row.subItems, (QStringList{QStringLiteral("Backup files"), QStringLiteral("0")}));
     EXPECT_FALSE(m_dialog.isVisible());
-    EXPECT_EQ(m_dialog.Edit1()->text(), QString());
-    EXPECT_EQ(m_dialog.Edit2()->text(), QString());
+    EXPECT_EQ(m_dialog.filterEdit()->text(), QString());
+    EXPECT_EQ(m_dialog.descriptionEdit()->text(), QString());
 }
 
 TEST_F(AddScanTypeDialogTest, TheEmptinessTestLooksAtTheTextAsTyped)
@@ -89,7 +89,7 @@ TEST_F(AddScanTypeDialogTest, RefusesTheFieldSeparatorAndStaysOpen)
         EXPECT_TRUE(modal.boxTexts()[0].contains(QStringLiteral("\"&\"")));
         EXPECT_EQ(m_types.rowCount(), 1);
         EXPECT_TRUE(m_dialog.isVisible());
-        EXPECT_EQ(m_dialog.Edit1()->text(), QString::fromLatin1(filter));
+        EXPECT_EQ(m_dialog.filterEdit()->text(), QString::fromLatin1(filter));
     }
 }
 
@@ -125,14 +125,14 @@ TEST_F(AddScanTypeDialogTest, RefusesFiltersThatMatchEveryName)
 TEST_F(AddScanTypeDialogTest, CancelKeepsTheTextAndKeysPressNoButton)
 {
     type(QStringLiteral("*.bck"), QStringLiteral("Backup"));
-    QTest::keyClick(m_dialog.Edit1(), Qt::Key_Return);
-    QTest::keyClick(m_dialog.Edit2(), Qt::Key_Escape);
+    QTest::keyClick(m_dialog.filterEdit(), Qt::Key_Return);
+    QTest::keyClick(m_dialog.descriptionEdit(), Qt::Key_Escape);
     EXPECT_TRUE(m_dialog.isVisible());
     EXPECT_EQ(m_types.rowCount(), 1);
 
-    QTest::mouseClick(m_dialog.Button2(), Qt::LeftButton);
+    QTest::mouseClick(m_dialog.cancelButton(), Qt::LeftButton);
     EXPECT_FALSE(m_dialog.isVisible());
     EXPECT_EQ(m_types.rowCount(), 1);
-    EXPECT_EQ(m_dialog.Edit1()->text(), QStringLiteral("*.bck"));
-    EXPECT_EQ(m_dialog.Edit2()->text(), QStringLiteral("Backup"));
+    EXPECT_EQ(m_dialog.filterEdit()->text(), QStringLiteral("*.bck"));
+    EXPECT_EQ(m_dialog.descriptionEdit()->text(), QStringLiteral("Backup"));
 }

@@ -1,11 +1,11 @@
-#include "settings/ui/TForm2option.h"
+#include "settings/ui/OptionsDialog.h"
 
-#include "platform/AutostartEntry.h"
-#include "platform/CheckableListModel.h"
+#include "platform/desktop/AutostartEntry.h"
+#include "platform/models/CheckableListModel.h"
+#include "settings/ui/AddScanTypeDialog.h"
 #include "settings/ui/GeneralSettingsPage.h"
 #include "settings/ui/HistoryPage.h"
 #include "settings/ui/ScanTypesPage.h"
-#include "settings/ui/TADDScanTypeFiles.h"
 #include "tests/support/ModalWindows.h"
 #include "tests/support/PaintedContrast.h"
 #include "tests/support/TestEnvironment.h"
@@ -50,37 +50,37 @@ protected:
     // the add-type dialog.
     void createDialog()
     {
-        m_dialog = std::make_unique<TForm2option>();
-        m_dialog->FormCreate();
-        m_addType = std::make_unique<TADDScanTypeFiles>(*m_dialog->ListViewScanType());
+        m_dialog = std::make_unique<OptionsDialog>();
+        m_dialog->initialise();
+        m_addType = std::make_unique<AddScanTypeDialog>(*m_dialog->scanTypes());
         m_dialog->setAddDialog(m_addType.get());
     }
 
-    CheckableListModel& types() const { return *m_dialog->ListViewScanType(); }
+    CheckableListModel& types() const { return *m_dialog->scanTypes(); }
     GeneralSettingsPage& general() const { return *m_dialog->generalSettingsPage(); }
-    int page() const { return m_dialog->PageControl1()->currentIndex(); }
+    int page() const { return m_dialog->pages()->currentIndex(); }
 
     void clickNode(int absoluteIndex)
     {
-        QTreeWidget* tree = m_dialog->TreeView1();
+        QTreeWidget* tree = m_dialog->tree();
         QTreeWidgetItemIterator it(tree);
         for (int i = 0; i < absoluteIndex; ++i)
             ++it;
         QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(*it).center());
     }
 
-    std::unique_ptr<TForm2option> m_dialog;
-    std::unique_ptr<TADDScanTypeFiles> m_addType;
+    std::unique_ptr<OptionsDialog> m_dialog;
+    std::unique_ptr<AddScanTypeDialog> m_addType;
 };
 
 TEST_F(OptionsDialogTest, ControlsBeforeTheLoad)
 {
-    TForm2option dialog;
+    OptionsDialog dialog;
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Options"));
     EXPECT_EQ(dialog.size(), QSize(656, 493));
-    EXPECT_EQ(dialog.PageControl1()->count(), 9);
+    EXPECT_EQ(dialog.pages()->count(), 9);
 
-    const CheckableListModel& roots = *dialog.ListViewScanpath();
+    const CheckableListModel& roots = *dialog.scanRoots();
     EXPECT_EQ(roots.columnCaption(0), QStringLiteral("文件路径"));
     EXPECT_EQ(roots.columnCaption(3), QStringLiteral("扫描类型"));
     ASSERT_EQ(roots.rowCount(), 4);
@@ -90,16 +90,16 @@ TEST_F(OptionsDialogTest, ControlsBeforeTheLoad)
         EXPECT_EQ(roots.caption(row), QString());
         EXPECT_EQ(roots.subItem(row, 0), variables[row]);
     }
-    EXPECT_TRUE(dialog.PageControl1()->widget(8)->isAncestorOf(
-        dialog.PageControl1()->widget(8)->findChild<CheckListView*>()));
+    EXPECT_TRUE(dialog.pages()->widget(8)->isAncestorOf(
+        dialog.pages()->widget(8)->findChild<CheckListView*>()));
 
-    EXPECT_EQ(dialog.ComboBox1()->currentText(), QStringLiteral("30"));
-    EXPECT_TRUE(dialog.generalSettingsPage()->CheckBoxStartup()->isChecked());
-    EXPECT_TRUE(dialog.generalSettingsPage()->RadioButtonDeleteT()->isChecked());
-    EXPECT_EQ(dialog.ListViewScanType()->columnCaption(0), QStringLiteral("File type"));
-    EXPECT_EQ(dialog.ListViewScanType()->columnCaption(1), QStringLiteral("remark"));
-    EXPECT_EQ(dialog.ListViewHistory()->columnCaption(0), QStringLiteral("Scanned Time"));
-    EXPECT_EQ(dialog.ListViewHistory()->columnCaption(1), QStringLiteral("Scanned Report"));
+    EXPECT_EQ(dialog.historyLengthBox()->currentText(), QStringLiteral("30"));
+    EXPECT_TRUE(dialog.generalSettingsPage()->startupBox()->isChecked());
+    EXPECT_TRUE(dialog.generalSettingsPage()->trashButton()->isChecked());
+    EXPECT_EQ(dialog.scanTypes()->columnCaption(0), QStringLiteral("File type"));
+    EXPECT_EQ(dialog.scanTypes()->columnCaption(1), QStringLiteral("remark"));
+    EXPECT_EQ(dialog.historyList()->columnCaption(0), QStringLiteral("Scanned Time"));
+    EXPECT_EQ(dialog.historyList()->columnCaption(1), QStringLiteral("Scanned Report"));
 }
 
 TEST_F(OptionsDialogTest, CreationLoadsRootsTypesSettingsAndHistory)
@@ -111,7 +111,7 @@ TEST_F(OptionsDialogTest, CreationLoadsRootsTypesSettingsAndHistory)
         "2024-01-02 10:00:00|[Quick Clean]1.5 MB\r\n2024-01-03 11:00:00|[Deep Clean]3 KB\r\n");
     createDialog();
 
-    const CheckableListModel& roots = *m_dialog->ListViewScanpath();
+    const CheckableListModel& roots = *m_dialog->scanRoots();
     EXPECT_EQ(roots.checkedCount(), 4);
     EXPECT_EQ(roots.caption(0), QDir::homePath() + u'/');
 
@@ -120,13 +120,13 @@ TEST_F(OptionsDialogTest, CreationLoadsRootsTypesSettingsAndHistory)
     EXPECT_FALSE(types().isChecked(1));
     EXPECT_EQ(types().subItem(2, 0), QStringLiteral("Log files"));
 
-    EXPECT_EQ(general().ComboBox1()->currentText(), QStringLiteral("15"));
-    EXPECT_FALSE(general().CheckBoxStartup()->isChecked());
-    EXPECT_TRUE(general().RadioButtonDeleteOK()->isChecked());
-    EXPECT_FALSE(general().RadioButtonDeleteT()->isChecked());
+    EXPECT_EQ(general().historyLengthBox()->currentText(), QStringLiteral("15"));
+    EXPECT_FALSE(general().startupBox()->isChecked());
+    EXPECT_TRUE(general().permanentButton()->isChecked());
+    EXPECT_FALSE(general().trashButton()->isChecked());
 
-    ASSERT_EQ(m_dialog->ListViewHistory()->rowCount(), 2);
-    EXPECT_EQ(m_dialog->ListViewHistory()->subItem(1, 0), QStringLiteral("[Deep Clean]3 KB"));
+    ASSERT_EQ(m_dialog->historyList()->rowCount(), 2);
+    EXPECT_EQ(m_dialog->historyList()->subItem(1, 0), QStringLiteral("[Deep Clean]3 KB"));
     EXPECT_EQ(page(), 0);
 }
 
@@ -134,7 +134,7 @@ TEST_F(OptionsDialogTest, TreeNavigationSkipsTheScanSettingsNode)
 {
     createDialog();
     m_dialog->show();
-    EXPECT_TRUE(m_dialog->TreeView1()->topLevelItem(1)->isExpanded());
+    EXPECT_TRUE(m_dialog->tree()->topLevelItem(1)->isExpanded());
 
     clickNode(3);
     EXPECT_EQ(page(), 3);
@@ -150,18 +150,18 @@ TEST_F(OptionsDialogTest, TreeNavigationSkipsTheScanSettingsNode)
 TEST_F(OptionsDialogTest, DefaultChecksTheDefaultSetOnlyAndRemoveNeedsASelection)
 {
     createDialog();
-    m_dialog->Button3Click();
+    m_dialog->defaultClicked();
     EXPECT_TRUE(types().isChecked(0));
     EXPECT_TRUE(types().isChecked(1));  // default, was unchecked
     EXPECT_TRUE(types().isChecked(2));  // not default, stays checked
     EXPECT_FALSE(types().isChecked(3)); // not default, stays unchecked
 
-    m_dialog->Button2Click();
+    m_dialog->removeClicked();
     EXPECT_EQ(types().rowCount(), 4);
     CheckTableView* view = m_dialog->scanTypesPage()->view();
     view->selectionModel()->select(types().index(2, 0),
                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    m_dialog->Button2Click();
+    m_dialog->removeClicked();
     ASSERT_EQ(types().rowCount(), 3);
     EXPECT_EQ(types().caption(2), QStringLiteral("*.old"));
 }
@@ -171,10 +171,10 @@ TEST_F(OptionsDialogTest, AddShowsTheAddDialogWhichAppendsTheType)
     createDialog();
     ModalWindows modal([this](QWidget* window) {
         ASSERT_EQ(window, m_addType.get());
-        m_addType->Edit1()->setText(QStringLiteral("*.bck"));
-        m_addType->Button1Click();
+        m_addType->filterEdit()->setText(QStringLiteral("*.bck"));
+        m_addType->addClicked();
     });
-    m_dialog->Button1Click();
+    m_dialog->addClicked();
     ASSERT_EQ(types().rowCount(), 5);
     EXPECT_EQ(types().caption(4), QStringLiteral("*.bck"));
 }
@@ -183,11 +183,11 @@ TEST_F(OptionsDialogTest, OkAppliesAutostartSettingsAndTypesThenCloses)
 {
     createDialog();
     m_dialog->show();
-    general().ComboBox1()->setEditText(QStringLiteral(" 12 "));
-    general().RadioButtonDeleteOK()->setChecked(true);
+    general().historyLengthBox()->setEditText(QStringLiteral(" 12 "));
+    general().permanentButton()->setChecked(true);
     types().setChecked(3, true);
 
-    m_dialog->SpeedButton2Click();
+    m_dialog->okClicked();
     EXPECT_FALSE(m_dialog->isVisible());
     EXPECT_TRUE(QFile::exists(AutostartEntry::path(Name)));
     const QByteArray settings = readDataFile(QStringLiteral("config.ini"));
@@ -198,8 +198,8 @@ TEST_F(OptionsDialogTest, OkAppliesAutostartSettingsAndTypesThenCloses)
 
     // Unchecking the startup box removes the entry.
     m_dialog->show();
-    general().CheckBoxStartup()->setChecked(false);
-    m_dialog->SpeedButton2Click();
+    general().startupBox()->setChecked(false);
+    m_dialog->okClicked();
     EXPECT_FALSE(QFile::exists(AutostartEntry::path(Name)));
     EXPECT_TRUE(readDataFile(QStringLiteral("config.ini")).contains("startup=0"));
 }
@@ -221,10 +221,10 @@ TEST_F(OptionsDialogTest, OkChecksTheHistoryLength)
         QFile::remove(dataFile(QStringLiteral("config.ini")));
         QFile::remove(AutostartEntry::path(Name));
         m_dialog->show();
-        general().ComboBox1()->setEditText(QString::fromLatin1(testCase.typed));
+        general().historyLengthBox()->setEditText(QString::fromLatin1(testCase.typed));
 
         ModalWindows modal;
-        m_dialog->SpeedButton2Click();
+        m_dialog->okClicked();
         if (testCase.stored) {
             EXPECT_TRUE(modal.boxTexts().isEmpty());
             EXPECT_FALSE(m_dialog->isVisible());
@@ -236,7 +236,8 @@ TEST_F(OptionsDialogTest, OkChecksTheHistoryLength)
             EXPECT_TRUE(m_dialog->isVisible());
             EXPECT_FALSE(QFile::exists(dataFile(QStringLiteral("config.ini"))));
             EXPECT_FALSE(QFile::exists(AutostartEntry::path(Name)));
-            EXPECT_EQ(general().ComboBox1()->currentText(), QString::fromLatin1(testCase.typed));
+            EXPECT_EQ(general().historyLengthBox()->currentText(),
+                      QString::fromLatin1(testCase.typed));
         }
     }
     m_dialog->hide();
@@ -247,7 +248,7 @@ TEST_F(OptionsDialogTest, OkWithAnEmptyTypeListLeavesTheTypeFileAsItWas)
     createDialog();
     const QByteArray before = readDataFile(QStringLiteral("scandisk"));
     types().clear();
-    m_dialog->SpeedButton2Click();
+    m_dialog->okClicked();
     EXPECT_EQ(readDataFile(QStringLiteral("scandisk")), before);
 }
 
@@ -260,7 +261,7 @@ TEST_F(OptionsDialogTest, AnErrorStopsOkAtItsStepAndKeepsTheDialogOpen)
     m_dialog->show();
 
     ModalWindows modal;
-    m_dialog->SpeedButton2Click();
+    m_dialog->okClicked();
     ASSERT_EQ(modal.boxTexts().size(), 1);
     EXPECT_TRUE(modal.boxTexts()[0].contains(QStringLiteral("config.ini")))
         << modal.boxTexts()[0].toStdString();
@@ -273,17 +274,17 @@ TEST_F(OptionsDialogTest, AnErrorStopsOkAtItsStepAndKeepsTheDialogOpen)
 TEST_F(OptionsDialogTest, CancelHidesAndUndoesNothing)
 {
     createDialog();
-    m_dialog->ListViewHistory()->appendRow({false, QStringLiteral("t"), {QStringLiteral("r")}});
+    m_dialog->historyList()->appendRow({false, QStringLiteral("t"), {QStringLiteral("r")}});
     m_dialog->show();
-    general().ComboBox1()->setEditText(QStringLiteral("5"));
-    general().CheckBoxStartup()->setChecked(false);
-    m_dialog->historyPage()->Clean1()->trigger();
-    m_dialog->SpeedButton3Click();
+    general().historyLengthBox()->setEditText(QStringLiteral("5"));
+    general().startupBox()->setChecked(false);
+    m_dialog->historyPage()->clearHistoryAction()->trigger();
+    m_dialog->cancelClicked();
 
     EXPECT_FALSE(m_dialog->isVisible());
-    EXPECT_EQ(m_dialog->ComboBox1()->currentText(), QStringLiteral("5"));
-    EXPECT_FALSE(general().CheckBoxStartup()->isChecked());
-    EXPECT_EQ(m_dialog->ListViewHistory()->rowCount(), 0);
+    EXPECT_EQ(m_dialog->historyLengthBox()->currentText(), QStringLiteral("5"));
+    EXPECT_FALSE(general().startupBox()->isChecked());
+    EXPECT_EQ(m_dialog->historyList()->rowCount(), 0);
     EXPECT_FALSE(QFile::exists(dataFile(QStringLiteral("config.ini"))));
     EXPECT_FALSE(QFile::exists(AutostartEntry::path(Name)));
 }
@@ -292,7 +293,7 @@ TEST_F(OptionsDialogTest, InPlaceEditOfAFilterRefusesTheFieldSeparator)
 {
     createDialog();
     m_dialog->show();
-    m_dialog->PageControl1()->setCurrentIndex(2);
+    m_dialog->pages()->setCurrentIndex(2);
     CheckTableView* view = m_dialog->scanTypesPage()->view();
 
     const auto editCaption = [&](const QString& text) {
@@ -345,7 +346,7 @@ TEST_F(OptionsDialogTest, AnEnabledMatchAllFilterLoadsUntickedAndTheFileSaysSo)
 
     m_dialog->show();
     types().setChecked(1, true);
-    m_dialog->SpeedButton2Click();
+    m_dialog->okClicked();
     EXPECT_TRUE(readDataFile(QStringLiteral("scandisk")).contains("\r\n1&*&Everything&0\r\n"));
 }
 
@@ -364,7 +365,7 @@ TEST_F(OptionsDialogTest, HelpOpensTheHomePage)
 {
     createDialog();
     UrlRecorder recorder;
-    m_dialog->Label1Click();
+    m_dialog->helpClicked();
     ASSERT_EQ(recorder.urls.size(), 1);
     EXPECT_EQ(recorder.urls[0], QUrl(QStringLiteral("https://vantrel.example")));
 }
@@ -387,8 +388,8 @@ TEST_F(OptionsDialogTest, EveryTextReadsWithALightAndADarkPalette)
         createDialog();
         m_dialog->show();
         QApplication::setPalette(*scheme.shown);
-        for (const int node : {TForm2option::GeneralSettingsNode, TForm2option::ScanSettingsNode,
-                               TForm2option::ScanTypesNode, TForm2option::HistoryNode}) {
+        for (const int node : {OptionsDialog::GeneralSettingsNode, OptionsDialog::ScanSettingsNode,
+                               OptionsDialog::ScanTypesNode, OptionsDialog::HistoryNode}) {
             m_dialog->selectNode(node);
             QCoreApplication::processEvents();
             const QList<PaintedContrast::ShownText> texts =

@@ -1,4 +1,4 @@
-#include "platform/AutostartEntry.h"
+#include "platform/desktop/AutostartEntry.h"
 #include "Product.h"
 #include "settings/ui/GeneralSettingsPage.h"
 
@@ -13,17 +13,16 @@
 TEST(WindowsWordsTipsTest, StartupAndRecycleBinSayWhatTheyAreHere)
 {
     const GeneralSettingsPage page;
-    EXPECT_EQ(page.CheckBoxStartup()->text(), QStringLiteral("Execute at Windows Startup"));
-    EXPECT_EQ(page.RadioButtonDeleteT()->text(),
-              QStringLiteral("Send juck files to the recycle bin"));
+    EXPECT_EQ(page.startupBox()->text(), QStringLiteral("Execute at Windows Startup"));
+    EXPECT_EQ(page.trashButton()->text(), QStringLiteral("Send juck files to the recycle bin"));
 
-    const QString entry = page.CheckBoxStartup()->toolTip().split(u'\n').last();
-    EXPECT_TRUE(page.CheckBoxStartup()->toolTip().contains(QStringLiteral("autostart folder")));
+    const QString entry = page.startupBox()->toolTip().split(u'\n').last();
+    EXPECT_TRUE(page.startupBox()->toolTip().contains(QStringLiteral("autostart folder")));
     AutostartEntry::write(Product::title(), QStringLiteral("/opt/vantrel/vantrel-brushwinder"));
     EXPECT_TRUE(QFile::exists(entry)) << entry.toStdString();
     AutostartEntry::remove(Product::title());
 
-    const QString trash = page.RadioButtonDeleteT()->toolTip();
+    const QString trash = page.trashButton()->toolTip();
     EXPECT_TRUE(trash.contains(QStringLiteral("Trash")));
     EXPECT_TRUE(trash.contains(QStringLiteral("restored from the file manager")));
 }

@@ -1,0 +1,353 @@
+#include "app/MainWindow.h"
+
+#include "app/Banner.h"
+#include "app/OverviewPage.h"
+#include "app/StartButton.h"
+#include "app/StatusLabels.h"
+#include "platform/desktop/DataFiles.h"
+#include "platform/desktop/DataFolder.h"
+#include "platform/PlatformError.h"
+#include "Product.h"
+#include "settings/ConfigFile.h"
+#include "settings/HistoryLength.h"
+#include "settings/ScanHistory.h"
+#include "settings/ui/DesktopLinks.h"
+#include "settings/ui/OptionsDialog.h"
+#include "widgets/Artwork.h"
+#include "widgets/ErrorBox.h"
+#include "widgets/LinkButton.h"
+#include "widgets/WindowColours.h"
+#include "widgets/WindowFont.h"
+#include "workflows/CleanRuns.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QSystemTrayIcon>
+
+namespace {
+
+constexpr int OverviewPageIndex = 0;
+constexpr int RunPagesIndex = 1;
+// How long the completion balloon stays up: the shortest time a tray balloon is shown.
+constexpr int BalloonMs = 10000;
+
+QPushButton* navigationButton(const QString& name, const QString& text, const QString& picture,
+                              const QRect& place, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    button->setFont(windowFont(19));
+    button->setGeometry(place);
+    // Drawn over the left end of the button, which the caption's leading blanks keep free.
+    auto* icon = new QLabel(button);
+    icon->setPixmap(Artwork::picture(picture, QSize(48, 48)));
+    icon->setGeometry(7, 9, 48, 48);
+    icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return button;
+}
+
+} // namespace
+
+MainWindow::Hooks MainWindow::defaultHooks()
+{
+    return {[] { QCoreApplication::exit(0); }, &QSystemTrayIcon::isSystemTrayAvailable};
+}
+
+MainWindow::MainWindow(OptionsDialog& options, Hooks hooks)
+    : m_options(options)
+    , m_hooks(std::move(hooks))
+    , m_banner(new Banner(this))
+    , m_pages(new QStackedWidget(this))
+    , m_overview(new OverviewPage)
+    , m_tray(new QSystemTrayIcon(this))
+    , m_trayMenu(new QMenu(this))
+{
+    setFont(windowFont());
+    setWindowIcon(Artwork::applicationIcon());
+    // The client area of the classic fixed frame; no maximise button.
+    setFixedSize(744, 568);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    m_banner->move(0, 0);
+    QWidget* navigation = createNavigation();
+    navigation->setGeometry(0, 114, 169, 454);
+    m_pages->setGeometry(169, 114, 575, 454);
+
+    m_runs = new CleanRuns(*m_pages, *m_options.scanRoots(), *m_options.historyList(), this);
+    m_pages->addWidget(m_overview);
+    m_pages->addWidget(m_runs->pages());
+    connectRuns();
+
+    m_tray->setToolTip(Product::title() + u' ');
+    createTrayMenu();
+    connect(m_tray, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                if (reason == QSystemTrayIcon::Trigger)
+                    trayOpenClicked();
+            });
+
+    connect(m_banner->aboutLink(), &QPushButton::clicked, this, &MainWindow::aboutClicked);
+    connect(m_banner->helpLink(), &QPushButton::clicked, this, &MainWindow::helpClicked);
+    connect(m_overviewButton, &QPushButton::clicked, this, &MainWindow::overviewClicked);
+    connect(m_settingsButton, &QPushButton::clicked, this, &MainWindow::settingsClicked);
+    connect(m_recommend, &QPushButton::clicked, this, &MainWindow::tellAFriendClicked);
+    connect(m_overview->generalSettingsLink(), &QPushButton::clicked, this,
+            &MainWindow::generalSettingsClicked);
+    connect(m_overview->scanTypesLink(), &QPushButton::clicked, this,
+            &MainWindow::scanTypeSettingsClicked);
+    connect(m_overview->historyLink(), &QPushButton::clicked, this,
+            &MainWindow::historyReportClicked);
+    connect(m_overview->quickStartButton(), &QPushButton::clicked, m_runs,
+            &CleanRuns::quickCleanClicked);
+    connect(m_overview->deepStartButton(), &QPushButton::clicked, m_runs,
+            &CleanRuns::deepCleanClicked);
+    // Last: the style sheet picks controls by their names, which must all be given by now.
+    applyColours();
+}
+
+MainWindow::~MainWindow() = default;
+
+QWidget* MainWindow::createNavigation()
+{
+    auto* column = new QWidget(this);
+    column->setObjectName(QStringLiteral("GroupBox5"));
+    column->setAttribute(Qt::WA_StyledBackground);
+    m_overviewButton =
+        navigationButton(QStringLiteral("overviewButton"), QStringLiteral("       Overview"),
+                         QStringLiteral("nav-overview"), QRect(3, 6, 160, 62), column);
+    m_settingsButton =
+        navigationButton(QStringLiteral("settingsButton"), QStringLiteral("     Settings"),
+                         QStringLiteral("gear"), QRect(3, 69, 160, 68), column);
+    m_recommend = new LinkButton(QStringLiteral("Tell a Friend"), QColor(), column);
+    m_recommend->setObjectName(QStringLiteral("recommend"));
+    m_recommend->setFont(windowFont(15, true));
+    m_recommend->adjustSize();
+    m_recommend->move(33, 340);
+    return column;
+}
+
+// Direct connections: the window's answer runs at the step of the run that tells it.
+void MainWindow::connectRuns()
+{
+    connect(
+        m_runs, &CleanRuns::runPagesOpened, this,
+        [this] { m_pages->setCurrentIndex(RunPagesIndex); }, Qt::DirectConnection);
+    connect(
+        m_runs, &CleanRuns::runStarted, this, [this] { setNavigationEnabled(false); },
+        Qt::DirectConnection);
+    connect(
+        m_runs, &CleanRuns::scanCompleted, this,
+        [this](bool found) {
+            if (found)
+                ShowScanBalloon();
+        },
+        Qt::DirectConnection);
+    connect(
+        m_runs, &CleanRuns::runEnded, this,
+        [this] {
+            m_pages->setCurrentIndex(OverviewPageIndex);
+            setNavigationEnabled(true);
+        },
+        Qt::DirectConnection);
+    connect(m_runs, &CleanRuns::cleanRecorded, this, &MainWindow::showRecordedStatus,
+            Qt::DirectConnection);
+}
+
+void MainWindow::setNavigationEnabled(bool enabled)
+{
+    m_overviewButton->setEnabled(enabled);
+    m_settingsButton->setEnabled(enabled);
+}
+
+void MainWindow::ShowScanBalloon()
+{
+    // A balloon needs the tray icon, which shows only after the window's first close.
+    if (!m_tray->isVisible())
+        return;
+    const QString title = QStringLiteral("Tips");
+    const QString text = QStringLiteral("Scanning has been completed, please clean up!");
+    m_tray->showMessage(title, text, QSystemTrayIcon::Warning, BalloonMs);
+    emit scanBalloonShown(title, text);
+}
+
+// The last step of a completed delete, which shows no error of its own: a stored status
+// that cannot be read back (a malformed time, say) stops the labels where it fails, and
+// the remaining labels keep their texts.
+void MainWindow::showRecordedStatus()
+{
+    try {
+        ShowStoredStatus(m_overview->statusLabels());
+    } catch (const PlatformError&) {
+        // Silent by design: nothing follows this step, and the completion tells nothing.
+    }
+}
+
+void MainWindow::createTrayMenu()
+{
+    const auto item = [this](QMenu* menu, const QString& caption, void (MainWindow::*handler)()) {
+        QAction* action = menu->addAction(caption);
+        connect(action, &QAction::triggered, this, handler);
+    };
+    item(m_trayMenu, QStringLiteral("&Open"), &MainWindow::trayOpenClicked);
+    m_trayMenu->addSeparator();
+    QMenu* start = m_trayMenu->addMenu(QStringLiteral("Start"));
+    item(start, QStringLiteral("Quick Clean"), &MainWindow::trayQuickCleanClicked);
+    item(start, QStringLiteral("Deep Clean"), &MainWindow::trayDeepCleanClicked);
+    item(m_trayMenu, QStringLiteral("Options"), &MainWindow::settingsClicked);
+    m_trayMenu->addSeparator();
+    item(m_trayMenu, QStringLiteral("About us"), &MainWindow::aboutClicked);
+    item(m_trayMenu, QStringLiteral("Tell a firend"), &MainWindow::tellAFriendClicked);
+    m_trayMenu->addSeparator();
+    item(m_trayMenu, QStringLiteral("Exit"), &MainWindow::exitClicked);
+    m_tray->setContextMenu(m_trayMenu);
+}
+
+void MainWindow::initialise()
+{
+    m_tray->setIcon(Artwork::applicationIcon());
+    m_pages->setCurrentIndex(OverviewPageIndex);
+    m_runs->pages()->setCurrentIndex(0);
+    m_banner->LabelVar()->setText(QStringLiteral("Ver ") + Product::version());
+    m_banner->LabelVar()->adjustSize();
+    setWindowTitle(Product::title());
+    m_banner->LabelProducts()->setText(Product::title());
+    m_runs->OpenClips(DataFolder::file(DataFiles::ScanClipFile));
+    ShowStoredStatus(m_overview->statusLabels());
+    DesktopLinks().StartupAutostart(Product::title(), QCoreApplication::applicationFilePath());
+}
+
+void MainWindow::applyColours()
+{
+    // From the application's palette, not the window's own, which the style sheet sets.
+    const QString sheet = WindowColours::styleSheet(QApplication::palette(this));
+    if (sheet != styleSheet())
+        setStyleSheet(sheet);
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    // The desktop's colour scheme changed: the window's own colours follow it.
+    if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange)
+        applyColours();
+    return QWidget::event(event);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    // Closing never ends the application: the window goes to the tray, or stays.
+    event->ignore();
+    runGuarded(this, [this] { closeRequested(); });
+}
+
+void MainWindow::closeRequested()
+{
+    if (!m_hooks.trayAvailable())
+        throw PlatformError(QStringLiteral("Cannot create shell notification icon"));
+    m_tray->show();
+    hide();
+}
+
+void MainWindow::overviewClicked()
+{
+    m_pages->setCurrentIndex(OverviewPageIndex);
+}
+
+void MainWindow::settingsClicked()
+{
+    m_options.exec();
+}
+
+void MainWindow::openOptionsAt(int node)
+{
+    m_options.selectNode(node);
+    m_options.pages()->setCurrentIndex(node);
+    m_options.exec();
+}
+
+void MainWindow::generalSettingsClicked()
+{
+    openOptionsAt(OptionsDialog::GeneralSettingsNode);
+}
+
+void MainWindow::scanTypeSettingsClicked()
+{
+    openOptionsAt(OptionsDialog::ScanTypesNode);
+}
+
+void MainWindow::historyReportClicked()
+{
+    openOptionsAt(OptionsDialog::HistoryNode);
+}
+
+void MainWindow::aboutClicked()
+{
+    DesktopLinks().ShellOpen(Product::homePage());
+}
+
+void MainWindow::helpClicked()
+{
+    DesktopLinks().ShellOpen(Product::homePage() + u'/');
+}
+
+QString MainWindow::recommendationMail()
+{
+    const QString title = Product::title();
+    return QStringLiteral("mailto:?Subject=Freeware Recommended:") + title +
+           QStringLiteral("&body=HI, I found this great free tool -- ") + title +
+           QStringLiteral(" --at ") + Product::homePage() +
+           QStringLiteral("  It heals and clean my PC in just 1 click, I really like it and best "
+                          "of all, it is completely free.") +
+           title +
+           QStringLiteral(
+               " has received very positive reviews from publications such as Forbes, CNET and "
+               "PC Magazine.It will keep your PC cleanly and running smoother than ever.You can "
+               "download it for free at  ") +
+           Product::downloadPage();
+}
+
+void MainWindow::tellAFriendClicked()
+{
+    DesktopLinks().ShellOpen(recommendationMail());
+}
+
+void MainWindow::trayOpenClicked()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void MainWindow::trayQuickCleanClicked()
+{
+    trayOpenClicked();
+    m_runs->quickCleanClicked();
+}
+
+void MainWindow::trayDeepCleanClicked()
+{
+    trayOpenClicked();
+    m_runs->deepCleanClicked();
+}
+
+void MainWindow::exitClicked()
+{
+    runGuarded(this, [this] {
+        const int rowLimit = HistoryLength::rowLimit(m_options.historyLengthBox()->currentText());
+        ScanHistory().SaveHistory(rowLimit, DataFiles::HistoryFile, *m_options.historyList());
+        m_hooks.terminate();
+    });
+}
+
+void MainWindow::endSession()
+{
+    m_hooks.terminate();
+}

@@ -1,0 +1,174 @@
+#include "engine/DeleteWorker.h"
+
+#include "engine/DeleteMode.h"
+#include "engine/ReportQueue.h"
+#include "platform/desktop/DataFiles.h"
+#include "platform/desktop/DataFolder.h"
+#include "platform/fs/EntryDeleter.h"
+#include "platform/models/CheckableListModel.h"
+
+#include <algorithm>
+
+namespace {
+
+// Lower-cases A to Z only and trims blanks and control characters, as captions are compared.
+QString comparable(const QString& text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text[start].unicode() <= u' ')
+        ++start;
+    while (end > start && text[end - 1].unicode() <= u' ')
+        --end;
+    QString result = text.mid(start, end - start);
+    for (QChar& c : result) {
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + (u'a' - u'A'));
+    }
+    return result;
+}
+
+// How many rows one hand-over reads ahead: enough that the hand-overs cost little beside the
+// removals, few enough that reading them does not hold up the UI thread noticeably.
+constexpr int ReadAheadRows = 256;
+
+} // namespace
+
+int FindColumnByCaption(const CheckableListModel& list, const QString& name)
+{
+    const QString wanted = comparable(name);
+    int found = -1;
+    for (int column = 0; column < list.columnCount(); ++column) {
+        if (comparable(list.columnCaption(column)) == wanted)
+            found = column;
+    }
+    return found;
+}
+
+DeleteWorker::DeleteWorker(
+    CheckableListModel& resultList, std::function<void(const QString& path)> onDeleting,
+    std::function<void(bool finished)> onDeleteDone,
+    std::function<void(int row, bool removed, const QString& reason)> onDeleteOutcome)
+    : DeleteWorker(resultList, std::move(onDeleting), std::move(onDeleteDone),
+                   std::move(onDeleteOutcome), 50)
+{}
+
+DeleteWorker::DeleteWorker(
+    CheckableListModel& resultList, std::function<void(const QString& path)> onDeleting,
+    std::function<void(bool finished)> onDeleteDone,
+    std::function<void(int row, bool removed, const QString& reason)> onDeleteOutcome,
+    int handOverIntervalMs)
+    : m_list(resultList)
+    , m_onDeleting(std::move(onDeleting))
+    , m_onDeleteDone(std::move(onDeleteDone))
+    , m_onDeleteOutcome(std::move(onDeleteOutcome))
+    , m_handOverIntervalMs(handOverIntervalMs)
+    , m_deleteMode(DataFolder::file(DataFiles::SettingsFile))
+{
+    watchList();
+    start();
+}
+
+DeleteWorker::~DeleteWorker()
+{
+    Stop();
+    wait();
+}
+
+void DeleteWorker::Stop()
+{
+    Stopped = true;
+}
+
+void DeleteWorker::watchList()
+{
+    const auto changed = [this] { m_listChanged = true; };
+    connect(&m_list, &QAbstractItemModel::modelAboutToBeReset, this, changed);
+    connect(&m_list, &QAbstractItemModel::rowsInserted, this, changed);
+    connect(&m_list, &QAbstractItemModel::layoutChanged, this, changed);
+    connect(&m_list, &QAbstractItemModel::rowsRemoved, this, [this] {
+        if (!m_removingRow)
+            m_listChanged = true;
+    });
+    // Every change of a row's check mark, caption or sub-items comes with dataChanged.
+    connect(&m_list, &QAbstractItemModel::dataChanged, this, [this] { ++m_rowsGeneration; });
+}
+
+bool DeleteWorker::ReadAhead::holds(int row, unsigned currentGeneration) const
+{
+    return generation == currentGeneration && row <= start && start - row < int(rows.size());
+}
+
+DeleteWorker::ReadAhead DeleteWorker::readAhead(int row, int pathColumn) const
+{
+    ReadAhead ahead;
+    if (m_listChanged || row >= m_list.rowCount())
+        return ahead;
+    ahead.start = row;
+    ahead.generation = m_rowsGeneration;
+    const int top = std::max(0, row - ReadAheadRows + 1);
+    ahead.rows.reserve(row - top + 1);
+    for (int upward = row; upward >= top; --upward) {
+        RowToDelete& target = ahead.rows.emplace_back();
+        target.checked = m_list.isChecked(upward);
+        if (target.checked) {
+            target.path = m_list.subItem(upward, pathColumn - 1);
+            target.entry = m_list.scannedEntry(upward, pathColumn - 1);
+        }
+    }
+    return ahead;
+}
+
+void DeleteWorker::run()
+{
+    // Rows handled before a stop are still taken out of the list, as their files are gone;
+    // only a list that someone else has changed is left alone.
+    ReportQueue queue(
+        this, [this] { return !m_listChanged; }, m_handOverIntervalMs);
+    try {
+        int pathColumn = -1;
+        int rowCount = 0;
+        queue.call([&] {
+            pathColumn = FindColumnByCaption(m_list, QStringLiteral("File path"));
+            rowCount = m_listChanged ? 0 : m_list.rowCount();
+        });
+        bool ranThrough = pathColumn >= 0 && !Stopped;
+        // From the last row to the first, so that removing a handled row leaves the indices
+        // of the rows still to come as they are. For the same reason a row can be read while
+        // the removals of the rows below it are still queued, and rows can be read ahead: a
+        // row read ahead still holds what the list holds when its turn comes, as no row above
+        // the one at hand moves (any insertion or removal but the worker's own ends it) and
+        // every change of a check mark or text bumps m_rowsGeneration, which has the rows
+        // read anew.
+        ReadAhead ahead;
+        // One deleter for the run: it keeps the folders of one row open for the next.
+        EntryDeleter deleter;
+        for (int row = rowCount - 1; ranThrough && row >= 0; --row) {
+            if (!Stopped && !m_listChanged && !ahead.holds(row, m_rowsGeneration))
+                queue.call([&] { ahead = readAhead(row, pathColumn); });
+            ranThrough = !Stopped && !m_listChanged && row <= ahead.start;
+            if (!ranThrough)
+                continue;
+            const RowToDelete& target = ahead.rows[ahead.start - row];
+            if (!target.checked)
+                continue;
+            // Asked for every file, so a changed setting applies to the next one.
+            const bool toTrash = m_deleteMode.toTrash();
+            queue.post([this, path = target.path] { m_onDeleting(path); });
+            const EntryDeleter::Outcome outcome = deleter.remove(target.entry, toTrash);
+            queue.post([this, row, outcome] {
+                m_onDeleteOutcome(row, outcome.removed, outcome.reason);
+                m_removingRow = true;
+                m_list.removeRowAt(row);
+                m_removingRow = false;
+            });
+        }
+        queue.flush();
+        if (ranThrough) {
+            Stopped = true;
+            Synchronize(this, [this] { m_onDeleteDone(Stopped); });
+        }
+    } catch (...) {
+        // An error raised by a receiver ends the worker; the owner shows nothing for it.
+    }
+}

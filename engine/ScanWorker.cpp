@@ -1,0 +1,160 @@
+#include "engine/ScanWorker.h"
+
+#include "engine/FolderScan.h"
+#include "engine/ReportQueue.h"
+#include "engine/ScanTypeList.h"
+#include "platform/desktop/DataFiles.h"
+#include "platform/desktop/DataFolder.h"
+#include "platform/models/CheckableListModel.h"
+#include "platform/text/TextLines.h"
+
+#include <QFile>
+
+ScanWorker::ScanWorker(const CheckableListModel& roots,
+                       std::function<void(const ScanReport&)> onScanResult,
+                       std::function<void(const QString&)> onScanDirectory)
+    : ScanWorker(roots, std::move(onScanResult), std::move(onScanDirectory), 50)
+{}
+
+ScanWorker::ScanWorker(const CheckableListModel& roots,
+                       std::function<void(const ScanReport&)> onScanResult,
+                       std::function<void(const QString&)> onScanDirectory, int handOverIntervalMs)
+    : m_onScanResult(std::move(onScanResult))
+    , m_onScanDirectory(std::move(onScanDirectory))
+    , m_handOverIntervalMs(handOverIntervalMs)
+{
+    for (int row = 0; row < roots.rowCount(); ++row) {
+        if (roots.isChecked(row))
+            m_roots += roots.caption(row);
+    }
+    LoadEnabledPatterns(DataFiles::ScanTypesFile);
+    start();
+}
+
+ScanWorker::~ScanWorker()
+{
+    Stop();
+    wait();
+}
+
+void ScanWorker::Stop()
+{
+    const std::lock_guard lock(m_pauseMutex);
+    if (m_pauseRequested)
+        m_stoppedWhilePaused = true;
+    Stopped = true;
+    m_resumed.notify_all();
+}
+
+void ScanWorker::Pause()
+{
+    const std::lock_guard lock(m_pauseMutex);
+    m_pauseRequested = true;
+}
+
+void ScanWorker::Resume()
+{
+    const std::lock_guard lock(m_pauseMutex);
+    m_pauseRequested = false;
+    m_resumed.notify_all();
+}
+
+bool ScanWorker::IsPaused() const
+{
+    return m_pauseRequested;
+}
+
+void ScanWorker::LoadEnabledPatterns(const QString& fileName)
+{
+    m_patterns = ReadEnabledPatterns(fileName);
+}
+
+void ScanWorker::run()
+{
+    if (Stopped)
+        return;
+    // Reports found before a stop are not worth showing any more: the owner has moved on.
+    ReportQueue queue(
+        this, [this] { return !Stopped; }, m_handOverIntervalMs);
+    m_queue = &queue;
+    try {
+        FolderScan scan(m_patterns,
+                        {[this] { return carryOn(); },
+                         [this](const QByteArray& folder) { ReportDirectory(folder); },
+                         [this](ScanReport report) { ReportResult(std::move(report)); }});
+        for (const QString& root : std::as_const(m_roots)) {
+            m_showNextFolder = true;
+            scan.ScanRoot(root);
+        }
+        ReportFinal();
+    } catch (...) {
+        // An error raised by a receiver ends the worker; the owner shows nothing for it.
+    }
+    m_queue = nullptr;
+}
+
+bool ScanWorker::carryOn()
+{
+    if (Stopped)
+        return false;
+    if (m_pauseRequested)
+        holdWhilePaused();
+    else
+        m_queue->flushIfDue();
+    return !Stopped;
+}
+
+void ScanWorker::holdWhilePaused()
+{
+    // The owner sees everything found so far before the worker stands still.
+    m_queue->flush();
+    std::unique_lock lock(m_pauseMutex);
+    m_resumed.wait(lock, [this] { return !m_pauseRequested || Stopped; });
+}
+
+void ScanWorker::ReportDirectory(const QByteArray& folder)
+{
+    // Decoding and queuing a path costs its length: done only for a folder that is shown.
+    if (m_showNextFolder || m_queue->intervalPassed()) {
+        m_showNextFolder = false;
+        PostDirectory(QFile::decodeName(folder));
+    } else {
+        m_folderPending = true;
+    }
+}
+
+void ScanWorker::PostDirectory(const QString& directory)
+{
+    m_folderPending = false;
+    m_queue->post([this, directory] { m_onScanDirectory(directory); });
+}
+
+void ScanWorker::ReportResult(ScanReport report)
+{
+    // A match comes before any deeper folder is entered: the folder entered last is its own.
+    if (m_folderPending)
+        PostDirectory(report.Directory);
+    m_lastReport = report;
+    m_queue->post([this, report = std::move(report)]() mutable {
+        report.Finished = Stopped;
+        m_onScanResult(report);
+    });
+}
+
+void ScanWorker::ReportFinal()
+{
+    {
+        const std::lock_guard lock(m_pauseMutex);
+        // A worker stopped while paused ends without another word.
+        if (m_stoppedWhilePaused)
+            return;
+    }
+    if (Stopped)
+        m_queue->drop();
+    else
+        m_queue->flush();
+    Stopped = true;
+    ScanReport report = m_lastReport;
+    report.Finished = true;
+    Synchronize(this, [this, &report] { m_onScanResult(report); });
+}

@@ -1,0 +1,58 @@
+#include "platform/desktop/SingleInstanceLock.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The runtime folder counts only when it is a folder of this user that nobody else may
+// enter, as the XDG base directory rules require.
+bool isPrivateFolder(const QByteArray& path)
+{
+    struct stat info {};
+    return !path.isEmpty() && ::stat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == ::getuid() && (info.st_mode & 0077) == 0;
+}
+
+} // namespace
+
+QString SingleInstanceLock::lockFilePath(const QString& name)
+{
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (isPrivateFolder(runtime))
+        return QFile::decodeName(runtime) + u'/' + name;
+    return QDir::tempPath() + u'/' + name + u'-' + QString::number(::getuid());
+}
+
+SingleInstanceLock::SingleInstanceLock(const QString& name)
+{
+    const QByteArray path = QFile::encodeName(lockFilePath(name));
+    // Close-on-exec, so a browser or mail program started from here does not inherit the
+    // lock and keep it after this process has ended.
+    m_fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (m_fd < 0)
+        return;
+    struct stat info {};
+    if (::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::getuid()) {
+        ::close(m_fd);
+        m_fd = -1;
+        return;
+    }
+    if (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+        m_heldElsewhere = errno == EWOULDBLOCK;
+        ::close(m_fd);
+        m_fd = -1;
+    }
+}
+
+SingleInstanceLock::~SingleInstanceLock()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}

@@ -1,0 +1,248 @@
+#include "platform/trash/TrashFolder.h"
+
+#include "platform/fs/MountTable.h"
+#include "platform/fs/SystemInternalMount.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+// Trash folders are never reached through a link: a link planted by someone else would
+// send the user's files, and the record of where they came from, wherever it points.
+constexpr int trashFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+constexpr mode_t privateMode = 0700;
+
+// A descriptor closed when it goes out of scope, unless released.
+class Descriptor final {
+public:
+    explicit Descriptor(int fd = -1)
+        : m_fd(fd)
+    {}
+    Descriptor(Descriptor&& other) noexcept
+        : m_fd(std::exchange(other.m_fd, -1))
+    {}
+    Descriptor& operator=(Descriptor&& other) noexcept
+    {
+        std::swap(m_fd, other.m_fd);
+        return *this;
+    }
+    ~Descriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool isOpen() const { return m_fd >= 0; }
+    int get() const { return m_fd; }
+    int release() { return std::exchange(m_fd, -1); }
+
+private:
+    int m_fd;
+};
+
+QString failed(const char* what, const QByteArray& path, int error)
+{
+    return QString::fromLatin1(what) + u' ' + QFile::decodeName(path) + QStringLiteral(": ") +
+           qt_error_string(error);
+}
+
+QByteArray joined(const QByteArray& folder, const QByteArray& name)
+{
+    return folder.endsWith('/') ? QByteArray(folder + name) : QByteArray(folder + '/' + name);
+}
+
+QByteArray dataHome()
+{
+    const QByteArray configured = qgetenv("XDG_DATA_HOME");
+    if (configured.startsWith('/'))
+        return configured;
+    return QFile::encodeName(QDir::homePath()) + "/.local/share";
+}
+
+// The user's data folder, made with its missing parents as the home trash needs it. Links on
+// its way are followed: it is the user's own setting, in the user's own home.
+Descriptor openDataHome(const QByteArray& path)
+{
+    constexpr int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    Descriptor folder(::open(path.constData(), flags));
+    if (folder.isOpen() || errno != ENOENT)
+        return folder;
+    for (qsizetype slash = path.indexOf('/', 1); slash >= 0; slash = path.indexOf('/', slash + 1))
+        ::mkdir(path.left(slash).constData(), privateMode);
+    ::mkdir(path.constData(), privateMode);
+    return Descriptor(::open(path.constData(), flags));
+}
+
+// The folder `name` in `parent`, made with mode 0700 when missing. With `ownOnly`, used only
+// when it is this user's: in a folder that others can write to, someone else may have made
+// it first, to receive the user's files.
+Descriptor openTrashFolder(int parent, const QByteArray& name, bool ownOnly,
+                           const QByteArray& shownPath, QString& why)
+{
+    Descriptor folder(::openat(parent, name.constData(), trashFolderFlags));
+    if (!folder.isOpen() && errno == ENOENT) {
+        if (::mkdirat(parent, name.constData(), privateMode) != 0 && errno != EEXIST) {
+            why = failed("cannot make the trash folder", shownPath, errno);
+            return Descriptor();
+        }
+        folder = Descriptor(::openat(parent, name.constData(), trashFolderFlags));
+    }
+    if (!folder.isOpen()) {
+        why = failed("cannot open the trash folder", shownPath, errno);
+        return Descriptor();
+    }
+    struct stat status {};
+    if (ownOnly && (::fstat(folder.get(), &status) != 0 || status.st_uid != ::geteuid())) {
+        why = QStringLiteral("the trash folder ") + QFile::decodeName(shownPath) +
+              QStringLiteral(" belongs to another user");
+        return Descriptor();
+    }
+    return folder;
+}
+
+// The mount that holds the open folder, and whether the folder is that mount's root.
+struct MountOf {
+    quint64 id = 0;
+    bool isRoot = false;
+};
+std::optional<MountOf> mountOf(int fd)
+{
+    struct statx status {};
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_MNT_ID, &status) != 0 ||
+        !(status.stx_mask & STATX_MNT_ID))
+        return std::nullopt;
+    const bool knowsRoot = status.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT;
+    return MountOf{status.stx_mnt_id,
+                   !knowsRoot || (status.stx_attributes & STATX_ATTR_MOUNT_ROOT)};
+}
+
+// Where the mount with the given ID is mounted; empty when it is not in the mount table.
+QByteArray mountPointOf(quint64 id)
+{
+    for (const MountTable::Mount& mount : MountTable::read({})) {
+        if (mount.id == id)
+            return mount.mountPoint;
+    }
+    return {};
+}
+
+} // namespace
+
+TrashFolder::TrashFolder(TrashFolder&& other) noexcept
+    : m_files(std::exchange(other.m_files, -1))
+    , m_info(std::exchange(other.m_info, -1))
+    , m_topdir(std::move(other.m_topdir))
+{}
+
+TrashFolder& TrashFolder::operator=(TrashFolder&& other) noexcept
+{
+    if (this != &other) {
+        close();
+        m_files = std::exchange(other.m_files, -1);
+        m_info = std::exchange(other.m_info, -1);
+        m_topdir = std::move(other.m_topdir);
+    }
+    return *this;
+}
+
+TrashFolder::~TrashFolder()
+{
+    close();
+}
+
+void TrashFolder::close()
+{
+    for (int* fd : {&m_files, &m_info}) {
+        if (*fd >= 0)
+            ::close(std::exchange(*fd, -1));
+    }
+}
+
+bool TrashFolder::openParts(int trashFd, const QByteArray& trashPath, QString& why)
+{
+    Descriptor files = openTrashFolder(trashFd, "files", false, joined(trashPath, "files"), why);
+    Descriptor info = files.isOpen()
+                          ? openTrashFolder(trashFd, "info", false, joined(trashPath, "info"), why)
+                          : Descriptor();
+    if (!info.isOpen())
+        return false;
+    close();
+    m_files = files.release();
+    m_info = info.release();
+    return true;
+}
+
+TrashFolder TrashFolder::openHome(int folderFd, QString* why)
+{
+    TrashFolder trash;
+    QString reason;
+    const QByteArray home = dataHome();
+    const QByteArray trashPath = joined(home, "Trash");
+    struct stat folder {};
+    struct stat data {};
+    if (::fstat(folderFd, &folder) != 0) {
+        reason = QStringLiteral("cannot read the folder: ") + qt_error_string(errno);
+    } else if (const Descriptor dataFolder = openDataHome(home);
+               !dataFolder.isOpen() || ::fstat(dataFolder.get(), &data) != 0) {
+        reason = failed("cannot open the data folder", home, errno);
+    } else if (data.st_dev == folder.st_dev) {
+        const Descriptor trashFolder =
+            openTrashFolder(dataFolder.get(), "Trash", false, trashPath, reason);
+        if (trashFolder.isOpen())
+            trash.openParts(trashFolder.get(), trashPath, reason);
+    }
+    if (why)
+        *why = reason;
+    return trash;
+}
+
+TrashFolder TrashFolder::openOnMountOf(int folderFd, QString* why)
+{
+    TrashFolder trash;
+    QString reason;
+    const std::optional<MountOf> mount = mountOf(folderFd);
+    const QByteArray topdir = mount ? mountPointOf(mount->id) : QByteArray();
+    // The mount point is found by its path; it counts only when that path leads to the root
+    // of the very mount that holds the folder.
+    const Descriptor top(
+        topdir.isEmpty() ? -1 : ::open(topdir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const std::optional<MountOf> topMount = top.isOpen() ? mountOf(top.get()) : std::nullopt;
+    if (!topMount || topMount->id != mount->id || !topMount->isRoot) {
+        reason = QStringLiteral("cannot find the mount point of the folder");
+    } else if (isSystemInternalMount(topdir)) {
+        reason = QStringLiteral("Trashing on system internal mounts is not supported");
+    } else {
+        const QByteArray uid = QByteArray::number(::geteuid());
+        // The shared trash counts only as a real folder with the sticky bit, which keeps the
+        // users' folders in it from being renamed or removed by one another.
+        const QByteArray sharedPath = joined(topdir, ".Trash");
+        const Descriptor shared(::openat(top.get(), ".Trash", trashFolderFlags));
+        struct stat status {};
+        if (shared.isOpen() && ::fstat(shared.get(), &status) == 0 && (status.st_mode & S_ISVTX)) {
+            QString unused;
+            const QByteArray ownPath = joined(sharedPath, uid);
+            const Descriptor own = openTrashFolder(shared.get(), uid, true, ownPath, unused);
+            if (own.isOpen())
+                trash.openParts(own.get(), ownPath, unused);
+        }
+        if (!trash.isOpen()) {
+            const QByteArray ownPath = joined(topdir, ".Trash-" + uid);
+            const Descriptor own =
+                openTrashFolder(top.get(), ".Trash-" + uid, true, ownPath, reason);
+            if (own.isOpen())
+                trash.openParts(own.get(), ownPath, reason);
+        }
+        if (trash.isOpen())
+            trash.m_topdir = topdir;
+    }
+    if (why)
+        *why = reason;
+    return trash;
+}

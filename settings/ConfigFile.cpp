@@ -1,0 +1,134 @@
+#include "settings/ConfigFile.h"
+
+#include "engine/DeleteMode.h"
+#include "platform/desktop/DataFolder.h"
+#include "platform/desktop/RegionalFormat.h"
+#include "platform/PlatformError.h"
+#include "platform/text/IniFile.h"
+
+#include <QFileInfo>
+
+#include <cstdlib>
+
+namespace {
+
+const QString overview = QStringLiteral("Overview");
+const QString general = QStringLiteral("General");
+const QString lastCleanKey = QStringLiteral("fixLasttime");
+
+constexpr qint64 msecsPerDay = 24 * 60 * 60 * 1000;
+
+IniFile settingsFile(const QString& fileName)
+{
+    return IniFile(DataFolder::file(fileName));
+}
+
+// One field of a stored "yyyy-mm-dd hh:mm" time, taken from its fixed position; the
+// separators between the fields are not looked at.
+int timeField(const QString& stored, qsizetype position, qsizetype length)
+{
+    const QString text = stored.mid(position, length);
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    if (!ok)
+        throw PlatformError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    return value;
+}
+
+QDateTime storedCleanTime(const QString& stored)
+{
+    const QDate date(timeField(stored, 0, 4), timeField(stored, 5, 2), timeField(stored, 8, 2));
+    const QTime time(timeField(stored, 11, 2), timeField(stored, 14, 2));
+    if (!date.isValid() || !time.isValid())
+        throw PlatformError(QStringLiteral("'%1' is not a valid date and time").arg(stored));
+    return QDateTime(date, time);
+}
+
+// The wall-clock time between two moments, as a calendar would count it, regardless of
+// time zones and daylight saving changes.
+qint64 wallClockMsecs(const QDateTime& from, const QDateTime& to)
+{
+    return from.date().daysTo(to.date()) * msecsPerDay +
+           (to.time().msecsSinceStartOfDay() - from.time().msecsSinceStartOfDay());
+}
+
+} // namespace
+
+ConfigFile::ConfigFile(Clock now)
+    : m_now(std::move(now))
+{}
+
+void ConfigFile::WriteLastCleanTime(const QString& fileName) const
+{
+    const QDateTime now = m_now();
+    const QTime time = now.time();
+    const QString stamp = now.date().toString(QStringLiteral("yyyy-MM-dd")) + u' ' +
+                          QStringLiteral("%1").arg(time.hour(), 2, 10, QChar(u'0')) +
+                          RegionalFormat::timeSeparator() +
+                          QStringLiteral("%1").arg(time.minute(), 2, 10, QChar(u'0'));
+    settingsFile(fileName).writeText(overview, lastCleanKey, stamp);
+}
+
+void ConfigFile::WriteCleanTotals(const QString& sizeText, const QString& countText,
+                                  const QString& fileName) const
+{
+    if (sizeText.isEmpty() || countText.isEmpty())
+        return;
+    IniFile file = settingsFile(fileName);
+    file.writeText(overview, QStringLiteral("size"), sizeText);
+    file.writeText(overview, QStringLiteral("max"), countText);
+}
+
+QString ConfigFile::ReadCleanedSize(const QString& fileName) const
+{
+    return settingsFile(fileName).readText(overview, QStringLiteral("size"));
+}
+
+QString ConfigFile::ReadProcessedCount(const QString& fileName) const
+{
+    return settingsFile(fileName).readText(overview, QStringLiteral("max"));
+}
+
+QString ConfigFile::ReadLastCleanTime(const QString& fileName) const
+{
+    return settingsFile(fileName).readText(overview, lastCleanKey);
+}
+
+QString ConfigFile::ReadDaysSinceLastClean(const QString& fileName) const
+{
+    const QString stored = ReadLastCleanTime(fileName).trimmed();
+    if (stored.isEmpty())
+        return QStringLiteral("10");
+    // Either way round: a clock set back since the clean still counts the days between.
+    const qint64 msecs = std::llabs(wallClockMsecs(storedCleanTime(stored), m_now()));
+    return QString::number(msecs / msecsPerDay);
+}
+
+QString ConfigFile::ReadHealthWord(const QString& fileName) const
+{
+    const qint64 days = ReadDaysSinceLastClean(fileName).toLongLong();
+    if (days < 1)
+        return QStringLiteral("Best");
+    if (days == 1)
+        return QStringLiteral("Good");
+    return QStringLiteral("Bad");
+}
+
+void ConfigFile::LoadGeneralSettings(const QString& fileName, GeneralSettings& settings) const
+{
+    if (!QFileInfo::exists(DataFolder::file(fileName)))
+        return;
+    const IniFile file = settingsFile(fileName);
+    settings.historyLength = file.readText(general, QStringLiteral("saveN"), QStringLiteral("30"));
+    settings.startup = file.readFlag(general, QStringLiteral("startup"), true);
+    settings.deleteToRecycleBin = ReadDeleteMode(fileName);
+}
+
+void ConfigFile::SaveGeneralSettings(const QString& fileName, const GeneralSettings& settings) const
+{
+    // One write per key, in this order: a refused write keeps the keys written before it.
+    IniFile file = settingsFile(fileName);
+    file.writeText(general, QStringLiteral("saveN"), settings.historyLength.trimmed());
+    file.writeFlag(general, QStringLiteral("startup"), settings.startup);
+    file.writeFlag(general, QStringLiteral("delete"), settings.deleteToRecycleBin);
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+
+// The settings file config.ini: the status of the last clean and the general settings.
+// Stateless: every operation opens the data file of the given bare
+// name, reads or writes one group of values and closes it again, so every read sees the
+// current file. Writes replace the file atomically and throw PlatformError naming it.
+class ConfigFile final {
+public:
+    // The current local date and time; tests pass a fixed clock.
+    using Clock = std::function<QDateTime()>;
+
+    explicit ConfigFile(Clock now = &QDateTime::currentDateTime);
+
+    // Status of the last clean, [Overview]
+    void WriteLastCleanTime(const QString& fileName) const;
+    // Writes nothing when either text is empty.
+    void WriteCleanTotals(const QString& sizeText, const QString& countText,
+                          const QString& fileName) const;
+    QString ReadCleanedSize(const QString& fileName) const;
+    QString ReadProcessedCount(const QString& fileName) const;
+    QString ReadLastCleanTime(const QString& fileName) const;
+    // Whole days between the last clean and now, either way round; "10" when none is
+    // stored. Throws PlatformError when the stored time is malformed.
+    QString ReadDaysSinceLastClean(const QString& fileName) const;
+    // "Best" under one day, "Good" for one day, "Bad" beyond (or without a clean).
+    QString ReadHealthWord(const QString& fileName) const;
+
+    // General settings, [General]
+    struct GeneralSettings {
+        QString historyLength = QStringLiteral("30");
+        bool startup = true;
+        bool deleteToRecycleBin = true;
+    };
+    // Leaves the settings untouched when the file does not exist.
+    void LoadGeneralSettings(const QString& fileName, GeneralSettings& settings) const;
+    void SaveGeneralSettings(const QString& fileName, const GeneralSettings& settings) const;
+
+private:
+    Clock m_now;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+
+class CheckableListModel;
+
+// The scan history: the rows of the history list and the file "scanhistoryfile", one
+// "time stamp|report" line per row, oldest first. Stateless like ConfigFile: every
+// operation opens the file of the given bare name; writes replace it atomically and throw
+// PlatformError naming it.
+class ScanHistory final {
+public:
+    // The current local date and time; tests pass a fixed clock.
+    using Clock = std::function<QDateTime()>;
+
+    explicit ScanHistory(Clock now = &QDateTime::currentDateTime);
+
+    // Appends a row stamped with this moment; nothing when either text is empty.
+    void AddHistoryRow(const QString& kind, const QString& detail,
+                       CheckableListModel& history) const;
+    // Replaces the file by the newest rowLimit rows, oldest first (none for a limit of 0
+    // or less).
+    void SaveHistory(int rowLimit, const QString& fileName,
+                     const CheckableListModel& history) const;
+    // Replaces the rows by the file's lines; a missing file leaves the list as it is.
+    void LoadHistory(const QString& fileName, CheckableListModel& history) const;
+
+private:
+    Clock m_now;
+};

@@ -1,0 +1,181 @@
+#include "settings/ConfigFile.h"
+#include "platform/PlatformError.h"
+#include "platform/text/TextLines.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringEncoder>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString config = u"config.ini"_s;
+
+class ConfigFileTest : public DataFolderTest {
+protected:
+    QDateTime m_now{QDate(2024, 3, 10), QTime(12, 0, 30)};
+    ConfigFile m_writer{[this] { return m_now; }};
+};
+
+TEST_F(ConfigFileTest, NoFileGivesTheDefaults)
+{
+    EXPECT_EQ(m_writer.ReadCleanedSize(config), QString());
+    EXPECT_EQ(m_writer.ReadProcessedCount(config), QString());
+    EXPECT_EQ(m_writer.ReadLastCleanTime(config), QString());
+    EXPECT_EQ(m_writer.ReadDaysSinceLastClean(config), u"10"_s);
+    EXPECT_EQ(m_writer.ReadHealthWord(config), u"Bad"_s);
+
+    ConfigFile::GeneralSettings settings{u"7"_s, false, false};
+    m_writer.LoadGeneralSettings(config, settings);
+    EXPECT_EQ(settings.historyLength, u"7"_s);
+    EXPECT_FALSE(settings.startup || settings.deleteToRecycleBin);
+    EXPECT_FALSE(QFile::exists(dataFile(config)));
+}
+
+TEST_F(ConfigFileTest, CleanTotalsNeedBothTexts)
+{
+    m_writer.WriteCleanTotals(u"1.5 MB"_s, u"12"_s, config);
+    m_writer.WriteCleanTotals(u"9 KB"_s, QString(), config);
+    m_writer.WriteCleanTotals(QString(), u"3"_s, config);
+    EXPECT_EQ(readDataFile(config), QByteArray("[Overview]\r\nsize=1.5 MB\r\nmax=12\r\n"));
+    EXPECT_EQ(m_writer.ReadCleanedSize(config), u"1.5 MB"_s);
+    EXPECT_EQ(m_writer.ReadProcessedCount(config), u"12"_s);
+}
+
+TEST_F(ConfigFileTest, LastCleanTimeIsStoredToTheMinute)
+{
+    m_writer.WriteLastCleanTime(config);
+    const QString stored = m_writer.ReadLastCleanTime(config);
+    EXPECT_TRUE(QRegularExpression(u"^2024-03-10 12\\D00$"_s).match(stored).hasMatch())
+        << stored.toStdString();
+    EXPECT_EQ(m_writer.ReadDaysSinceLastClean(config), u"0"_s);
+    EXPECT_EQ(m_writer.ReadHealthWord(config), u"Best"_s);
+}
+
+TEST_F(ConfigFileTest, HealthFollowsTheWholeDaysSinceTheLastClean)
+{
+    const QDateTime clean(QDate(2024, 3, 10), QTime(12, 0));
+    const struct {
+        QString stored;
+        qint64 minutesLater;
+        QString days, word;
+    } cases[] = {
+        {u"2024-03-10 12:00"_s, 23 * 60 + 59, u"0"_s, u"Best"_s},
+        {u"2024-03-10 12:00"_s, 24 * 60, u"1"_s, u"Good"_s},
+        {u"2024-03-10 12:00"_s, 47 * 60 + 59, u"1"_s, u"Good"_s},
+        {u"2024-03-10 12:00"_s, 48 * 60, u"2"_s, u"Bad"_s},
+        {u"2024-03-10 12:00"_s, -30 * 60, u"1"_s, u"Good"_s}, // the clock was set back
+        {u"  2024-03-10 12.00 "_s, 0, u"0"_s, u"Best"_s},     // "." separator, blanks
+        {u"2024-03-10 12:00"_s, 400 * 24 * 60, u"400"_s, u"Bad"_s},
+    };
+    for (const auto& c : cases) {
+        writeDataFile(config, "[Overview]\r\nfixLasttime=" + c.stored.toUtf8() + "\r\n");
+        m_now = clean.addSecs(c.minutesLater * 60);
+        EXPECT_EQ(m_writer.ReadDaysSinceLastClean(config), c.days) << c.minutesLater;
+        EXPECT_EQ(m_writer.ReadHealthWord(config), c.word) << c.minutesLater;
+    }
+}
+
+TEST_F(ConfigFileTest, MalformedLastCleanTimeRaisesAnError)
+{
+    for (const char* stored : {"2024-03-10", "2024-13-10 12:00", "2024-03-10 24:00",
+                               "2024-02-30 10:00", "yyyy-03-10 12:00", "2024-03-10 1a:00"}) {
+        const QByteArray file = QByteArray("[Overview]\r\nfixLasttime=") + stored + "\r\n";
+        writeDataFile(config, file);
+        EXPECT_THROW(m_writer.ReadDaysSinceLastClean(config), PlatformError) << stored;
+        EXPECT_THROW(m_writer.ReadHealthWord(config), PlatformError) << stored;
+        EXPECT_EQ(readDataFile(config), file);
+    }
+}
+
+TEST_F(ConfigFileTest, GeneralSettingsRoundTrip)
+{
+    writeDataFile(config, "[Overview]\r\nsize=1 KB\r\n");
+    ConfigFile::GeneralSettings settings{u"7"_s, false, false};
+    m_writer.LoadGeneralSettings(config, settings);
+    EXPECT_EQ(settings.historyLength, u"30"_s) << "keys missing from an existing file";
+    EXPECT_TRUE(settings.startup && settings.deleteToRecycleBin);
+
+    m_writer.SaveGeneralSettings(config, {u"  15 "_s, false, false});
+    EXPECT_EQ(readDataFile(config),
+              QByteArray("[Overview]\r\nsize=1 KB\r\n"
+                         "[General]\r\nsaveN=15\r\nstartup=0\r\ndelete=0\r\n"));
+    m_writer.LoadGeneralSettings(config, settings);
+    EXPECT_EQ(settings.historyLength, u"15"_s);
+    EXPECT_FALSE(settings.startup || settings.deleteToRecycleBin);
+
+    // Never validated as a number: stored as typed.
+    m_writer.SaveGeneralSettings(config, {u"ten"_s, true, true});
+    m_writer.LoadGeneralSettings(config, settings);
+    EXPECT_EQ(settings.historyLength, u"ten"_s);
+    EXPECT_TRUE(settings.startup && settings.deleteToRecycleBin);
+}
+
+// Settings and totals written into a hand-edited config.ini read back, whatever its
+// encoding and whatever else it holds; writing them again changes no byte.
+TEST_F(ConfigFileTest, WrittenValuesReadBackInEveryEncoding)
+{
+    const QString hand = u"; caf\u00E9\r\n[General]\r\nsaveN=30\r\n[Overview]\r\nsize=1 KB\r\n"_s;
+    auto utf16 = [&](QStringConverter::Encoding encoding, bool mark) {
+        return QByteArray(QStringEncoder(encoding, mark ? QStringConverter::Flag::WriteBom
+                                                        : QStringConverter::Flag::Default)(hand));
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } files[] = {
+        {"UTF-16 LE mark", utf16(QStringConverter::Utf16LE, true)},
+        {"UTF-16 BE mark", utf16(QStringConverter::Utf16BE, true)},
+        {"UTF-16 LE", utf16(QStringConverter::Utf16LE, false)},
+        {"UTF-16 BE", utf16(QStringConverter::Utf16BE, false)},
+        {"UTF-8 mark", "\xEF\xBB\xBF" + hand.toUtf8()},
+        {"Latin-1", hand.toLatin1()},
+        {"NUL", QByteArray("[General]\r\nsaveN=30\0 x\r\n[Overview]\r\nmax=\0\r\n", 43)},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        writeDataFile(config, file.bytes);
+        const QStringList before = TextLines::read(dataFile(config));
+        m_writer.SaveGeneralSettings(config, {u"15"_s, false, false});
+        m_writer.WriteCleanTotals(u"2,5 MB"_s, u"1.234"_s, config);
+        m_writer.WriteLastCleanTime(config);
+        const QByteArray written = readDataFile(config);
+
+        ConfigFile::GeneralSettings settings;
+        m_writer.LoadGeneralSettings(config, settings);
+        EXPECT_EQ(settings.historyLength, u"15"_s);
+        EXPECT_FALSE(settings.startup || settings.deleteToRecycleBin);
+        EXPECT_EQ(m_writer.ReadCleanedSize(config), u"2,5 MB"_s);
+        EXPECT_EQ(m_writer.ReadProcessedCount(config), u"1.234"_s);
+        EXPECT_EQ(m_writer.ReadHealthWord(config), u"Best"_s);
+        // The lines of the keys not written are all still there.
+        const QStringList after = TextLines::read(dataFile(config));
+        for (const QString& line : before) {
+            if (!line.startsWith(u"saveN") && !line.startsWith(u"max") &&
+                !line.startsWith(u"size")) {
+                EXPECT_TRUE(after.contains(line)) << line.toStdString();
+            }
+        }
+
+        m_writer.SaveGeneralSettings(config, settings);
+        m_writer.WriteCleanTotals(u"2,5 MB"_s, u"1.234"_s, config);
+        m_writer.WriteLastCleanTime(config);
+        EXPECT_EQ(readDataFile(config), written);
+    }
+}
+
+TEST_F(ConfigFileTest, RefusedWriteNamesTheFile)
+{
+    QDir(m_dataFolder).mkdir(config); // a folder where the file should be
+    try {
+        m_writer.WriteCleanTotals(u"1 KB"_s, u"1"_s, config);
+        ADD_FAILURE() << "the write succeeded";
+    } catch (const PlatformError& error) {
+        EXPECT_TRUE(error.message().contains(dataFile(config))) << error.message().toStdString();
+    }
+}
+
+} // namespace

@@ -16,6 +16,9 @@ AppWindows::AppWindows(MainWindow::Hooks hooks)
     // A failing creation step is reported; the remaining windows are still created.
     runGuarded(nullptr, [this] { m_main->initialise(); });
     runGuarded(nullptr, [this] { m_options->initialise(); });
+    // Said once per start: a Quick Clean then walks only the folders that are left.
+    if (!m_options->skippedRoots().isEmpty())
+        showErrorBox(m_main.get(), m_options->skippedRoots().join(u'\n'));
     m_about = std::make_unique<AboutWindow>();
     m_addType = std::make_unique<AddScanTypeDialog>(*m_options->scanTypes());
     m_options->setAddDialog(m_addType.get());

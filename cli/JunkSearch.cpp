@@ -11,7 +11,6 @@
 #include "engine/ScanTypeList.h"
 #include "platform/desktop/DataFiles.h"
 #include "platform/desktop/DataFolder.h"
-#include "platform/models/CheckableListModel.h"
 #include "platform/text/TextLines.h"
 
 #include <QDateTime>
@@ -35,20 +34,6 @@ QStringList EnabledPatterns()
     return patterns;
 }
 
-QStringList QuickCleanRoots()
-{
-    CheckableListModel list;
-    for (const char* variable : {"userprofile", "SystemRoot", "ProgramFiles", "temp"})
-        list.appendRow({false, QString(), {QString::fromLatin1(variable)}});
-    ResolveScanRoots(list);
-    QStringList roots;
-    for (int row = 0; row < list.rowCount(); ++row) {
-        if (list.isChecked(row))
-            roots += list.caption(row);
-    }
-    return roots;
-}
-
 JunkSearch::JunkSearch(const CommandLine& line, StatusLine& status)
     : m_status(status)
 {
@@ -63,7 +48,12 @@ JunkSearch::JunkSearch(const CommandLine& line, StatusLine& status)
             m_roots += root;
         }
     } else {
-        m_roots = QuickCleanRoots();
+        const QuickCleanRoots places = ResolveQuickCleanRoots();
+        for (const QString& why : places.skipped)
+            std::fprintf(stderr, "brushwinder: %s\n", qPrintable(why));
+        if (places.roots.isEmpty())
+            throw UsageError(QStringLiteral("no Quick Clean folder is left to search"));
+        m_roots = places.roots;
     }
     m_patterns = EnabledPatterns();
     if (line.olderThanDays)
@@ -95,6 +85,7 @@ bool JunkSearch::run(const std::function<void(const FoundFile&)>& found)
                          found(file);
                          m_status.walking(m_totals.folders, m_totals.files, m_totals.bytes);
                      }});
+    scan.setRoots(m_roots);
     for (const QString& root : std::as_const(m_roots)) {
         if (Interrupt::requested())
             break;

@@ -42,6 +42,3 @@ private:
 
 // The enabled include filters of scandisk, in file order.
 QStringList EnabledPatterns();
-
-// The four Quick Clean folders as the window resolves them, each ending in "/".
-QStringList QuickCleanRoots();

@@ -1,11 +1,60 @@
 #include "engine/FolderScan.h"
 
 #include "engine/FileDate.h"
+#include "platform/fs/MountTable.h"
 #include "platform/fs/OpenFolder.h"
 
 #include <QFile>
 
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+// Every user's home trash is a folder "Trash" in a ".local/share" folder: the walk of
+// another user's home (root's clean of /home, say) must never list what they trashed.
+constexpr std::string_view homeTrashParent = "/.local/share/";
+constexpr std::string_view homeTrashName = "Trash";
+
+bool containsHomeTrash(const QByteArray& path)
+{
+    return path.contains("/.local/share/Trash/") || path.endsWith("/.local/share/Trash");
+}
+
+QByteArray realPath(const QByteArray& path)
+{
+    const std::unique_ptr<char, decltype(&std::free)> resolved(
+        ::realpath(path.constData(), nullptr), &std::free);
+    if (!resolved)
+        return {};
+    QByteArray real(resolved.get());
+    if (!real.endsWith('/'))
+        real += '/';
+    return real;
+}
+
+// The path of `real` (a real path, ending in "/") within the filesystem of the mount
+// `mountId`: the folder mounted there followed by the rest. Empty when not known.
+QByteArray pathInFileSystem(const QByteArray& real, quint64 mountId)
+{
+    for (const MountTable::Mount& mount : MountTable::read({})) {
+        if (mount.id != mountId)
+            continue;
+        QByteArray point = mount.mountPoint;
+        if (!point.endsWith('/'))
+            point += '/';
+        if (!real.startsWith(point))
+            return {};
+        QByteArray root = mount.root;
+        if (!root.endsWith('/'))
+            root += '/';
+        return root + real.mid(point.size());
+    }
+    return {};
+}
+
+} // namespace
 
 FolderScan::FolderScan(const QStringList& patterns, Receivers receivers)
     : m_patterns(patterns)
@@ -22,6 +71,17 @@ FolderScan::FolderScan(const QStringList& patterns, Receivers receivers, std::si
 
 FolderScan::~FolderScan() = default;
 
+void FolderScan::setRoots(const QStringList& roots)
+{
+    m_roots.clear();
+    m_walkedRoots.clear();
+    for (const QString& root : roots) {
+        const OpenFolder folder = OpenFolder::openRoot(QFile::encodeName(root));
+        if (folder.isOpen())
+            m_roots.push_back(folder.identity());
+    }
+}
+
 void FolderScan::ScanRoot(const QString& root)
 {
     QByteArray path = QFile::encodeName(root);
@@ -30,11 +90,24 @@ void FolderScan::ScanRoot(const QString& root)
     m_rootLength = path.size();
     OpenFolder folder = OpenFolder::openRoot(path);
     if (folder.isOpen()) {
-        // Known once per root: the trash folders this walk's mount can reach.
+        if (std::find(m_walkedRoots.begin(), m_walkedRoots.end(), folder.identity()) !=
+            m_walkedRoots.end())
+            return;
+        m_walkedRoots.push_back(folder.identity());
+        // Known once per root: the trash folders this walk's mount can reach, and the
+        // spellings a home trash below the root may be reached by.
         m_trash = TrashFolderSet::reachableFrom(folder.mountId());
+        m_rootSpellings = {path};
+        if (const QByteArray real = realPath(path); !real.isEmpty()) {
+            m_rootSpellings.push_back(real);
+            m_rootSpellings.push_back(pathInFileSystem(real, folder.mountId()));
+        }
         // A root that is or lies in a trash folder is announced with nothing in it, as a
         // root that cannot be opened is.
-        if (m_trash.holds(folder))
+        const bool inHomeTrash =
+            std::any_of(m_rootSpellings.begin(), m_rootSpellings.end(),
+                        [](const QByteArray& p) { return containsHomeTrash(p); });
+        if (inHomeTrash || m_trash.holds(folder))
             folder.close();
     }
     m_walk.reset(path, std::move(folder));
@@ -57,10 +130,10 @@ void FolderScan::ScanRoot(const QString& root)
         const Entry& entry = subfolders.entries[subfolders.next++];
         const std::string_view name(subfolders.names.data() + entry.nameStart,
                                     size_t(entry.nameLength));
-        // A link, a folder of another mount, a trash folder or one that cannot be opened is
-        // passed by.
+        // A link, a folder of another mount, a trash folder, another root or one that cannot
+        // be opened is passed by.
         OpenFolder child = m_walk.openSubfolder(name);
-        if (child.isOpen() && !m_trash.contains(child.identity())) {
+        if (child.isOpen() && !isTrash(name, child.identity()) && !isOtherRoot(child.identity())) {
             m_walk.push(name, std::move(child));
             if (!visitDeepest())
                 return;
@@ -131,7 +204,7 @@ bool FolderScan::reportMatches()
         OpenFolder::Status status;
         const bool found = folder.status(name, status);
         // The trash itself is never listed, whatever its name matches.
-        if (found && status.isFolder && m_trash.contains(status.identity))
+        if (found && status.isFolder && isTrash(name, status.identity))
             continue;
         if (directory.isNull())
             directory = QFile::decodeName(path);
@@ -158,6 +231,25 @@ bool FolderScan::reportMatches()
             return false;
     }
     return true;
+}
+
+bool FolderScan::isTrash(std::string_view name, const EntryIdentity& identity) const
+{
+    if (m_trash.contains(identity))
+        return true;
+    if (name != homeTrashName)
+        return false;
+    // Below the root the walk's own path tells; the root's other spellings tell near it.
+    const QByteArray below = m_walk.path().mid(m_rootLength);
+    return std::any_of(m_rootSpellings.begin(), m_rootSpellings.end(), [&](const QByteArray& root) {
+        return !root.isEmpty() &&
+               QByteArray(root + below).endsWith(QByteArrayView(homeTrashParent));
+    });
+}
+
+bool FolderScan::isOtherRoot(const EntryIdentity& identity) const
+{
+    return std::find(m_roots.begin(), m_roots.end(), identity) != m_roots.end();
 }
 
 const QString& FolderScan::noDateText()

@@ -20,7 +20,8 @@
 // reported once, folders included (size 0, no date), under the first pattern tried that
 // matches it: the last enabled one. Links are never followed into, the walk never leaves
 // the mount of its root (a bind mount is another mount), and it never enters nor reports a
-// trash folder; a folder that cannot be read has no entries.
+// trash folder of any user (those it knows by identity, and every ".local/share/Trash"); a
+// folder that cannot be read has no entries.
 //
 // Each folder is read once: its names are matched against every pattern as they are read,
 // and only the matches and the subfolders are kept, in listing order, to be reported in the
@@ -44,6 +45,11 @@ public:
     // The same with a budget of open folders of its own, as tests need.
     FolderScan(const QStringList& patterns, Receivers receivers, std::size_t openBudget);
     ~FolderScan();
+
+    // The roots the caller is about to walk one after the other. Each entry is then listed
+    // once: a root that is the same folder as one walked before is passed by, and a walk
+    // does not enter a folder that is another of these roots, which its own walk covers.
+    void setRoots(const QStringList& roots);
 
     // Walks the folder whose path (ending in "/") is `root`.
     void ScanRoot(const QString& root);
@@ -71,12 +77,20 @@ private:
     void readListing(Subfolders& subfolders);
     bool reportMatches();
     const QString& noDateText();
+    // Whether the folder `name` inside the deepest folder is a trash folder of any user.
+    bool isTrash(std::string_view name, const EntryIdentity& identity) const;
+    bool isOtherRoot(const EntryIdentity& identity) const;
 
     QStringList m_patterns;
     WildcardSet m_matcher;
     Receivers m_receivers;
     WalkPath m_walk;
     TrashFolderSet m_trash;
+    // Other spellings of the current root, ending in "/": its real path and its path in its
+    // filesystem, so that a home trash is known whatever link or bind mount leads to it.
+    std::vector<QByteArray> m_rootSpellings;
+    std::vector<EntryIdentity> m_roots;       // of every root given to setRoots
+    std::vector<EntryIdentity> m_walkedRoots; // of the roots walked so far
     qsizetype m_rootLength = 0;
     std::deque<Subfolders> m_subfolders;
     // The matches of the folder being listed.

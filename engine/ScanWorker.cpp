@@ -82,6 +82,7 @@ void ScanWorker::run()
                         {[this] { return carryOn(); },
                          [this](const QByteArray& folder) { ReportDirectory(folder); },
                          [this](ScanReport report) { ReportResult(std::move(report)); }});
+        scan.setRoots(m_roots);
         for (const QString& root : std::as_const(m_roots)) {
             m_showNextFolder = true;
             scan.ScanRoot(root);

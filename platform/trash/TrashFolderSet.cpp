@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,6 +27,22 @@ QList<MountTable::Mount> mountsOfFileSystem(quint64 mountId, const MountTable::S
     return same;
 }
 
+// The names of the per-user trash folders (".Trash-" and a user ID) in the folder `top`.
+QList<QByteArray> userTrashNames(const QByteArray& top)
+{
+    QList<QByteArray> names;
+    DIR* folder = ::opendir(top.constData());
+    if (!folder)
+        return names;
+    while (const dirent* entry = ::readdir(folder)) {
+        const QByteArray name(entry->d_name);
+        if (name.startsWith(".Trash-"))
+            names += name;
+    }
+    ::closedir(folder);
+    return names;
+}
+
 } // namespace
 
 TrashFolderSet TrashFolderSet::reachableFrom(quint64 mountId, const MountTable::Sources& sources)
@@ -36,14 +53,15 @@ TrashFolderSet TrashFolderSet::reachableFrom(quint64 mountId, const MountTable::
         QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)) +
             "/Trash",
         true);
-    const QByteArray ownName = ".Trash-" + QByteArray::number(::getuid());
     for (const MountTable::Mount& mount : mountsOfFileSystem(mountId, sources)) {
         QByteArray top = mount.mountPoint;
         if (!top.endsWith('/'))
             top += '/';
-        // A link there is no trash folder, and a walk does not follow it anyway.
+        // A link there is no trash folder, and a walk does not follow it anyway. Every
+        // user's .Trash-$uid counts: root's clean must not take what another user trashed.
         trash.addFolder(top + ".Trash", false);
-        trash.addFolder(top + ownName, false);
+        for (const QByteArray& name : userTrashNames(top))
+            trash.addFolder(top + name, false);
     }
     return trash;
 }

@@ -8,8 +8,8 @@
 
 // The trash folders of the freedesktop.org trash layout that a walk on one mount can
 // reach: the user's home trash ($XDG_DATA_HOME/Trash, by default ~/.local/share/Trash), and
-// $topdir/.Trash and $topdir/.Trash-$uid of every mount of the same filesystem (a bind mount
-// shows the folders of another mount point). Known by identity, so a trash folder is
+// $topdir/.Trash and every user's $topdir/.Trash-$uid of every mount of the same filesystem
+// (a bind mount shows the folders of another mount point). Known by identity, so a trash folder is
 // recognised whatever path, link or mount leads to it.
 class TrashFolderSet final {
 public:

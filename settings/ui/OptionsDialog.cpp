@@ -191,8 +191,8 @@ QWidget* OptionsDialog::createScanRootsPage()
     m_scanRoots = new CheckableListModel({QStringLiteral("文件路径"), QStringLiteral("删除说明"),
                                           QStringLiteral("安全度"), QStringLiteral("扫描类型")},
                                          this);
-    for (const char* variable : {"userprofile", "SystemRoot", "ProgramFiles", "temp"})
-        m_scanRoots->appendRow({false, QString(), {QString::fromLatin1(variable)}});
+    for (const QString& variable : QuickCleanVariables())
+        m_scanRoots->appendRow({false, QString(), {variable}});
     auto* page = emptyPage(QStringLiteral("后台库"));
     auto* view = new CheckListView(page);
     view->setList(m_scanRoots, {80, 80, 80, 80});
@@ -209,7 +209,7 @@ void OptionsDialog::showPageTitle()
 
 void OptionsDialog::initialise()
 {
-    ResolveScanRoots(*m_scanRoots);
+    m_skippedRoots = ResolveScanRoots(*m_scanRoots);
     LoadScanTypeList(*scanTypes(), DataFiles::ScanTypesFile);
     const ConfigFile settingsFile;
     ConfigFile::GeneralSettings settings = m_general->settings();

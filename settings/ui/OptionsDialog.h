@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 class CheckableListModel;
 class GeneralSettingsPage;
@@ -29,6 +30,8 @@ public:
 
     // Creation-time load: scan roots, junk-file types, general settings, history.
     void initialise();
+    // Why Quick Clean folders were skipped when the creation-time load resolved them.
+    const QStringList& skippedRoots() const { return m_skippedRoots; }
     // The dialog that "Add" shows; it appends to scanTypes().
     void setAddDialog(AddScanTypeDialog* dialog);
 
@@ -76,4 +79,5 @@ private:
     HistoryPage* m_history = nullptr;
     CheckableListModel* m_scanRoots = nullptr;
     AddScanTypeDialog* m_addDialog = nullptr;
+    QStringList m_skippedRoots;
 };

@@ -74,6 +74,29 @@ TEST_F(AppTest, StartWithoutSettingsFile)
     window.hide();
 }
 
+// Without a home folder the Quick Clean once walked "/": the start says once that the home
+// folder is skipped, and the Quick Clean's roots leave it out.
+TEST_F(AppTest, AStartWithoutHomeSaysSoOnceAndLeavesTheHomeFolderOut)
+{
+    const QByteArray home = qgetenv("HOME");
+    for (const char* value : {"", "relative"}) {
+        SCOPED_TRACE(value);
+        qputenv("HOME", value);
+        ModalWindows modal;
+        start();
+        const QString why = *value ? QStringLiteral("\"relative\" is not an absolute path")
+                                   : QStringLiteral("HOME is not set");
+        EXPECT_EQ(modal.boxTexts(),
+                  QStringList{QStringLiteral("The Quick Clean skips userprofile: ") + why + u'.'});
+        const CheckableListModel& roots = *options().scanRoots();
+        EXPECT_FALSE(roots.isChecked(0));
+        EXPECT_EQ(roots.caption(0), QString());
+        EXPECT_EQ(roots.checkedCount(), 3);
+        m_windows.reset();
+    }
+    qputenv("HOME", home);
+}
+
 TEST_F(AppTest, StartShowsTheStoredStatus)
 {
     const QDateTime twoHoursAgo = QDateTime::currentDateTime().addSecs(-2 * 3600);

@@ -55,6 +55,8 @@ CliTest::Run CliTest::run(const QStringList& arguments) const
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     environment.insert(m_environment);
+    for (const QString& name : m_unset)
+        environment.remove(name);
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setStandardInputFile(QProcess::nullDevice());

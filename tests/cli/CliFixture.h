@@ -41,6 +41,8 @@ protected:
 
     // Extra environment for the runs (the Quick Clean folder names, PATH).
     QProcessEnvironment m_environment;
+    // Variables the runs go without.
+    QStringList m_unset;
 };
 
 // What the fixture's scandisk enables: *.tmp and *~ ("*.log" is there but off).

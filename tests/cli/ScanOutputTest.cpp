@@ -126,6 +126,50 @@ TEST_F(CliTest, ScanWalksTheQuickCleanFoldersNamedByTheEnvironment)
     EXPECT_EQ(paths, expected); // in the order of the roots
 }
 
+// Without a home folder the Quick Clean once walked "/": a folder that is not set, relative
+// or the whole system is skipped and said so, and with none left the run ends with code 2.
+TEST_F(CliTest, AQuickCleanFolderThatIsNoPlaceIsSkippedAndSaidSo)
+{
+    QList<QByteArray> expected;
+    for (const char* folder : {"var", "opt", "tmp"})
+        expected += makeFile(QByteArray(folder) + "/junk.tmp");
+    m_environment.insert(QStringLiteral("SystemRoot"), QFile::decodeName(m_tree + "var"));
+    m_environment.insert(QStringLiteral("ProgramFiles"), QFile::decodeName(m_tree + "opt"));
+    m_environment.insert(QStringLiteral("temp"), QFile::decodeName(m_tree + "tmp"));
+    const struct {
+        const char* home; // nullptr: unset
+        const char* why;
+    } cases[] = {{nullptr, "HOME is not set"},
+                 {"", "HOME is not set"},
+                 {"home", "\"home\" is not an absolute path"},
+                 {"/", "\"/\" is the whole system"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.home ? c.home : "unset");
+        m_unset.clear();
+        if (c.home)
+            m_environment.insert(QStringLiteral("HOME"), QString::fromLatin1(c.home));
+        else
+            m_unset += QStringLiteral("HOME");
+        const Run scan = run({QStringLiteral("scan"), QStringLiteral("-0")});
+        ASSERT_EQ(scan.exitCode, 0) << scan.err.constData();
+        EXPECT_TRUE(scan.err.contains(QByteArray("The Quick Clean skips userprofile: ").append(c.why)))
+            << scan.err.constData();
+        QList<QByteArray> paths;
+        for (const QByteArray& record : scan.out.split('\0'))
+            if (!record.isEmpty())
+                paths += fieldsOf(record).value(3);
+        EXPECT_EQ(paths, expected);
+    }
+
+    m_environment.insert(QStringLiteral("SystemRoot"), QStringLiteral("var"));
+    m_environment.insert(QStringLiteral("ProgramFiles"), QStringLiteral("//"));
+    m_environment.insert(QStringLiteral("temp"), QStringLiteral("tmp"));
+    const Run none = run({QStringLiteral("clean"), QStringLiteral("--dry-run")});
+    EXPECT_EQ(none.exitCode, 2);
+    EXPECT_TRUE(none.err.contains("no Quick Clean folder is left to search"))
+        << none.err.constData();
+}
+
 TEST_F(CliTest, OlderThanLeavesRecentFilesOut)
 {
     const QByteArray old = makeFile("old.tmp");

@@ -244,7 +244,66 @@ TEST_F(FolderScanTest, TheHomeTrashIsNeitherWalkedNorListed)
     qputenv("XDG_DATA_HOME", savedDataHome);
 }
 
-// On a mount, $topdir/.Trash and $topdir/.Trash-$uid hold other trashed files.
+// Root's clean of the homes must not take what other users trashed: every user's home
+// trash is passed by, whoever owns it and whatever XDG_DATA_HOME says, by any spelling.
+TEST_F(FolderScanTest, EveryUsersHomeTrashIsNeitherWalkedNorListed)
+{
+    const QByteArray homes = root() + "homes/";
+    for (const char* user : {"ann", "bob"}) {
+        makeFile(homes + user + "/.local/share/Trash/files/trashed.tmp");
+        makeFile(homes + user + "/.local/share/Trash/files/Trash/inner.tmp");
+        makeFile(homes + user + "/own.tmp");
+    }
+    ASSERT_TRUE(makeLink(homes + "bob/.local/share", root() + "share"));
+    ASSERT_TRUE(makeLink(homes + "bob/.local/share/Trash", root() + "trash"));
+    const QStringList patterns{QStringLiteral("*.tmp"), QStringLiteral("Trash")};
+
+    const struct {
+        const char* root;
+        QStringList found;
+    } cases[] = {{"homes/",
+                  {m_root + QStringLiteral("homes/ann/own.tmp"),
+                   m_root + QStringLiteral("homes/bob/own.tmp")}},
+                 {"share/", {}},
+                 {"trash/files/", {}},
+                 {"homes/bob/.local/share/Trash/files/Trash/", {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.root);
+        const QString start = m_root + QString::fromLatin1(c.root);
+        const Walk seen = walk(patterns, start);
+        EXPECT_EQ(seen.paths(), c.found);
+        for (const QString& folder : seen.directories)
+            EXPECT_FALSE(folder.contains(QStringLiteral("/Trash/")) && folder != start)
+                << folder.toStdString();
+    }
+}
+
+// Overlapping places to look (the temporary folder inside the home, a folder given twice or
+// through a link) list each entry once: a folder that is another root is left to its walk.
+TEST_F(FolderScanTest, OverlappingRootsListEachEntryOnce)
+{
+    makeFile(root() + "home/top.tmp");
+    makeFile(root() + "home/tmp/inner.tmp");
+    makeFile(root() + "home/tmp/deeper/deep.tmp");
+    ASSERT_TRUE(makeLink(root() + "home/tmp", root() + "tmp-link"));
+    const QStringList roots{m_root + QStringLiteral("home/"), m_root + QStringLiteral("home/tmp/"),
+                            m_root + QStringLiteral("home/"), m_root + QStringLiteral("tmp-link/")};
+
+    QStringList paths;
+    FolderScan scan({QStringLiteral("*.tmp")},
+                    {[] { return true; }, [](const QByteArray&) {},
+                     [&](ScanReport report) { paths += report.Directory + report.FileName; }});
+    scan.setRoots(roots);
+    for (const QString& start : roots)
+        scan.ScanRoot(start);
+    paths.sort();
+    EXPECT_EQ(paths, (QStringList{m_root + QStringLiteral("home/tmp/deeper/deep.tmp"),
+                                  m_root + QStringLiteral("home/tmp/inner.tmp"),
+                                  m_root + QStringLiteral("home/top.tmp")}));
+}
+
+// On a mount, $topdir/.Trash and $topdir/.Trash-$uid hold trashed files, this user's and
+// every other user's.
 TEST_F(FolderScanTest, TheTrashFoldersAtTheTopOfAMountAreNeitherWalkedNorListed)
 {
     if (const QString why = PrivateMount::unavailableReason(); !why.isEmpty())
@@ -254,8 +313,9 @@ TEST_F(FolderScanTest, TheTrashFoldersAtTheTopOfAMountAreNeitherWalkedNorListed)
     ASSERT_TRUE(mounts.tmpfs(m_root + QStringLiteral("stick")));
     const QByteArray top = root() + "stick/";
     const QByteArray uid = QByteArray::number(::getuid());
-    for (const QByteArray& trash :
-         QByteArrayList{top + ".Trash-" + uid, top + ".Trash", top + ".Trash/" + uid}) {
+    const QByteArray otherUid = QByteArray::number(::getuid() + 1);
+    for (const QByteArray& trash : QByteArrayList{top + ".Trash-" + uid, top + ".Trash-" + otherUid,
+                                                  top + ".Trash", top + ".Trash/" + uid}) {
         makeFolder(trash);
         makeFolder(trash + "/files");
         makeFile(trash + "/files/gone.tmp");

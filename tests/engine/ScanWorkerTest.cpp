@@ -241,12 +241,11 @@ TEST_F(ScanWorkerTest, RootsAreTheCheckedRowsWalkedInOrder)
     startScan(list);
     ASSERT_TRUE(waitForEnd());
     EXPECT_EQ(m_worker->roots(), expected);
-    // A folder under two roots is walked, and its matches reported, once for each.
-    EXPECT_EQ(
-        m_log.events,
-        (QStringList{QStringLiteral("dir ") + m_root, QStringLiteral("dir ") + expected[1],
-                     QStringLiteral("match x.tmp *.tmp"), QStringLiteral("dir ") + expected[1],
-                     QStringLiteral("match x.tmp *.tmp"), QStringLiteral("final")}));
+    // A folder that is a root of its own is walked, and its matches reported, once: by
+    // its own root, after the walk of the first root passed it by.
+    EXPECT_EQ(m_log.events,
+              (QStringList{QStringLiteral("dir ") + m_root, QStringLiteral("dir ") + expected[1],
+                           QStringLiteral("match x.tmp *.tmp"), QStringLiteral("final")}));
 }
 
 TEST_F(ScanWorkerTest, WithoutScanTypesEveryFolderIsStillAnnounced)

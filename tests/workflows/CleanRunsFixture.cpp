@@ -96,32 +96,34 @@ QString CleanRunsTest::makeTree(const QList<std::pair<QString, qint64>>& files)
     return root + u'/';
 }
 
-QString CleanRunsTest::makeWideTree()
+const QStringList& CleanRunsTest::wideRoots()
 {
-    QList<std::pair<QString, qint64>> files;
-    for (int i = 0; i < 200; ++i)
-        files.append({QStringLiteral("d%1/f.tmp").arg(i), 1});
-    return makeTree(files);
+    static const QStringList roots = [] {
+        QList<std::pair<QString, qint64>> files;
+        for (int i = 0; i < 200; ++i)
+            files.append({QStringLiteral("d%1/f.tmp").arg(i), 1});
+        QStringList made;
+        for (int root = 0; root < 100; ++root)
+            made += makeTree(files);
+        return made;
+    }();
+    return roots;
 }
 
-void CleanRunsTest::setQuickRoots(const QStringList& roots, int repeat)
+void CleanRunsTest::setQuickRoots(const QStringList& roots)
 {
     m_roots.clear();
-    for (int time = 0; time < repeat; ++time) {
-        for (const QString& root : roots)
-            m_roots.appendRow({true, root, {QStringLiteral("userprofile")}});
-    }
+    for (const QString& root : roots)
+        m_roots.appendRow({true, root, {QStringLiteral("userprofile")}});
 }
 
-void CleanRunsTest::chooseDrives(const QStringList& roots, int repeat)
+void CleanRunsTest::chooseDrives(const QStringList& roots)
 {
     m_runs->deepCleanClicked();
     CheckableListModel& drives = m_runs->driveChoicePage()->drives();
     drives.clear();
-    for (int time = 0; time < repeat; ++time) {
-        for (const QString& root : roots)
-            drives.appendRow({false, root, {QStringLiteral("ext4"), QStringLiteral("Hard Disk")}});
-    }
+    for (const QString& root : roots)
+        drives.appendRow({false, root, {QStringLiteral("ext4"), QStringLiteral("Hard Disk")}});
 }
 
 void CleanRunsTest::writeScanTypes(const QStringList& patterns)

@@ -27,13 +27,14 @@ protected:
 
     // A folder with the given files (relative path, size in bytes); its path ends in "/".
     static QString makeTree(const QList<std::pair<QString, qint64>>& files);
-    // 200 folders with a match each: given as hundreds of roots, a walk long enough to
-    // pause or cancel it on its way.
-    static QString makeWideTree();
-    // The checked Quick Clean roots, each given as many times as `repeat` says.
-    void setQuickRoots(const QStringList& roots, int repeat = 1);
+    // A hundred roots of 200 folders with a match each, made once for the test process: a
+    // walk long enough to pause or cancel it on its way. Each is a folder of its own, as
+    // a folder given twice is walked once.
+    static const QStringList& wideRoots();
+    // The checked Quick Clean roots.
+    void setQuickRoots(const QStringList& roots);
     // Opens the drive choice, then puts these folders in place of the drives, unticked.
-    void chooseDrives(const QStringList& roots, int repeat = 1);
+    void chooseDrives(const QStringList& roots);
     void writeScanTypes(const QStringList& patterns);
 
     // Waits until the current scan worker has ended and the page shows the end of its scan.

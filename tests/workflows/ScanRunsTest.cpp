@@ -255,7 +255,7 @@ TEST_F(CleanRunsTest, DeepCleanScansTheTickedDrives)
 
 TEST_F(CleanRunsTest, PauseThenCancelEndsTheWorkerSilentlyAndANewStartScans)
 {
-    setQuickRoots({makeWideTree()}, 500);
+    setQuickRoots(wideRoots());
     m_runs->quickCleanClicked();
     ASSERT_TRUE(QTest::qWaitFor([this] { return quick()->list().rowCount() > 0; }, 10000));
     m_runs->quickPauseClicked();
@@ -284,7 +284,7 @@ TEST_F(CleanRunsTest, PauseThenCancelEndsTheWorkerSilentlyAndANewStartScans)
 
 TEST_F(CleanRunsTest, DeepCleanPausedCancelledAndStartedAgainKeepsContinueVisible)
 {
-    chooseDrives({makeWideTree()}, 500);
+    chooseDrives(wideRoots());
     m_runs->driveChoicePage()->drives().setAllChecked(true);
     m_runs->nextClicked();
     ASSERT_TRUE(QTest::qWaitFor([this] { return deep()->list().rowCount() > 0; }, 10000));
@@ -312,7 +312,7 @@ TEST_F(CleanRunsTest, DeepCleanPausedCancelledAndStartedAgainKeepsContinueVisibl
 
 TEST_F(CleanRunsTest, CancelledScanStillEndsItsHiddenPage)
 {
-    setQuickRoots({makeWideTree()}, 500);
+    setQuickRoots(wideRoots());
     m_runs->quickCleanClicked();
     ASSERT_TRUE(QTest::qWaitFor([this] { return quick()->list().rowCount() > 0; }, 10000));
     const QPointer<ScanWorker> dropped = m_runs->scanWorker();
@@ -332,7 +332,7 @@ TEST_F(CleanRunsTest, CancelledScanStillEndsItsHiddenPage)
 
 TEST_F(CleanRunsTest, DroppedWorkerIsIgnoredOnceANewerOneExists)
 {
-    setQuickRoots({makeWideTree()}, 500);
+    setQuickRoots(wideRoots());
     m_runs->quickCleanClicked();
     ASSERT_TRUE(QTest::qWaitFor([this] { return quick()->list().rowCount() > 0; }, 10000));
     const QPointer<ScanWorker> dropped = m_runs->scanWorker();

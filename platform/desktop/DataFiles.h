@@ -12,6 +12,8 @@ inline const QString SettingsFile = QStringLiteral("config.ini");
 inline const QString ScanTypesFile = QStringLiteral("scandisk");
 // The newest history rows, saved at Exit.
 inline const QString HistoryFile = QStringLiteral("scanhistoryfile");
+// Files and folders the user keeps: never listed again.
+inline const QString KeepListFile = QStringLiteral("keeplist");
 // The scan animation; installed with the executable and only ever read.
 inline const QString ScanClipFile = QStringLiteral("scan.avi");
 

@@ -1,16 +1,15 @@
 #include "platform/text/TextLines.h"
 
 #include "platform/PlatformError.h"
+#include "platform/text/AtomicFile.h"
 #include "platform/text/Windows1252.h"
 
 #include <QFile>
 #include <QHash>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
 #include <array>
-#include <cerrno>
 #include <optional>
 
 namespace {
@@ -252,11 +251,6 @@ std::optional<QByteArray> compose(const QStringList& lines, Form form, const Tex
     return bytes;
 }
 
-PlatformError writeError(const QString& path, const QString& reason)
-{
-    return PlatformError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason));
-}
-
 } // namespace
 
 namespace TextLines {
@@ -306,19 +300,7 @@ void write(const QString& path, const QStringList& lines)
     QFile old(path);
     if (old.open(QIODevice::ReadOnly))
         previous = old.readAll();
-    const QByteArray bytes = encode(lines, previous);
-    // QSaveFile writes beside the target and renames over it only on commit; without a
-    // commit the temporary file is removed and the old file stays untouched. Unbuffered,
-    // as Qt 6.4 reports a buffered write cut short by a full disk as a success and would
-    // commit the cut file: an unbuffered write returns the count actually written.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw writeError(path, file.errorString());
-    if (file.write(bytes) != bytes.size())
-        throw writeError(path, file.error() != QFileDevice::NoError ? file.errorString()
-                                                                    : qt_error_string(errno));
-    if (!file.commit())
-        throw writeError(path, file.errorString());
+    AtomicFile::replace(path, encode(lines, previous));
 }
 
 } // namespace TextLines

@@ -1,11 +1,12 @@
 #include "platform/trash/TrashFolderSet.h"
 
+#include "platform/trash/TrashFolder.h"
+
 #include <QFile>
 #include <QStandardPaths>
 
 #include <algorithm>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -36,7 +37,7 @@ TrashFolderSet TrashFolderSet::reachableFrom(quint64 mountId, const MountTable::
         QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)) +
             "/Trash",
         true);
-    const QByteArray ownName = ".Trash-" + QByteArray::number(::getuid());
+    const QByteArray ownName = ".Trash-" + QByteArray::number(TrashFolder::user());
     for (const MountTable::Mount& mount : mountsOfFileSystem(mountId, sources)) {
         QByteArray top = mount.mountPoint;
         if (!top.endsWith('/'))

@@ -164,7 +164,9 @@ bool moveEntry(int folderFd, const char* name, const QByteArray& originalPath, Q
         const TrashFolder home = TrashFolder::openHome(folderFd, &reason);
         if (home.isOpen())
             outcome = moveInto(home, folderFd, name, originalPath, reason);
-        if (reason.isEmpty() && outcome != Outcome::Moved) {
+        else if (home.status() == TrashFolder::Status::OtherFilesystem)
+            outcome = Outcome::OtherFilesystem;
+        if (outcome == Outcome::OtherFilesystem) {
             const TrashFolder onMount = TrashFolder::openOnMountOf(folderFd, &reason);
             outcome = onMount.isOpen() ? moveInto(onMount, folderFd, name, originalPath, reason)
                                        : Outcome::Failed;

@@ -80,31 +80,60 @@ Descriptor openDataHome(const QByteArray& path)
     return Descriptor(::open(path.constData(), flags));
 }
 
-// The folder `name` in `parent`, made with mode 0700 when missing. With `ownOnly`, used only
-// when it is this user's: in a folder that others can write to, someone else may have made
-// it first, to receive the user's files.
-Descriptor openTrashFolder(int parent, const QByteArray& name, bool ownOnly,
+// Why the trash folder (or the entry in its place) with this status is not safe to use;
+// empty when it is the user's own and nobody else may write to it.
+QString unsafeReason(const struct stat& status)
+{
+    if (status.st_uid != TrashFolder::user())
+        return QStringLiteral("trash folder not safe: owned by ") + QString::number(status.st_uid);
+    if (S_ISLNK(status.st_mode))
+        return QStringLiteral("trash folder not safe: a symbolic link");
+    if (status.st_mode & (S_IWGRP | S_IWOTH))
+        return QStringLiteral("trash folder not safe: writable by others");
+    return {};
+}
+
+// The folder `name` in `parent`, made with mode 0700 when missing, and used only when it is
+// safe: where others can write, someone else may have made it first, to receive the user's
+// files. A link in its place is followed only with `followLink`.
+Descriptor openTrashFolder(int parent, const QByteArray& name, bool followLink,
                            const QByteArray& shownPath, QString& why)
 {
-    Descriptor folder(::openat(parent, name.constData(), trashFolderFlags));
+    const int flags = followLink ? trashFolderFlags & ~O_NOFOLLOW : trashFolderFlags;
+    Descriptor folder(::openat(parent, name.constData(), flags));
+    bool made = false;
     if (!folder.isOpen() && errno == ENOENT) {
-        if (::mkdirat(parent, name.constData(), privateMode) != 0 && errno != EEXIST) {
+        made = ::mkdirat(parent, name.constData(), privateMode) == 0;
+        if (!made && errno != EEXIST) {
             why = failed("cannot make the trash folder", shownPath, errno);
             return Descriptor();
         }
-        folder = Descriptor(::openat(parent, name.constData(), trashFolderFlags));
-    }
-    if (!folder.isOpen()) {
-        why = failed("cannot open the trash folder", shownPath, errno);
-        return Descriptor();
+        folder = Descriptor(::openat(parent, name.constData(), flags));
     }
     struct stat status {};
-    if (ownOnly && (::fstat(folder.get(), &status) != 0 || status.st_uid != ::geteuid())) {
-        why = QStringLiteral("the trash folder ") + QFile::decodeName(shownPath) +
-              QStringLiteral(" belongs to another user");
+    if (!folder.isOpen()) {
+        const int error = errno;
+        // A link, or another user's folder this user may not enter, is named for what makes
+        // it unsafe rather than for the failed open.
+        why =
+            ::fstatat(parent, name.constData(), &status, followLink ? 0 : AT_SYMLINK_NOFOLLOW) == 0
+                ? unsafeReason(status)
+                : QString();
+        if (why.isEmpty())
+            why = failed("cannot open the trash folder", shownPath, error);
         return Descriptor();
     }
-    return folder;
+    if (::fstat(folder.get(), &status) != 0) {
+        why = failed("cannot read the trash folder", shownPath, errno);
+        return Descriptor();
+    }
+    // The umask may have taken bits that the user's own access needs. Only a folder found to
+    // be the user's is changed: someone may have put another in its place meanwhile.
+    if (made && status.st_uid == TrashFolder::user() && (status.st_mode & 07777) != privateMode &&
+        ::fchmod(folder.get(), privateMode) == 0)
+        status.st_mode = (status.st_mode & ~07777) | privateMode;
+    why = unsafeReason(status);
+    return why.isEmpty() ? std::move(folder) : Descriptor();
 }
 
 // The mount that holds the open folder, and whether the folder is that mount's root.
@@ -136,7 +165,8 @@ QByteArray mountPointOf(quint64 id)
 } // namespace
 
 TrashFolder::TrashFolder(TrashFolder&& other) noexcept
-    : m_files(std::exchange(other.m_files, -1))
+    : m_status(std::exchange(other.m_status, Status::Refused))
+    , m_files(std::exchange(other.m_files, -1))
     , m_info(std::exchange(other.m_info, -1))
     , m_topdir(std::move(other.m_topdir))
 {}
@@ -145,6 +175,7 @@ TrashFolder& TrashFolder::operator=(TrashFolder&& other) noexcept
 {
     if (this != &other) {
         close();
+        m_status = std::exchange(other.m_status, Status::Refused);
         m_files = std::exchange(other.m_files, -1);
         m_info = std::exchange(other.m_info, -1);
         m_topdir = std::move(other.m_topdir);
@@ -155,6 +186,12 @@ TrashFolder& TrashFolder::operator=(TrashFolder&& other) noexcept
 TrashFolder::~TrashFolder()
 {
     close();
+}
+
+uid_t TrashFolder::user()
+{
+    // Whose trash it is: the real user, as GIO takes it with getuid().
+    return ::getuid();
 }
 
 void TrashFolder::close()
@@ -176,6 +213,7 @@ bool TrashFolder::openParts(int trashFd, const QByteArray& trashPath, QString& w
     close();
     m_files = files.release();
     m_info = info.release();
+    m_status = Status::Open;
     return true;
 }
 
@@ -192,9 +230,14 @@ TrashFolder TrashFolder::openHome(int folderFd, QString* why)
     } else if (const Descriptor dataFolder = openDataHome(home);
                !dataFolder.isOpen() || ::fstat(dataFolder.get(), &data) != 0) {
         reason = failed("cannot open the data folder", home, errno);
-    } else if (data.st_dev == folder.st_dev) {
+    } else if (data.st_dev != folder.st_dev) {
+        trash.m_status = Status::OtherFilesystem;
+        reason = QStringLiteral("the home trash is on another filesystem");
+    } else {
+        // A link here is the user's own setting in the user's own data folder; where it leads
+        // must still be the user's own folder.
         const Descriptor trashFolder =
-            openTrashFolder(dataFolder.get(), "Trash", false, trashPath, reason);
+            openTrashFolder(dataFolder.get(), "Trash", true, trashPath, reason);
         if (trashFolder.isOpen())
             trash.openParts(trashFolder.get(), trashPath, reason);
     }
@@ -219,23 +262,25 @@ TrashFolder TrashFolder::openOnMountOf(int folderFd, QString* why)
     } else if (isSystemInternalMount(topdir)) {
         reason = QStringLiteral("Trashing on system internal mounts is not supported");
     } else {
-        const QByteArray uid = QByteArray::number(::geteuid());
+        const QByteArray uid = QByteArray::number(user());
         // The shared trash counts only as a real folder with the sticky bit, which keeps the
-        // users' folders in it from being renamed or removed by one another.
+        // users' folders in it from being renamed or removed by one another. When it is not,
+        // or the user's folder in it is not safe, the user's own trash at the top takes the
+        // entry, as the freedesktop.org trash layout prescribes and GIO does.
         const QByteArray sharedPath = joined(topdir, ".Trash");
         const Descriptor shared(::openat(top.get(), ".Trash", trashFolderFlags));
         struct stat status {};
         if (shared.isOpen() && ::fstat(shared.get(), &status) == 0 && (status.st_mode & S_ISVTX)) {
             QString unused;
             const QByteArray ownPath = joined(sharedPath, uid);
-            const Descriptor own = openTrashFolder(shared.get(), uid, true, ownPath, unused);
+            const Descriptor own = openTrashFolder(shared.get(), uid, false, ownPath, unused);
             if (own.isOpen())
                 trash.openParts(own.get(), ownPath, unused);
         }
         if (!trash.isOpen()) {
             const QByteArray ownPath = joined(topdir, ".Trash-" + uid);
             const Descriptor own =
-                openTrashFolder(top.get(), ".Trash-" + uid, true, ownPath, reason);
+                openTrashFolder(top.get(), ".Trash-" + uid, false, ownPath, reason);
             if (own.isOpen())
                 trash.openParts(own.get(), ownPath, reason);
         }

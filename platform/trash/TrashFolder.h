@@ -3,11 +3,20 @@
 #include <QByteArray>
 #include <QString>
 
+#include <sys/types.h>
+
 // One trash folder of the freedesktop.org layout with its files/ and info/ folders held
 // open: every step after choosing it acts on the folders checked then, never on a path that
-// someone could redirect meanwhile.
+// someone could redirect meanwhile. A trash folder and its files/ and info/ are used only when
+// they are the user's own and nobody else may write to them: whoever else could, could read
+// what is trashed there, or rewrite the record of where it goes back to.
 class TrashFolder final {
 public:
+    // What opening a trash folder came to: open, not one for entries of the folder's
+    // filesystem (the trash at the top of its mount may be), or refused or failed with the
+    // reason given.
+    enum class Status { Open, OtherFilesystem, Refused };
+
     TrashFolder() = default;
     TrashFolder(const TrashFolder&) = delete;
     TrashFolder& operator=(const TrashFolder&) = delete;
@@ -15,20 +24,24 @@ public:
     TrashFolder& operator=(TrashFolder&& other) noexcept;
     ~TrashFolder();
 
+    // The user whose trash folders these are.
+    static uid_t user();
+
     // The user's trash, $XDG_DATA_HOME/Trash, when the open folder lies on the filesystem of
-    // $XDG_DATA_HOME; created as needed. Not open otherwise: with the reason in `why` when
-    // the folder is on that filesystem but the trash cannot be made or opened, with `why`
-    // left empty when the folder is on another filesystem.
+    // $XDG_DATA_HOME; created as needed. It may be a link to a folder of the user's own, as
+    // file managers allow; files/ and info/ in it may not. Not open otherwise, with the reason
+    // in `why`.
     static TrashFolder openHome(int folderFd, QString* why);
 
     // The trash at the top of the mount that holds the open folder: $topdir/.Trash/$uid when
-    // $topdir/.Trash is a real folder with the sticky bit, else $topdir/.Trash-$uid, made
-    // with mode 0700 and only used when it is this user's own. Refused on system-internal
-    // mounts (RAM disks among them), as the file manager refuses. Not open, with the reason
-    // in `why`, when refused or failed.
+    // $topdir/.Trash is a real folder with the sticky bit and that trash is safe to use, else
+    // $topdir/.Trash-$uid, each made with mode 0700. Refused on system-internal mounts (RAM
+    // disks among them), as the file manager refuses. Not open, with the reason in `why`, when
+    // refused or failed.
     static TrashFolder openOnMountOf(int folderFd, QString* why);
 
-    bool isOpen() const { return m_info >= 0; }
+    Status status() const { return m_status; }
+    bool isOpen() const { return m_status == Status::Open; }
     int filesFd() const { return m_files; }
     int infoFd() const { return m_info; }
     // What the recorded original paths are relative to: the mount point for a trash at the
@@ -40,6 +53,7 @@ private:
     bool openParts(int trashFd, const QByteArray& trashPath, QString& why);
     void close();
 
+    Status m_status = Status::Refused;
     int m_files = -1;
     int m_info = -1;
     QByteArray m_topdir;

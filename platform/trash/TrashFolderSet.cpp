@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <dirent.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 

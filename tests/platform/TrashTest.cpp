@@ -1,11 +1,13 @@
 #include "platform/trash/Trash.h"
 #include "tests/support/FixtureEntries.h"
+#include "tests/support/OtherUser.h"
 #include "tests/support/PrivateMount.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TrashContents.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -13,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,6 +28,7 @@ using FixtureEntries::exists;
 using FixtureEntries::makeFile;
 using FixtureEntries::makeFileOfSize;
 using FixtureEntries::makeFolder;
+using FixtureEntries::makeLink;
 using FixtureEntries::readFile;
 using FixtureEntries::removeTree;
 using Folder = FixtureEntries::OpenedFolder;
@@ -42,6 +47,40 @@ QByteArrayList namesIn(const QByteArray& folder)
 QByteArray homeTrash()
 {
     return qgetenv("XDG_DATA_HOME") + "/Trash";
+}
+
+// Every entry below `folder` whose name begins with `prefix`, links not followed.
+QByteArrayList entriesNamed(const QByteArray& folder, const QByteArray& prefix)
+{
+    QByteArrayList found;
+    QDirIterator entries(QFile::decodeName(folder),
+                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QByteArray path = QFile::encodeName(entries.next());
+        if (path.mid(path.lastIndexOf('/') + 1).startsWith(prefix))
+            found += path;
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// Paths one a line, as a failed comparison shows them.
+std::string lines(const QByteArrayList& paths)
+{
+    return paths.join('\n').toStdString();
+}
+
+std::string trashReason(const char* why)
+{
+    return std::string("trash folder not safe: ") + why;
+}
+
+// The folder `path` made by this user with exactly `mode`.
+void makeFolderWithMode(const QByteArray& path, mode_t mode)
+{
+    makeFolder(path);
+    ASSERT_EQ(::chmod(path.constData(), mode), 0) << path.constData();
 }
 
 // A DeletionDate in local time, to the second.
@@ -188,6 +227,86 @@ TEST_F(TrashTest, AVanishedEntryIsNotTrashedAndLeavesNoRecord)
     EXPECT_TRUE(namesIn(homeTrash() + "/files").isEmpty());
 }
 
+TEST_F(TrashTest, TheHomeTrashMayLinkToAFolderOfTheUsersButIsOtherwiseTheUsersOwn)
+{
+    const QByteArray trashFolder = homeTrash();
+    const QByteArray mine = m_base + "/my trash";
+    const QByteArray shared = m_base + "/shared"; // where another user can make folders
+    const QByteArray theirs = shared + "/their trash";
+    makeFolderWithMode(shared, 01777);
+    const OtherUser::Passage passage(m_base);
+    struct Case {
+        const char* what;
+        bool byOtherUser;
+        std::function<void()> prepare;
+        std::string reason; // empty when the trash is used
+    };
+    const Case cases[] = {
+        {"the trash a link to a folder of the user's", false,
+         [&] {
+             makeFolderWithMode(mine, 0700);
+             ASSERT_TRUE(makeLink(mine, trashFolder));
+         },
+         ""},
+        {"the trash a link to another user's folder", true,
+         [&] {
+             for (const char* folder : {"", "/files", "/info"})
+                 ASSERT_TRUE(OtherUser::makeFolder(theirs + folder, 0700));
+             ASSERT_TRUE(makeLink(theirs, trashFolder));
+         },
+         trashReason("owned by 65534")},
+        {"files/ a link to a folder of the user's", false,
+         [&] {
+             makeFolderWithMode(mine, 0700);
+             makeFolderWithMode(trashFolder, 0700);
+             ASSERT_TRUE(makeLink(mine, trashFolder + "/files"));
+         },
+         trashReason("a symbolic link")},
+        {"info/ made by another user", true,
+         [&] {
+             makeFolderWithMode(trashFolder, 0777);
+             ASSERT_TRUE(OtherUser::makeFolder(trashFolder + "/info", 0700));
+             ASSERT_EQ(::chmod(trashFolder.constData(), 0700), 0);
+         },
+         trashReason("owned by 65534")},
+        {"files/ writable by others", false,
+         [&] { makeFolderWithMode(trashFolder + "/files", 0777); },
+         trashReason("writable by others")},
+    };
+    const bool otherUser = OtherUser::unavailableReason().isEmpty();
+    for (const Case& test : cases) {
+        if (test.byOtherUser && !otherUser)
+            continue;
+        SCOPED_TRACE(test.what);
+        test.prepare();
+        const QByteArray victim = makeFile(m_base + "/private/secret.tmp", "mine");
+        makeFolderWithMode(m_base + "/private", 0700);
+
+        QString why;
+        const bool trashed = trash(m_base + "/private", "secret.tmp", &why);
+
+        const QByteArrayList found = entriesNamed(m_base, "secret.tmp");
+        if (test.reason.empty()) {
+            ASSERT_TRUE(trashed) << why.toStdString();
+            EXPECT_EQ(lines(found),
+                      lines({mine + "/files/secret.tmp", mine + "/info/secret.tmp.trashinfo"}));
+            EXPECT_TRUE(isInTrash(victim));
+        } else {
+            EXPECT_FALSE(trashed);
+            EXPECT_EQ(why.toStdString(), test.reason);
+            EXPECT_EQ(lines(found), victim.toStdString());
+            EXPECT_EQ(readFile(victim), "mine");
+            EXPECT_TRUE(namesIn(trashFolder + "/files").isEmpty());
+            EXPECT_TRUE(namesIn(trashFolder + "/info").isEmpty());
+        }
+        for (const QByteArray& path : found)
+            EXPECT_FALSE(otherUser && OtherUser::canOpen(path)) << path.constData();
+        emptyTrash();
+        for (const QByteArray& folder : {mine, theirs, QByteArray(m_base + "/private")})
+            removeTree(folder);
+    }
+}
+
 TEST_F(TrashTest, ARamDiskIsRefusedAndTheFileStays)
 {
     if (const QString reason = PrivateMount::unavailableReason(); !reason.isEmpty())
@@ -272,11 +391,12 @@ protected:
 
 TEST_F(MountTopTrashTest, TheTrashOfTheMountIsChosenAsFileManagersChooseIt)
 {
-    const QByteArray uid = QByteArray::number(::geteuid());
+    const QByteArray uid = QByteArray::number(::getuid());
     struct Case {
         const char* what;
         std::function<void(const QByteArray& top)> prepare;
-        QByteArray trash; // below the mount point; empty when refused
+        QByteArray trash; // below the mount point
+        mode_t umask = 022;
     };
     const Case cases[] = {
         {"no shared trash", [](const QByteArray&) {}, ".Trash-" + uid},
@@ -296,20 +416,8 @@ TEST_F(MountTopTrashTest, TheTrashOfTheMountIsChosenAsFileManagersChooseIt)
              ::symlink("elsewhere", QByteArray(top + "/.Trash").constData());
          },
          ".Trash-" + uid},
-        {"a user's trash in the shared one made by another user",
-         [uid](const QByteArray& top) {
-             ::mkdir(QByteArray(top + "/.Trash").constData(), 01777);
-             ::chmod(QByteArray(top + "/.Trash").constData(), 01777);
-             ::mkdir(QByteArray(top + "/.Trash/" + uid).constData(), 0777);
-             ::chown(QByteArray(top + "/.Trash/" + uid).constData(), 65534, 65534);
-         },
-         ".Trash-" + uid},
-        {"a per-user trash made by another user",
-         [uid](const QByteArray& top) {
-             ::mkdir(QByteArray(top + "/.Trash-" + uid).constData(), 0777);
-             ::chown(QByteArray(top + "/.Trash-" + uid).constData(), 65534, 65534);
-         },
-         ""},
+        {"no shared trash, made under a umask that withholds every bit", [](const QByteArray&) {},
+         ".Trash-" + uid, 0777},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
@@ -317,25 +425,132 @@ TEST_F(MountTopTrashTest, TheTrashOfTheMountIsChosenAsFileManagersChooseIt)
         makeFile(m_top + "/sub/file name.tmp", "mine");
 
         QString why;
+        const mode_t savedMask = ::umask(test.umask);
         const bool trashed = trash(m_top + "/sub", "file name.tmp", &why);
+        ::umask(savedMask);
 
         EXPECT_TRUE(namesIn(homeTrash() + "/info").isEmpty());
-        if (test.trash.isEmpty()) {
-            EXPECT_FALSE(trashed);
-            EXPECT_TRUE(why.contains(QStringLiteral("belongs to another user")))
-                << why.toStdString();
-            EXPECT_EQ(readFile(m_top + "/sub/file name.tmp"), "mine");
-        } else {
-            ASSERT_TRUE(trashed) << why.toStdString();
-            const QByteArray trashFolder = m_top + '/' + test.trash;
-            EXPECT_EQ(readFile(trashFolder + "/files/file name.tmp"), "mine");
-            // Recorded relative to the mount point, as GIO records it.
-            EXPECT_TRUE(readFile(trashFolder + "/info/file name.tmp.trashinfo")
-                            .startsWith("[Trash Info]\nPath=sub/file%20name.tmp\nDeletionDate="));
+        ASSERT_TRUE(trashed) << why.toStdString();
+        const QByteArray trashFolder = m_top + '/' + test.trash;
+        EXPECT_EQ(readFile(trashFolder + "/files/file name.tmp"), "mine");
+        // Recorded relative to the mount point, as GIO records it.
+        EXPECT_TRUE(readFile(trashFolder + "/info/file name.tmp.trashinfo")
+                        .startsWith("[Trash Info]\nPath=sub/file%20name.tmp\nDeletionDate="));
+        for (const QByteArray& folder :
+             QByteArrayList{trashFolder, trashFolder + "/files", trashFolder + "/info"}) {
             struct stat status {};
-            ASSERT_EQ(::lstat(trashFolder.constData(), &status), 0);
-            EXPECT_EQ(status.st_mode & 0777, 0700u);
+            ASSERT_EQ(::lstat(folder.constData(), &status), 0);
+            EXPECT_EQ(status.st_mode & 07777, 0700u) << folder.constData();
         }
+        for (const QByteArray& name : namesIn(m_top)) {
+            if (name != "lost+found")
+                removeTree(m_top + '/' + name);
+        }
+    }
+}
+
+TEST_F(MountTopTrashTest, ATrashOfTheMountThatIsNotTheUsersOwnIsNotUsed)
+{
+    if (const QString reason = OtherUser::unavailableReason(); !reason.isEmpty())
+        GTEST_SKIP() << reason.toStdString();
+    // Like the temporary folder: everybody may make entries at the top.
+    ASSERT_EQ(::chmod(m_top.constData(), 01777), 0);
+    const OtherUser::Passage passage(m_top);
+    const QByteArray uid = QByteArray::number(::getuid());
+    const QByteArray own = m_top + "/.Trash-" + uid;
+    const QByteArray shared = m_top + "/.Trash";
+    const QByteArray theirs = m_top + "/theirs";
+    // `make` run while the user's folder `folder` lets others in for a moment.
+    const auto openedFor = [](const QByteArray& folder, const std::function<bool()>& make) {
+        makeFolderWithMode(folder, 0777);
+        ASSERT_TRUE(make());
+        ASSERT_EQ(::chmod(folder.constData(), 0700), 0);
+    };
+    // The other user's files/ and info/ in `folder`, ready to read what arrives.
+    const auto theirParts = [](const QByteArray& folder) {
+        return OtherUser::makeFolder(folder + "/files", 0700) &&
+               OtherUser::makeFolder(folder + "/info", 0700);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        std::string reason; // empty when used
+        QByteArray trash;   // where the entry goes when used
+    };
+    const Case cases[] = {
+        {".Trash-$uid a link to another user's folder",
+         [&] {
+             ASSERT_TRUE(OtherUser::makeFolder(theirs, 0777) && theirParts(theirs));
+             ASSERT_TRUE(OtherUser::makeLink("theirs", own));
+         },
+         trashReason("owned by 65534"), ""},
+        {".Trash-$uid made by another user",
+         [&] { ASSERT_TRUE(OtherUser::makeFolder(own, 0777) && theirParts(own)); },
+         trashReason("owned by 65534"), ""},
+        {".Trash-$uid of the user's with mode 0777",
+         [&] {
+             makeFolderWithMode(own, 0777);
+             ASSERT_TRUE(theirParts(own));
+         },
+         trashReason("writable by others"), ""},
+        {"files/ made by another user",
+         [&] { openedFor(own, [&] { return OtherUser::makeFolder(own + "/files", 0700); }); },
+         trashReason("owned by 65534"), ""},
+        {"files/ a link to a folder of the user's",
+         [&] {
+             makeFolderWithMode(m_top + "/elsewhere", 0700);
+             makeFolderWithMode(own, 0700);
+             ASSERT_TRUE(makeLink("../elsewhere", own + "/files"));
+         },
+         trashReason("a symbolic link"), ""},
+        {"info/ writable by the group", [&] { makeFolderWithMode(own + "/info", 0770); },
+         trashReason("writable by others"), ""},
+        // A shared trash that is not safe gives way to the user's own, as GIO does.
+        {".Trash/$uid made by another user",
+         [&] {
+             makeFolderWithMode(shared, 01777);
+             ASSERT_TRUE(OtherUser::makeFolder(shared + '/' + uid, 0777));
+         },
+         "", own},
+        {"files/ of .Trash/$uid made by another user",
+         [&] {
+             makeFolderWithMode(shared, 01777);
+             openedFor(shared + '/' + uid,
+                       [&] { return OtherUser::makeFolder(shared + '/' + uid + "/files", 0700); });
+         },
+         "", own},
+        {".Trash/$uid and .Trash-$uid made by another user",
+         [&] {
+             makeFolderWithMode(shared, 01777);
+             ASSERT_TRUE(OtherUser::makeFolder(shared + '/' + uid, 0700));
+             ASSERT_TRUE(OtherUser::makeFolder(own, 0700));
+         },
+         trashReason("owned by 65534"), ""},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        test.prepare();
+        const QByteArray victim = makeFile(m_top + "/private/secret.tmp", "mine");
+        makeFolderWithMode(m_top + "/private", 0700);
+
+        QString why;
+        const bool trashed = trash(m_top + "/private", "secret.tmp", &why);
+
+        // Wherever the entry and its record are now, the other user cannot read them.
+        const QByteArrayList found = entriesNamed(m_top, "secret.tmp");
+        if (test.reason.empty()) {
+            ASSERT_TRUE(trashed) << why.toStdString();
+            EXPECT_EQ(lines(found), lines({test.trash + "/files/secret.tmp",
+                                           test.trash + "/info/secret.tmp.trashinfo"}));
+        } else {
+            EXPECT_FALSE(trashed);
+            EXPECT_EQ(why.toStdString(), test.reason);
+            EXPECT_EQ(lines(found), victim.toStdString());
+            EXPECT_EQ(readFile(victim), "mine");
+        }
+        for (const QByteArray& path : found)
+            EXPECT_FALSE(OtherUser::canOpen(path)) << path.constData();
+        EXPECT_TRUE(namesIn(homeTrash() + "/info").isEmpty());
         for (const QByteArray& name : namesIn(m_top)) {
             if (name != "lost+found")
                 removeTree(m_top + '/' + name);
@@ -356,7 +571,7 @@ TEST_F(MountTopTrashTest, ARenameAcrossMountsOfTheHomeFilesystemFallsToTheTrashO
     qputenv("XDG_DATA_HOME", dataHome);
 
     ASSERT_TRUE(trashed) << why.toStdString();
-    const QByteArray uid = QByteArray::number(::geteuid());
+    const QByteArray uid = QByteArray::number(::getuid());
     EXPECT_EQ(readFile(m_second + "/.Trash-" + uid + "/files/twice.tmp"), "mine");
     EXPECT_TRUE(readFile(m_second + "/.Trash-" + uid + "/info/twice.tmp.trashinfo")
                     .startsWith("[Trash Info]\nPath=sub/twice.tmp\n"));

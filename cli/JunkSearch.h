@@ -40,7 +40,8 @@ private:
     Totals m_totals;
 };
 
-// The enabled include filters of scandisk, in file order.
+// The usable enabled include filters of scandisk, in file order (ReadEnabledPatterns); each
+// one skipped for matching every name is said on standard error.
 QStringList EnabledPatterns();
 
 // The four Quick Clean folders as the window resolves them, each ending in "/".

@@ -14,5 +14,7 @@ inline const QString ScanTypesFile = QStringLiteral("scandisk");
 inline const QString HistoryFile = QStringLiteral("scanhistoryfile");
 // The scan animation; installed with the executable and only ever read.
 inline const QString ScanClipFile = QStringLiteral("scan.avi");
+// Locked while a process changes the files above (DataFileLock); holds nothing.
+inline const QString LockFile = QStringLiteral(".lock");
 
 } // namespace DataFiles

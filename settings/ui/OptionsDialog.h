@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 class CheckableListModel;
 class GeneralSettingsPage;
 class HistoryPage;
@@ -14,8 +16,10 @@ class AddScanTypeDialog;
 
 // The options dialog: general settings, junk-file types and the scan history, with a tree
 // to move between its pages. It is created once and only hidden when closed, so its
-// controls hold the settings in memory between openings; nothing reaches disk before "Ok".
-// Its hidden page holds the Quick Clean roots.
+// controls hold the settings in memory between openings; nothing reaches disk before "Ok",
+// and "Cancel" (or closing it) puts back the settings and junk-file types it was opened
+// with. "Clean History Report" is a command, not a setting: it stays done. Its hidden page
+// holds the Quick Clean roots.
 class OptionsDialog final : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(OptionsDialog)
@@ -57,6 +61,9 @@ public:
     void defaultClicked();      // "Default"
     void clearHistoryClicked(); // "Clean History Report"
 
+    // Cancel, Escape and the close button: the settings go back to those of the opening.
+    void reject() override;
+
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override; // FormShow
@@ -76,4 +83,8 @@ private:
     HistoryPage* m_history = nullptr;
     CheckableListModel* m_scanRoots = nullptr;
     AddScanTypeDialog* m_addDialog = nullptr;
+
+    // What the controls showed when the dialog was last opened; none before that.
+    struct Opening;
+    std::unique_ptr<Opening> m_opening;
 };

@@ -1,8 +1,14 @@
 #include "app/AppWindows.h"
 
 #include "app/AboutWindow.h"
+#include "app/DataFolderWatch.h"
+#include "app/OverviewPage.h"
+#include "app/StatusLabels.h"
+#include "platform/desktop/DataFolder.h"
 #include "platform/models/CheckableListModel.h"
+#include "platform/PlatformError.h"
 #include "settings/ui/AddScanTypeDialog.h"
+#include "settings/ui/HistoryPage.h"
 #include "settings/ui/OptionsDialog.h"
 #include "widgets/ErrorBox.h"
 
@@ -22,6 +28,25 @@ AppWindows::AppWindows(MainWindow::Hooks hooks)
     m_about = std::make_unique<AboutWindow>();
     m_addType = std::make_unique<AddScanTypeDialog>(*m_options->scanTypes());
     m_options->setAddDialog(m_addType.get());
+    m_dataWatch = std::make_unique<DataFolderWatch>(DataFolder::path());
+    QObject::connect(m_dataWatch.get(), &DataFolderWatch::changed, m_main.get(),
+                     [this] { showRecordsOfOthers(); });
 }
 
 AppWindows::~AppWindows() = default;
+
+// Nobody asked for this, so it shows no error: a status that cannot be read back keeps the
+// labels' texts, and a history file that cannot be read is named by the save at Exit.
+void AppWindows::showRecordsOfOthers()
+{
+    try {
+        ShowStoredStatus(m_main->overviewPage()->statusLabels());
+    } catch (const PlatformError&) {
+        // Silent by design, see above.
+    }
+    try {
+        m_options->historyPage()->reload();
+    } catch (const PlatformError&) {
+        // Silent by design, see above.
+    }
+}

@@ -10,8 +10,8 @@
 #include "Product.h"
 #include "settings/ConfigFile.h"
 #include "settings/HistoryLength.h"
-#include "settings/ScanHistory.h"
 #include "settings/ui/DesktopLinks.h"
+#include "settings/ui/HistoryPage.h"
 #include "settings/ui/OptionsDialog.h"
 #include "widgets/Artwork.h"
 #include "widgets/ErrorBox.h"
@@ -342,7 +342,7 @@ void MainWindow::exitClicked()
 {
     runGuarded(this, [this] {
         const int rowLimit = HistoryLength::rowLimit(m_options.historyLengthBox()->currentText());
-        ScanHistory().SaveHistory(rowLimit, DataFiles::HistoryFile, *m_options.historyList());
+        m_options.historyPage()->save(rowLimit);
         m_hooks.terminate();
     });
 }

@@ -1,3 +1,4 @@
+#include "cli/CleanJson.h"
 #include "cli/CleanRecord.h"
 #include "cli/CliErrors.h"
 #include "cli/CommandLine.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 
 #include <cstdio>
+#include <optional>
 #include <unistd.h>
 #include <vector>
 
@@ -57,8 +59,10 @@ bool userAgrees(qint64 count, qint64 bytes, bool toTrash)
 }
 
 // From the last match to the first, as the window's delete worker goes through its list:
-// the files inside a matching folder go before the folder.
-Removal removeAll(const std::vector<ToRemove>& matches, bool toTrash, StatusLine& status)
+// the files inside a matching folder go before the folder. Each outcome goes to `json` when
+// there is one.
+Removal removeAll(const std::vector<ToRemove>& matches, bool toTrash, StatusLine& status,
+                  CleanJson* json)
 {
     Removal removal;
     EntryDeleter deleter;
@@ -69,6 +73,8 @@ Removal removeAll(const std::vector<ToRemove>& matches, bool toTrash, StatusLine
             break;
         }
         const EntryDeleter::Outcome outcome = deleter.remove(match->entry, toTrash);
+        if (json)
+            json->entry(match->entry.path, match->size, outcome.removed, outcome.reason);
         if (outcome.removed) {
             ++removal.count;
             removal.bytes += match->size;
@@ -115,24 +121,34 @@ int RunClean(const CommandLine& line)
         return completed ? ExitCode::Done : ExitCode::Interrupted;
     }
 
+    // With --json every way out of a clean ends with the summary line.
+    std::optional<CleanJson> json;
+    if (line.form == CommandLine::OutputForm::Json)
+        json.emplace(toTrash);
+    const auto finish = [&json](int exitCode) {
+        if (json)
+            json->finish(exitCode);
+        return exitCode;
+    };
+
     std::vector<ToRemove> matches;
     const bool completed = search.run([&](const FoundFile& file) {
         matches.push_back({file.entry, file.size});
     });
     if (!completed) {
         std::fputs("Stopped during the scan; nothing was removed.\n", stderr);
-        return ExitCode::Interrupted;
+        return finish(ExitCode::Interrupted);
     }
     if (matches.empty()) {
         std::fputs("No junk files found; nothing to clean.\n", stderr);
-        return ExitCode::Done;
+        return finish(ExitCode::Done);
     }
     if (asks && !userAgrees(qint64(matches.size()), search.totals().bytes, toTrash)) {
         std::fputs("Nothing was removed.\n", stderr);
-        return Interrupt::requested() ? ExitCode::Interrupted : ExitCode::Done;
+        return finish(Interrupt::requested() ? ExitCode::Interrupted : ExitCode::Done);
     }
 
-    const Removal removal = removeAll(matches, toTrash, status);
+    const Removal removal = removeAll(matches, toTrash, status, json ? &*json : nullptr);
     // A clean that removed nothing is not recorded.
     QString recordError;
     if (removal.count > 0) {
@@ -148,8 +164,8 @@ int RunClean(const CommandLine& line)
     printSummary(removal.interrupted ? "Stopped. Removed" : "Removed", removal.count, removal.bytes,
                  toTrash);
     if (removal.interrupted)
-        return ExitCode::Interrupted;
+        return finish(ExitCode::Interrupted);
     if (!recordError.isEmpty())
-        return ExitCode::Refused;
-    return removal.failures.isEmpty() ? ExitCode::Done : ExitCode::NotAllRemoved;
+        return finish(ExitCode::Refused);
+    return finish(removal.failures.isEmpty() ? ExitCode::Done : ExitCode::NotAllRemoved);
 }

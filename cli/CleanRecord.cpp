@@ -1,5 +1,6 @@
 #include "cli/CleanRecord.h"
 
+#include "platform/desktop/DataFileLock.h"
 #include "platform/desktop/DataFiles.h"
 #include "platform/models/CheckableListModel.h"
 #include "settings/CleanTotalsText.h"
@@ -10,6 +11,9 @@
 void RecordClean(bool deepClean, qint64 removedCount, qint64 removedKiB)
 {
     const QString sizeText = CleanTotalsText::sizeText(removedCount, removedKiB);
+    // One lock for the whole record: the history is read, added to and written back while
+    // no other process (the window's Exit, another clean) writes it.
+    const DataFileLock lock;
     const ConfigFile status;
     status.WriteLastCleanTime(DataFiles::SettingsFile);
     status.WriteCleanTotals(sizeText, CleanTotalsText::countText(removedCount),

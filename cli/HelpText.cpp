@@ -22,7 +22,9 @@ Options of scan and clean:
                       Quick Clean folders (home, /var, /opt, the temporary folder)
   --older-than DAYS   leave out files modified within the last DAYS days
   --json              one JSON object per line; "path_base64" holds a path that
-                      is not UTF-8
+                      is not UTF-8; clean writes one per file with its outcome
+                      (removed, trashed or refused with the reason), then a
+                      summary object with the counts, bytes and exit code
   -0, --null          the fields separated by tabs, the path's exact bytes, each
                       file ended by a NUL character instead of a line end
 Options of clean:

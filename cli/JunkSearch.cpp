@@ -6,7 +6,6 @@
 #include "cli/Interrupt.h"
 #include "cli/StatusLine.h"
 #include "engine/FolderScan.h"
-#include "engine/MatchAllPattern.h"
 #include "engine/ScanRoots.h"
 #include "engine/ScanTypeList.h"
 #include "platform/desktop/DataFiles.h"
@@ -20,18 +19,12 @@
 
 QStringList EnabledPatterns()
 {
-    // The window unticks a filter that matches every name when it starts; a clean from a
-    // schedule may run before it ever does, so such a filter is never used here.
-    QStringList patterns = ReadEnabledPatterns(DataFiles::ScanTypesFile);
-    patterns.removeIf([](const QString& pattern) {
-        if (!MatchesEveryName(pattern))
-            return false;
+    const auto [usable, skipped] = ReadEnabledPatterns(DataFiles::ScanTypesFile);
+    for (const QString& pattern : skipped)
         std::fprintf(stderr,
                      "brushwinder: %s: the type \"%s\" matches every file name and is skipped\n",
                      qPrintable(DataFolder::file(DataFiles::ScanTypesFile)), qPrintable(pattern));
-        return true;
-    });
-    return patterns;
+    return usable;
 }
 
 JunkSearch::JunkSearch(const CommandLine& line, StatusLine& status)

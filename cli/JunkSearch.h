@@ -40,5 +40,6 @@ private:
     Totals m_totals;
 };
 
-// The enabled include filters of scandisk, in file order.
+// The usable enabled include filters of scandisk, in file order (ReadEnabledPatterns); each
+// one skipped for matching every name is said on standard error.
 QStringList EnabledPatterns();

@@ -73,21 +73,6 @@ QByteArray localTimeText(qint64 seconds, bool iso)
     return result;
 }
 
-void appendJsonString(QByteArray& out, QByteArrayView utf8)
-{
-    out.append('"');
-    for (const char c : utf8) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\')
-            out.append('\\').append(c);
-        else if (byte < 0x20)
-            out.append("\\u00").append(hexDigits[byte >> 4]).append(hexDigits[byte & 15]);
-        else
-            out.append(c);
-    }
-    out.append('"');
-}
-
 } // namespace
 
 bool IsUtf8(const QByteArray& bytes)
@@ -129,6 +114,31 @@ QByteArray EscapedPath(const QByteArray& path)
         }
     }
     return out;
+}
+
+void AppendJsonString(QByteArray& out, QByteArrayView utf8)
+{
+    out.append('"');
+    for (const char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\')
+            out.append('\\').append(c);
+        else if (byte < 0x20)
+            out.append("\\u00").append(hexDigits[byte >> 4]).append(hexDigits[byte & 15]);
+        else
+            out.append(c);
+    }
+    out.append('"');
+}
+
+void AppendJsonPath(QByteArray& out, const QByteArray& path)
+{
+    if (IsUtf8(path)) {
+        out.append("\"path\":");
+        AppendJsonString(out, path);
+    } else {
+        out.append("\"path_base64\":\"").append(path.toBase64()).append('"');
+    }
 }
 
 MatchOutput::MatchOutput(CommandLine::OutputForm form, StatusLine& status)
@@ -178,16 +188,12 @@ void MatchOutput::writeJson(const FoundFile& file)
     m_line.append("{\"size\":").append(QByteArray::number(file.size));
     m_line.append(",\"modified\":");
     if (file.modified)
-        appendJsonString(m_line, localTimeText(*file.modified, true));
+        AppendJsonString(m_line, localTimeText(*file.modified, true));
     else
         m_line.append("null");
     m_line.append(",\"pattern\":");
-    appendJsonString(m_line, file.pattern.toUtf8());
-    if (IsUtf8(file.entry.path)) {
-        m_line.append(",\"path\":");
-        appendJsonString(m_line, file.entry.path);
-    } else {
-        m_line.append(",\"path_base64\":\"").append(file.entry.path.toBase64()).append('"');
-    }
+    AppendJsonString(m_line, file.pattern.toUtf8());
+    m_line.append(',');
+    AppendJsonPath(m_line, file.entry.path);
     m_line.append("}\n");
 }

@@ -3,6 +3,7 @@
 #include "cli/CommandLine.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 
 struct FoundFile;
 class StatusLine;
@@ -38,3 +39,8 @@ private:
 bool IsUtf8(const QByteArray& bytes);
 // The path as a text line shows it (see above).
 QByteArray EscapedPath(const QByteArray& path);
+
+// The JSON pieces every JSON line of the command line is made of: a string from UTF-8
+// text, and a path as the member "path", or "path_base64" when it is not UTF-8.
+void AppendJsonString(QByteArray& out, QByteArrayView utf8);
+void AppendJsonPath(QByteArray& out, const QByteArray& path);

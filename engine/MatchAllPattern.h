@@ -10,6 +10,6 @@
 // ".*": "*", "**", "*?", "?*", "*.*".
 bool MatchesEveryName(const QString& pattern);
 
-// Whether the junk-file type list of that data file enables such a pattern, which the
-// scan worker (reading the file itself) would use. False when the file is missing.
+// Whether the junk-file type list of that data file enables such a pattern, which a scan
+// skips (ReadEnabledPatterns). False when the file is missing.
 bool EnablesMatchAllType(const QString& fileName);

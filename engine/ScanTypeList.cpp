@@ -1,6 +1,7 @@
 #include "engine/ScanTypeList.h"
 
 #include "engine/MatchAllPattern.h"
+#include "platform/desktop/DataFileLock.h"
 #include "platform/desktop/DataFolder.h"
 #include "platform/models/CheckableListModel.h"
 #include "platform/text/TextLines.h"
@@ -68,17 +69,20 @@ void LoadScanTypeList(CheckableListModel& list, const QString& fileName)
     });
 }
 
-QStringList ReadEnabledPatterns(const QString& fileName)
+ScanPatterns ReadEnabledPatterns(const QString& fileName)
 {
-    QStringList patterns;
+    ScanPatterns patterns;
     const QString path = DataFolder::file(fileName);
     if (!QFileInfo::exists(path))
         return patterns;
     for (const QString& line : TextLines::read(path)) {
         QString fields[fieldCount];
         SplitRecord(line, fieldSeparator, fields, fieldCount);
-        if (FlagFromText(fields[0]))
-            patterns += fields[1];
+        if (!FlagFromText(fields[0]))
+            continue;
+        // The window unticks such a filter when it loads the list, but the file can be
+        // edited while it runs, and a scheduled clean may run before the window ever does.
+        (MatchesEveryName(fields[1]) ? patterns.skipped : patterns.usable) += fields[1];
     }
     return patterns;
 }
@@ -92,5 +96,6 @@ void SaveScanTypeList(const CheckableListModel& list, const QString& fileName)
         lines += FlagToText(list.isChecked(row)) + fieldSeparator + list.caption(row) +
                  fieldSeparator + list.subItem(row, 0) + fieldSeparator + list.subItem(row, 1);
     }
+    const DataFileLock lock;
     TextLines::write(DataFolder::file(fileName), lines);
 }

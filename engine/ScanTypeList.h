@@ -35,11 +35,20 @@ void LoadRecordList(CheckableListModel& list, const QString& fileName, QChar sep
 // A record whose filter matches every name (MatchesEveryName) is listed unticked.
 void LoadScanTypeList(CheckableListModel& list, const QString& fileName);
 
-// The include filters of the enabled records of the data file of that name, in file order;
-// none when it does not exist. Throws PlatformError when it exists but cannot be read.
-QStringList ReadEnabledPatterns(const QString& fileName);
+// The include filters of the enabled records of a type list, in file order: those a scan
+// uses, and those it skips because they match every name (MatchesEveryName). The window's
+// scan and the command line both scan with `usable`.
+struct ScanPatterns {
+    QStringList usable;
+    QStringList skipped;
+};
 
-// Writes every row of the list, in order, as a record to the data file of that name. An
-// empty list leaves the file as it is. Throws PlatformError naming the file when it cannot
-// be written; the old file is then whole.
+// The enabled include filters of the data file of that name; none when it does not exist.
+// Read afresh at every call, so a file edited meanwhile counts as it is now. Throws
+// PlatformError when it exists but cannot be read.
+ScanPatterns ReadEnabledPatterns(const QString& fileName);
+
+// Writes every row of the list, in order, as a record to the data file of that name, under
+// the data folder's lock (DataFileLock). An empty list leaves the file as it is. Throws
+// PlatformError naming the file when it cannot be written; the old file is then whole.
 void SaveScanTypeList(const CheckableListModel& list, const QString& fileName);

@@ -66,7 +66,7 @@ bool ScanWorker::IsPaused() const
 
 void ScanWorker::LoadEnabledPatterns(const QString& fileName)
 {
-    m_patterns = ReadEnabledPatterns(fileName);
+    m_patterns = ReadEnabledPatterns(fileName).usable;
 }
 
 void ScanWorker::run()

@@ -29,9 +29,10 @@ class ScanWorker final : public WorkerThread {
     Q_DISABLE_COPY_MOVE(ScanWorker)
 
 public:
-    // Takes the captions of the checked rows of `roots` and the enabled include filters of
-    // scandisk (a PlatformError when scandisk exists but cannot be read leaves the
-    // construction), then lets the thread run. Create it on the UI thread.
+    // Takes the captions of the checked rows of `roots` and the usable enabled include
+    // filters of scandisk as it is now (ReadEnabledPatterns; a PlatformError when scandisk
+    // exists but cannot be read leaves the construction), then lets the thread run. Create
+    // it on the UI thread.
     ScanWorker(const CheckableListModel& roots, std::function<void(const ScanReport&)> onScanResult,
                std::function<void(const QString&)> onScanDirectory);
     // The same, handing reports over at most every `handOverIntervalMs` (0: each at once,

@@ -1,6 +1,7 @@
 #include "settings/ConfigFile.h"
 
 #include "engine/DeleteMode.h"
+#include "platform/desktop/DataFileLock.h"
 #include "platform/desktop/DataFolder.h"
 #include "platform/desktop/RegionalFormat.h"
 #include "platform/PlatformError.h"
@@ -66,6 +67,7 @@ void ConfigFile::WriteLastCleanTime(const QString& fileName) const
                           QStringLiteral("%1").arg(time.hour(), 2, 10, QChar(u'0')) +
                           RegionalFormat::timeSeparator() +
                           QStringLiteral("%1").arg(time.minute(), 2, 10, QChar(u'0'));
+    const DataFileLock lock;
     settingsFile(fileName).writeText(overview, lastCleanKey, stamp);
 }
 
@@ -74,6 +76,7 @@ void ConfigFile::WriteCleanTotals(const QString& sizeText, const QString& countT
 {
     if (sizeText.isEmpty() || countText.isEmpty())
         return;
+    const DataFileLock lock;
     IniFile file = settingsFile(fileName);
     file.writeText(overview, QStringLiteral("size"), sizeText);
     file.writeText(overview, QStringLiteral("max"), countText);
@@ -127,6 +130,7 @@ void ConfigFile::LoadGeneralSettings(const QString& fileName, GeneralSettings& s
 void ConfigFile::SaveGeneralSettings(const QString& fileName, const GeneralSettings& settings) const
 {
     // One write per key, in this order: a refused write keeps the keys written before it.
+    const DataFileLock lock;
     IniFile file = settingsFile(fileName);
     file.writeText(general, QStringLiteral("saveN"), settings.historyLength.trimmed());
     file.writeFlag(general, QStringLiteral("startup"), settings.startup);

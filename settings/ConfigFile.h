@@ -8,7 +8,9 @@
 // The settings file config.ini: the status of the last clean and the general settings.
 // Stateless: every operation opens the data file of the given bare
 // name, reads or writes one group of values and closes it again, so every read sees the
-// current file. Writes replace the file atomically and throw PlatformError naming it.
+// current file. A write holds the data folder's lock (DataFileLock) while it reads the file
+// afresh and changes only its own keys, so values another process wrote meanwhile stay.
+// Writes replace the file atomically and throw PlatformError naming it.
 class ConfigFile final {
 public:
     // The current local date and time; tests pass a fixed clock.

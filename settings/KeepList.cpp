@@ -1,5 +1,6 @@
 #include "settings/KeepList.h"
 
+#include "platform/desktop/DataFileLock.h"
 #include "platform/desktop/DataFolder.h"
 #include "platform/PlatformError.h"
 #include "platform/text/AtomicFile.h"
@@ -39,6 +40,7 @@ QList<QByteArray> KeepList::read(const QString& fileName)
 int KeepList::add(const QString& fileName, const QList<QByteArray>& paths)
 {
     const QString path = DataFolder::file(fileName);
+    const DataFileLock lock;
     QByteArray bytes = readBytes(path);
     QList<QByteArray> kept = recordsOf(bytes);
     int added = 0;
@@ -60,6 +62,7 @@ int KeepList::add(const QString& fileName, const QList<QByteArray>& paths)
 int KeepList::remove(const QString& fileName, const QList<QByteArray>& paths)
 {
     const QString path = DataFolder::file(fileName);
+    const DataFileLock lock;
     const QByteArray bytes = readBytes(path);
     QByteArray left;
     int removed = 0;

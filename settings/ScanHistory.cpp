@@ -1,6 +1,7 @@
 #include "settings/ScanHistory.h"
 
 #include "engine/ScanTypeList.h"
+#include "platform/desktop/DataFileLock.h"
 #include "platform/desktop/DataFolder.h"
 #include "platform/desktop/RegionalFormat.h"
 #include "platform/models/CheckableListModel.h"
@@ -11,6 +12,14 @@
 namespace {
 
 constexpr QChar historySeparator = u'|';
+// Two parts: a further "|" (from a row text that holds one) stays in the report, so the
+// line is written back as it was read.
+constexpr int historyFields = 2;
+
+CheckableListModel::Row rowOfParts(const QStringList& parts)
+{
+    return CheckableListModel::Row{false, parts[0], {parts[1]}};
+}
 
 } // namespace
 
@@ -32,6 +41,18 @@ void ScanHistory::AddHistoryRow(const QString& kind, const QString& detail,
 void ScanHistory::SaveHistory(int rowLimit, const QString& fileName,
                               const CheckableListModel& history) const
 {
+    const DataFileLock lock;
+    TextLines::write(DataFolder::file(fileName), HistoryLines(rowLimit, history));
+}
+
+void ScanHistory::LoadHistory(const QString& fileName, CheckableListModel& history) const
+{
+    LoadRecordList(history, fileName, historySeparator, historyFields,
+                   [](const QStringList& parts) { return rowOfParts(parts); });
+}
+
+QStringList ScanHistory::HistoryLines(int rowLimit, const CheckableListModel& history)
+{
     const qint64 count = history.rowCount();
     // A limit of 0 or less starts past the last row and writes none.
     const qint64 first = std::max<qint64>(count - rowLimit, 0);
@@ -39,14 +60,12 @@ void ScanHistory::SaveHistory(int rowLimit, const QString& fileName,
     for (qint64 row = first; row < count; ++row) {
         lines += history.caption(int(row)) + historySeparator + history.subItem(int(row), 0);
     }
-    TextLines::write(DataFolder::file(fileName), lines);
+    return lines;
 }
 
-void ScanHistory::LoadHistory(const QString& fileName, CheckableListModel& history) const
+CheckableListModel::Row ScanHistory::HistoryRow(const QString& line)
 {
-    // Two parts: a further "|" (from a row text that holds one) stays in the report, so the
-    // line is written back as it was read.
-    LoadRecordList(history, fileName, historySeparator, 2, [](const QStringList& parts) {
-        return CheckableListModel::Row{false, parts[0], {parts[1]}};
-    });
+    QStringList parts(historyFields);
+    SplitRecord(line, historySeparator, parts.data(), historyFields);
+    return rowOfParts(parts);
 }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "platform/models/CheckableListModel.h"
+
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
-
-class CheckableListModel;
 
 // The scan history: the rows of the history list and the file "scanhistoryfile", one
 // "time stamp|report" line per row, oldest first. Stateless like ConfigFile: every
@@ -22,11 +23,16 @@ public:
     void AddHistoryRow(const QString& kind, const QString& detail,
                        CheckableListModel& history) const;
     // Replaces the file by the newest rowLimit rows, oldest first (none for a limit of 0
-    // or less).
+    // or less), under the data folder's lock (DataFileLock).
     void SaveHistory(int rowLimit, const QString& fileName,
                      const CheckableListModel& history) const;
     // Replaces the rows by the file's lines; a missing file leaves the list as it is.
     void LoadHistory(const QString& fileName, CheckableListModel& history) const;
+
+    // The file's lines of the newest rowLimit rows, as SaveHistory writes them.
+    static QStringList HistoryLines(int rowLimit, const CheckableListModel& history);
+    // The row a line of the file stands for, as LoadHistory makes it.
+    static CheckableListModel::Row HistoryRow(const QString& line);
 
 private:
     Clock m_now;

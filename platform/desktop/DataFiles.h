@@ -16,5 +16,7 @@ inline const QString HistoryFile = QStringLiteral("scanhistoryfile");
 inline const QString KeepListFile = QStringLiteral("keeplist");
 // The scan animation; installed with the executable and only ever read.
 inline const QString ScanClipFile = QStringLiteral("scan.avi");
+// Locked while a process changes the files above (DataFileLock); holds nothing.
+inline const QString LockFile = QStringLiteral(".lock");
 
 } // namespace DataFiles

@@ -1,5 +1,6 @@
 #include "settings/ui/HistoryPage.h"
 
+#include "platform/desktop/DataFiles.h"
 #include "platform/models/CheckableListModel.h"
 #include "widgets/CheckTableView.h"
 
@@ -34,6 +35,7 @@ protected:
 
 HistoryPage::HistoryPage(QWidget* parent)
     : QWidget(parent)
+    , m_file(DataFiles::HistoryFile)
     , m_list(new CheckableListModel(
           {QStringLiteral("Scanned Time"), QStringLiteral("Scanned Report")}, this))
     , m_view(new CheckTableView)
@@ -51,4 +53,19 @@ HistoryPage::HistoryPage(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
+}
+
+void HistoryPage::load()
+{
+    m_file.load(*m_list);
+}
+
+void HistoryPage::reload()
+{
+    m_file.takeNewRows(*m_list);
+}
+
+void HistoryPage::save(int rowLimit)
+{
+    m_file.save(rowLimit, *m_list);
 }

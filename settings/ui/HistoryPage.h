@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings/HistoryFileSync.h"
+
 #include <QWidget>
 
 class CheckableListModel;
@@ -8,7 +10,8 @@ class QAction;
 class QMenu;
 
 // Page 3 of the options dialog: the scan history, one row per completed delete, with a
-// popup command that empties it.
+// popup command that empties it. The rows come from the history file, which command-line
+// cleans write too (HistoryFileSync).
 class HistoryPage final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(HistoryPage)
@@ -21,7 +24,15 @@ public:
     QMenu* contextMenu() const { return m_popup; }
     QAction* clearHistoryAction() const { return m_clean; }
 
+    // The history file: the creation-time load, the rows another process added since
+    // (appended), and the save at Exit that keeps those too. Each throws PlatformError
+    // naming the file.
+    void load();
+    void reload();
+    void save(int rowLimit);
+
 private:
+    HistoryFileSync m_file;
     CheckableListModel* m_list;
     CheckTableView* m_view;
     QMenu* m_popup;

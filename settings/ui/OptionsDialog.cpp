@@ -7,7 +7,6 @@
 #include "platform/models/CheckableListModel.h"
 #include "Product.h"
 #include "settings/ConfigFile.h"
-#include "settings/ScanHistory.h"
 #include "settings/ui/AddScanTypeDialog.h"
 #include "settings/ui/DesktopLinks.h"
 #include "settings/ui/GeneralSettingsPage.h"
@@ -27,6 +26,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -60,6 +60,11 @@ QWidget* emptyPage(const QString& caption)
 }
 
 } // namespace
+
+struct OptionsDialog::Opening {
+    ConfigFile::GeneralSettings general;
+    QList<CheckableListModel::Row> scanTypes;
+};
 
 OptionsDialog::OptionsDialog(QWidget* parent)
     : QDialog(parent)
@@ -215,7 +220,7 @@ void OptionsDialog::initialise()
     ConfigFile::GeneralSettings settings = m_general->settings();
     settingsFile.LoadGeneralSettings(DataFiles::SettingsFile, settings);
     m_general->setSettings(settings);
-    ScanHistory().LoadHistory(DataFiles::HistoryFile, *historyList());
+    m_history->load();
     m_pages->setCurrentIndex(GeneralSettingsNode);
     // The load lists a filter that matches every name unticked; the scan worker reads
     // scandisk itself, so the file is made to say the same at once. Last, so a refused
@@ -256,8 +261,24 @@ void OptionsDialog::selectNode(int absoluteIndex)
 
 void OptionsDialog::showEvent(QShowEvent* event)
 {
+    // A window system's show (after a minimise) is no new opening.
+    if (!event->spontaneous()) {
+        m_opening = std::make_unique<Opening>(Opening{m_general->settings(), {}});
+        for (int row = 0; row < scanTypes()->rowCount(); ++row)
+            m_opening->scanTypes += scanTypes()->row(row);
+    }
     m_tree->expandAll();
     QDialog::showEvent(event);
+}
+
+void OptionsDialog::reject()
+{
+    if (m_opening) {
+        m_general->setSettings(m_opening->general);
+        scanTypes()->clear();
+        scanTypes()->appendRows(m_opening->scanTypes);
+    }
+    QDialog::reject();
 }
 
 void OptionsDialog::treeNodeClicked()

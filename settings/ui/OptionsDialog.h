@@ -3,6 +3,8 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <memory>
+
 class CheckableListModel;
 class GeneralSettingsPage;
 class HistoryPage;
@@ -15,8 +17,10 @@ class AddScanTypeDialog;
 
 // The options dialog: general settings, junk-file types and the scan history, with a tree
 // to move between its pages. It is created once and only hidden when closed, so its
-// controls hold the settings in memory between openings; nothing reaches disk before "Ok".
-// Its hidden page holds the Quick Clean roots.
+// controls hold the settings in memory between openings; nothing reaches disk before "Ok",
+// and "Cancel" (or closing it) puts back the settings and junk-file types it was opened
+// with. "Clean History Report" is a command, not a setting: it stays done. Its hidden page
+// holds the Quick Clean roots.
 class OptionsDialog final : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(OptionsDialog)
@@ -60,6 +64,9 @@ public:
     void defaultClicked();      // "Default"
     void clearHistoryClicked(); // "Clean History Report"
 
+    // Cancel, Escape and the close button: the settings go back to those of the opening.
+    void reject() override;
+
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override; // FormShow
@@ -80,4 +87,8 @@ private:
     CheckableListModel* m_scanRoots = nullptr;
     AddScanTypeDialog* m_addDialog = nullptr;
     QStringList m_skippedRoots;
+
+    // What the controls showed when the dialog was last opened; none before that.
+    struct Opening;
+    std::unique_ptr<Opening> m_opening;
 };

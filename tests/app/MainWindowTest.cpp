@@ -165,8 +165,8 @@ TEST_F(MainWindowTest, ExitSavesTheNewestRowsThenEnds)
     EXPECT_EQ(m_terminations, 1);
 }
 
-// A length that is not a number, stored before Ok checked it or typed and cancelled, must
-// never keep the application from ending: Exit keeps the default 30 rows.
+// A length that is not a number, stored before Ok checked it, must never keep the
+// application from ending: Exit keeps the default 30 rows.
 TEST_F(MainWindowTest, ExitWithAStoredWordForTheHistoryLengthKeepsThirtyRowsAndEnds)
 {
     m_windows.reset();
@@ -184,7 +184,7 @@ TEST_F(MainWindowTest, ExitWithAStoredWordForTheHistoryLengthKeepsThirtyRowsAndE
     EXPECT_EQ(m_terminations, 1);
 }
 
-TEST_F(MainWindowTest, AHistoryLengthEditedAndCancelledStillCountsAtExit)
+TEST_F(MainWindowTest, AHistoryLengthEditedAndCancelledDoesNotCountAtExit)
 {
     addHistoryRows(8);
     ModalWindows modal([this](QWidget*) {
@@ -195,8 +195,8 @@ TEST_F(MainWindowTest, AHistoryLengthEditedAndCancelledStillCountsAtExit)
     mainWindow().exitClicked();
 
     const QStringList lines = savedHistory();
-    ASSERT_EQ(lines.size(), 5);
-    EXPECT_EQ(lines.first(), QStringLiteral("time 4|[Quick Clean]1 KB"));
+    ASSERT_EQ(lines.size(), 8);
+    EXPECT_EQ(lines.first(), QStringLiteral("time 1|[Quick Clean]1 KB"));
     EXPECT_FALSE(QFile::exists(dataFile(QStringLiteral("config.ini"))));
 }
 

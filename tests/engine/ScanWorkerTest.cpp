@@ -86,6 +86,25 @@ TEST_F(ScanWorkerTest, PatternsAreTriedFromTheLastEnabledToTheFirst)
     EXPECT_EQ(m_log.events.last(), QStringLiteral("final"));
 }
 
+// The window's list unticks a filter that matches every name when it loads, but scandisk
+// can be edited while the window runs: the worker reads the file as it is and leaves such a
+// filter out, as the command line does.
+TEST_F(ScanWorkerTest, AFilterThatMatchesEveryNameIsLeftOut)
+{
+    writeScanTypes({QStringLiteral("1&*&Everything&0"), QStringLiteral("1&*.tmp&Temporary&1"),
+                    QStringLiteral("1&*.*&All files&0")});
+    makeFile(root() + "a.tmp");
+    makeFile(root() + "notes.txt");
+
+    startScan({m_root});
+    ASSERT_TRUE(waitForEnd());
+
+    EXPECT_EQ(m_worker->patterns(), QStringList{QStringLiteral("*.tmp")});
+    EXPECT_EQ(m_log.events,
+              (QStringList{QStringLiteral("dir ") + m_root, QStringLiteral("match a.tmp *.tmp"),
+                           QStringLiteral("final")}));
+}
+
 TEST_F(ScanWorkerTest, AMatchingFolderIsReportedWithoutSizeOrDateAndWalked)
 {
     writeScanTypes({QStringLiteral("1&*.tmp&Temporary files&1")});

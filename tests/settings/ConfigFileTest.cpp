@@ -8,6 +8,10 @@
 #include <QRegularExpression>
 #include <QStringEncoder>
 
+#include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -176,6 +180,57 @@ TEST_F(ConfigFileTest, RefusedWriteNamesTheFile)
     } catch (const PlatformError& error) {
         EXPECT_TRUE(error.message().contains(dataFile(config))) << error.message().toStdString();
     }
+}
+
+// Two processes change config.ini at once, each its own group, many times: each checks,
+// before every write, that its last value is still there. Without the data folder's lock
+// one process's read-modify-write would now and then put back the other's older value.
+TEST_F(ConfigFileTest, TwoProcessesWritingAtOnceLoseNoValue)
+{
+    constexpr int Writes = 50;
+    const auto settingsWriter = [](int i) {
+        const ConfigFile file;
+        ConfigFile::GeneralSettings settings;
+        file.LoadGeneralSettings(config, settings);
+        if (i > 1 && settings.historyLength != QString::number(i - 1))
+            return false;
+        settings.historyLength = QString::number(i);
+        file.SaveGeneralSettings(config, settings);
+        return true;
+    };
+    const auto totalsWriter = [](int i) {
+        const ConfigFile file;
+        if (i > 1 && file.ReadCleanedSize(config) != u"%1 KB"_s.arg(i - 1))
+            return false;
+        file.WriteCleanTotals(u"%1 KB"_s.arg(i), QString::number(i), config);
+        return true;
+    };
+    QList<pid_t> children;
+    for (const auto& writer :
+         {std::function<bool(int)>(settingsWriter), std::function<bool(int)>(totalsWriter)}) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int status = 0;
+            try {
+                for (int i = 1; i <= Writes && status == 0; ++i)
+                    status = writer(i) ? 0 : 1;
+            } catch (...) {
+                status = 2;
+            }
+            ::_exit(status);
+        }
+        children += child;
+    }
+    for (const pid_t child : children) {
+        int status = -1;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a value was lost";
+    }
+    ConfigFile::GeneralSettings settings;
+    m_writer.LoadGeneralSettings(config, settings);
+    EXPECT_EQ(settings.historyLength, QString::number(Writes));
+    EXPECT_EQ(m_writer.ReadCleanedSize(config), u"%1 KB"_s.arg(Writes));
 }
 
 } // namespace

@@ -271,22 +271,55 @@ TEST_F(OptionsDialogTest, AnErrorStopsOkAtItsStepAndKeepsTheDialogOpen)
     m_dialog->hide();
 }
 
-TEST_F(OptionsDialogTest, CancelHidesAndUndoesNothing)
+// Cancel puts back every setting and type of the opening, whatever was done meanwhile;
+// "Clean History Report" is a command and stays done.
+TEST_F(OptionsDialogTest, CancelPutsBackWhatTheDialogWasOpenedWith)
 {
     createDialog();
     m_dialog->historyList()->appendRow({false, QStringLiteral("t"), {QStringLiteral("r")}});
+    QList<CheckableListModel::Row> opening;
+    for (int row = 0; row < types().rowCount(); ++row)
+        opening += types().row(row);
     m_dialog->show();
+
     general().historyLengthBox()->setEditText(QStringLiteral("5"));
     general().startupBox()->setChecked(false);
+    general().permanentButton()->setChecked(true);
+    {
+        ModalWindows modal([this](QWidget* window) {
+            ASSERT_EQ(window, m_addType.get());
+            m_addType->filterEdit()->setText(QStringLiteral("*.jpg"));
+            m_addType->addClicked();
+        });
+        m_dialog->addClicked();
+    }
+    ASSERT_EQ(types().caption(4), QStringLiteral("*.jpg"));
+    types().setChecked(0, false); // *.tmp unticked
+    types().setChecked(3, true);  // *.old ticked
+    types().setCaption(2, QStringLiteral("*.lg"));
+    types().removeRowAt(1);
     m_dialog->historyPage()->clearHistoryAction()->trigger();
     m_dialog->cancelClicked();
 
     EXPECT_FALSE(m_dialog->isVisible());
-    EXPECT_EQ(m_dialog->historyLengthBox()->currentText(), QStringLiteral("5"));
-    EXPECT_FALSE(general().startupBox()->isChecked());
+    EXPECT_EQ(m_dialog->historyLengthBox()->currentText(), QStringLiteral("30"));
+    EXPECT_TRUE(general().startupBox()->isChecked());
+    EXPECT_TRUE(general().trashButton()->isChecked());
+    ASSERT_EQ(types().rowCount(), opening.size());
+    for (int row = 0; row < types().rowCount(); ++row) {
+        EXPECT_EQ(types().isChecked(row), opening[row].checked) << row;
+        EXPECT_EQ(types().caption(row), opening[row].caption) << row;
+        EXPECT_EQ(types().subItems(row), opening[row].subItems) << row;
+    }
     EXPECT_EQ(m_dialog->historyList()->rowCount(), 0);
     EXPECT_FALSE(QFile::exists(dataFile(QStringLiteral("config.ini"))));
     EXPECT_FALSE(QFile::exists(AutostartEntry::path(Name)));
+
+    // The next Ok saves the types as they were, without the cancelled one.
+    const QByteArray typesBefore = readDataFile(QStringLiteral("scandisk"));
+    m_dialog->show();
+    m_dialog->okClicked();
+    EXPECT_EQ(readDataFile(QStringLiteral("scandisk")), typesBefore);
 }
 
 TEST_F(OptionsDialogTest, InPlaceEditOfAFilterRefusesTheFieldSeparator)

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+// What a clean did, for scripts and configuration-management tools (`clean --json`): on
+// standard output one JSON object per line for each entry the clean tried, in the order
+// tried, and last a summary:
+//   {"path":"/tmp/a.tmp","size":4,"outcome":"trashed"}
+//   {"path":"/tmp/b.tmp","size":9,"outcome":"refused","reason":"in use by 412 vim"}
+//   {"summary":true,"removed":1,"refused":1,"bytes_freed":0,"bytes_trashed":4,"exit_code":1}
+// "outcome" is "removed" (deleted for good), "trashed" or "refused"; "path_base64" stands
+// for "path" when the path is not UTF-8, as in `scan --json`. "bytes_freed" counts what was
+// deleted for good, "bytes_trashed" what went to the trash.
+class CleanJson final {
+public:
+    explicit CleanJson(bool toTrash);
+
+    void entry(const QByteArray& path, qint64 size, bool removed, const QString& reason);
+    // The summary line; throws PlatformError when standard output did not take everything.
+    void finish(int exitCode);
+
+private:
+    bool m_toTrash;
+    qint64 m_removed = 0;
+    qint64 m_refused = 0;
+    qint64 m_bytes = 0;
+};

@@ -1,6 +1,7 @@
 // brushwinder scan: its output forms, its roots, and its refusals.
 #include "Product.h"
 #include "tests/cli/CliFixture.h"
+#include "tests/support/FixtureEntries.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace {
 
@@ -203,29 +205,62 @@ TEST_F(CliTest, HelpAndVersion)
     EXPECT_EQ(version.out, "brushwinder " + QByteArray(Product::Version) + '\n');
 }
 
+// What stands in a data file's place: a folder (which even root cannot read as a file), a
+// FIFO (which must not hold the run waiting for a writer), a link to a device and a file
+// too large for a data file.
+enum class Unreadable { Folder, Fifo, LinkToZero, TooLarge };
+
+void putInPlace(Unreadable kind, const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    switch (kind) {
+    case Unreadable::Folder:
+        ASSERT_TRUE(QDir().mkpath(path));
+        break;
+    case Unreadable::Fifo:
+        ASSERT_EQ(::mkfifo(name.constData(), 0600), 0);
+        break;
+    case Unreadable::LinkToZero:
+        ASSERT_TRUE(FixtureEntries::makeLink("/dev/zero", name));
+        break;
+    case Unreadable::TooLarge:
+        FixtureEntries::makeFileOfSize(name, 5 << 20);
+        break;
+    }
+}
+
 TEST_F(CliTest, UnreadableDataFileEndsWithExitCodeTwoNamingIt)
 {
     const QByteArray junk = makeFile("a.tmp");
     const QString deepTree = QFile::decodeName(m_tree);
+    const QStringList scan{QStringLiteral("scan"), QStringLiteral("--deep"), deepTree};
+    const QStringList clean{QStringLiteral("clean"), QStringLiteral("--yes"),
+                            QStringLiteral("--deep"), deepTree};
     const struct {
         const char* file;
+        Unreadable kind;
         QStringList arguments;
+        const char* reason;
     } cases[] = {
-        {"scandisk", {QStringLiteral("scan"), QStringLiteral("--deep"), deepTree}},
-        {"scandisk",
-         {QStringLiteral("clean"), QStringLiteral("--yes"), QStringLiteral("--deep"), deepTree}},
-        {"scanhistoryfile",
-         {QStringLiteral("clean"), QStringLiteral("--yes"), QStringLiteral("--deep"), deepTree}},
+        {"scandisk", Unreadable::Folder, scan, "It is a folder"},
+        {"scandisk", Unreadable::Folder, clean, "It is a folder"},
+        {"scandisk", Unreadable::Fifo, scan, "It is a named pipe (FIFO), not a regular file"},
+        {"scandisk", Unreadable::LinkToZero, clean, "It is a character device"},
+        {"scandisk", Unreadable::TooLarge, scan, "It is larger than 4 MiB"},
+        {"scanhistoryfile", Unreadable::Folder, clean, "It is a folder"},
+        {"scanhistoryfile", Unreadable::Fifo, clean, "It is a named pipe"},
     };
     for (const auto& unreadable : cases) {
-        // A folder in the file's place cannot be read, even by root.
         const QString path = dataFile(QString::fromLatin1(unreadable.file));
         QFile::remove(path);
-        ASSERT_TRUE(QDir().mkpath(path));
+        putInPlace(unreadable.kind, path);
         const Run result = run(unreadable.arguments);
-        EXPECT_EQ(result.exitCode, 2) << unreadable.file;
-        EXPECT_TRUE(result.err.contains(QFile::encodeName(path))) << result.err.constData();
+        EXPECT_EQ(result.exitCode, 2) << unreadable.file << ' ' << unreadable.reason;
+        EXPECT_TRUE(result.err.contains(
+            QByteArray("\"" + QFile::encodeName(path) + "\". " + unreadable.reason)))
+            << result.err.constData();
         EXPECT_TRUE(QFile::exists(QFile::decodeName(junk))) << "nothing is removed";
+        QFile::remove(path);
         QDir(path).removeRecursively();
         writeScanTypes();
     }

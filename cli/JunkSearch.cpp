@@ -4,6 +4,7 @@
 #include "cli/CommandLine.h"
 #include "cli/FoundFile.h"
 #include "cli/Interrupt.h"
+#include "cli/MatchOutput.h"
 #include "cli/StatusLine.h"
 #include "engine/FolderScan.h"
 #include "engine/MatchAllPattern.h"
@@ -17,7 +18,9 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 QStringList EnabledPatterns()
 {
@@ -34,6 +37,30 @@ QStringList EnabledPatterns()
     });
     return patterns;
 }
+
+namespace {
+
+// The absolute path of a folder given on the command line, ending in "/", worked out on its
+// bytes: "." and empty steps dropped, ".." taking off the step before it, as QDir::cleanPath
+// does on text.
+QByteArray absoluteFolder(const QByteArray& given)
+{
+    QByteArray path = given;
+    if (!path.startsWith('/'))
+        path.prepend(QFile::encodeName(QDir::currentPath()) + '/');
+    QByteArrayList steps;
+    for (const QByteArray& step : path.split('/')) {
+        if (step == "..") {
+            if (!steps.isEmpty())
+                steps.removeLast();
+        } else if (!step.isEmpty() && step != ".") {
+            steps += step;
+        }
+    }
+    return '/' + steps.join('/') + (steps.isEmpty() ? "" : "/");
+}
+
+} // namespace
 
 QStringList QuickCleanRoots()
 {
@@ -53,17 +80,16 @@ JunkSearch::JunkSearch(const CommandLine& line, StatusLine& status)
     : m_status(status)
 {
     if (line.isDeepClean()) {
-        for (const QString& mount : line.deepMounts) {
-            const QFileInfo folder(mount);
-            if (!folder.isDir())
-                throw UsageError(QStringLiteral("%1: not a folder").arg(mount));
-            QString root = QDir::cleanPath(folder.absoluteFilePath());
-            if (!root.endsWith(u'/'))
-                root += u'/';
-            m_roots += root;
+        for (const QByteArray& mount : line.deepMounts) {
+            struct stat status {};
+            if (::stat(mount.constData(), &status) != 0 || !S_ISDIR(status.st_mode))
+                throw UsageError(
+                    QStringLiteral("%1: not a folder").arg(QString::fromUtf8(EscapedPath(mount))));
+            m_roots += absoluteFolder(mount);
         }
     } else {
-        m_roots = QuickCleanRoots();
+        for (const QString& root : QuickCleanRoots())
+            m_roots += QFile::encodeName(root);
     }
     m_patterns = EnabledPatterns();
     if (line.olderThanDays)
@@ -95,7 +121,7 @@ bool JunkSearch::run(const std::function<void(const FoundFile&)>& found)
                          found(file);
                          m_status.walking(m_totals.folders, m_totals.files, m_totals.bytes);
                      }});
-    for (const QString& root : std::as_const(m_roots)) {
+    for (const QByteArray& root : std::as_const(m_roots)) {
         if (Interrupt::requested())
             break;
         scan.ScanRoot(root);

@@ -51,7 +51,9 @@ int main(int argc, char* argv[])
     std::setvbuf(stdout, outputBuffer, ::isatty(STDOUT_FILENO) == 1 ? _IOLBF : _IOFBF,
                  sizeof outputBuffer);
     try {
-        return run(CommandLine::parse(application.arguments().mid(1)));
+        // From argv itself: QCoreApplication::arguments() decodes them, losing bytes that
+        // are not text in the locale's encoding.
+        return run(CommandLine::parse(QByteArrayList(argv + 1, argv + argc)));
     } catch (const UsageError& error) {
         printError(error.message());
         std::fputs("Try 'brushwinder --help'.\n", stderr);

@@ -24,7 +24,11 @@ FolderScan::~FolderScan() = default;
 
 void FolderScan::ScanRoot(const QString& root)
 {
-    QByteArray path = QFile::encodeName(root);
+    ScanRoot(QFile::encodeName(root));
+}
+
+void FolderScan::ScanRoot(QByteArray path)
+{
     if (!path.endsWith('/'))
         path += '/';
     m_rootLength = path.size();

@@ -47,6 +47,8 @@ public:
 
     // Walks the folder whose path (ending in "/") is `root`.
     void ScanRoot(const QString& root);
+    // The same for a root given as its exact bytes, which need not be text.
+    void ScanRoot(QByteArray path);
 
 private:
     struct Entry {

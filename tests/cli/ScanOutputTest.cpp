@@ -128,6 +128,28 @@ TEST_F(CliTest, ScanWalksTheQuickCleanFoldersNamedByTheEnvironment)
     EXPECT_EQ(paths, expected); // in the order of the roots
 }
 
+// A folder named by bytes that are not UTF-8 is walked by those bytes, given after --deep
+// or with "=".
+TEST_F(CliTest, DeepTakesTheFolderAsItsExactBytes)
+{
+    const QByteArray folder = m_tree + "caf\xE9 \xFF";
+    const QByteArray junk = makeFile("caf\xE9 \xFF/a.tmp");
+    QByteArray octal;
+    for (const char c : folder)
+        octal += '\\' + QByteArray::number(uchar(c), 8).rightJustified(3, '0');
+    for (const char* form : {"--deep", "--deep="}) {
+        // QProcess passes arguments as text: the shell's printf makes the bytes.
+        const QByteArray deep = form == QByteArrayView("--deep") ? "\"--deep\" " : "--deep=";
+        m_launcher = {
+            QStringLiteral("sh"), QStringLiteral("-c"),
+            QString::fromLatin1("exec \"$0\" \"$@\" " + deep + "\"$(printf '" + octal + "')\"")};
+        const Run scan = run({QStringLiteral("scan"), QStringLiteral("-0")});
+        ASSERT_EQ(scan.exitCode, 0) << form << ": " << scan.err.constData();
+        EXPECT_EQ(fieldsOf(scan.out.split('\0').value(0)).value(3), junk) << form;
+        EXPECT_EQ(scan.out.count('\0'), 1) << form;
+    }
+}
+
 TEST_F(CliTest, OlderThanLeavesRecentFilesOut)
 {
     const QByteArray old = makeFile("old.tmp");

@@ -5,6 +5,7 @@
 #include "cli/Commands.h"
 #include "cli/HelpText.h"
 #include "cli/Interrupt.h"
+#include "platform/fs/OpenFileLimit.h"
 #include "platform/PlatformError.h"
 #include "Product.h"
 
@@ -44,6 +45,7 @@ void printError(const QString& message)
 
 int main(int argc, char* argv[])
 {
+    RaiseOpenFileLimit();
     QCoreApplication application(argc, argv);
     Interrupt::install();
     // The match lines go out in large blocks to a pipe or a file, line by line to a terminal.

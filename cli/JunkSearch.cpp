@@ -13,12 +13,14 @@
 #include "platform/desktop/DataFiles.h"
 #include "platform/desktop/DataFolder.h"
 #include "platform/models/CheckableListModel.h"
+#include "platform/PlatformError.h"
 #include "platform/text/TextLines.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 
+#include <cerrno>
+#include <climits>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,8 +48,13 @@ namespace {
 QByteArray absoluteFolder(const QByteArray& given)
 {
     QByteArray path = given;
-    if (!path.startsWith('/'))
-        path.prepend(QFile::encodeName(QDir::currentPath()) + '/');
+    if (!path.startsWith('/')) {
+        char current[PATH_MAX];
+        if (!::getcwd(current, sizeof current))
+            throw PlatformError(
+                QStringLiteral("Cannot find the current folder: %1").arg(qt_error_string(errno)));
+        path.prepend(QByteArray(current) + '/');
+    }
     QByteArrayList steps;
     for (const QByteArray& step : path.split('/')) {
         if (step == "..") {

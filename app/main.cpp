@@ -1,6 +1,7 @@
 #include "app/AppWindows.h"
 #include "platform/desktop/SingleInstanceLock.h"
 #include "platform/desktop/TerminationSignals.h"
+#include "platform/fs/OpenFileLimit.h"
 #include "Product.h"
 #include "widgets/Artwork.h"
 #include "widgets/WindowFont.h"
@@ -39,6 +40,7 @@ int main(int argc, char* argv[])
     const SingleInstanceLock instance(QStringLiteral("Halvorquintbloom"));
     if (instance.heldElsewhere())
         return 0;
+    RaiseOpenFileLimit();
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(Product::title());

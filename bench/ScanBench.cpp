@@ -8,6 +8,7 @@
 #include "engine/ScanReport.h"
 #include "engine/ScanWorker.h"
 #include "platform/desktop/DataFolder.h"
+#include "platform/fs/OpenFileLimit.h"
 #include "platform/models/CheckableListModel.h"
 
 #include <QCoreApplication>
@@ -36,6 +37,7 @@ qint64 statusKib(const char* field)
 
 int main(int argc, char* argv[])
 {
+    RaiseOpenFileLimit(); // as the application does
     QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     if (arguments.size() != 3) {

@@ -16,6 +16,7 @@
 // meter wakes the loop every millisecond, so timings are taken without it.
 #include "engine/ScanReport.h"
 #include "platform/desktop/DataFolder.h"
+#include "platform/fs/OpenFileLimit.h"
 #include "platform/models/CheckableListModel.h"
 #include "platform/text/IniFile.h"
 #include "widgets/CheckTableView.h"
@@ -293,6 +294,7 @@ int rowsMode(int count)
 
 int main(int argc, char* argv[])
 {
+    RaiseOpenFileLimit(); // as the application does
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);

@@ -55,15 +55,17 @@ int daysFrom(const QString& option, const QString& text)
     return days;
 }
 
+// Options and words are text; a folder is taken as its bytes.
 class Reader {
 public:
-    explicit Reader(const QStringList& arguments)
+    explicit Reader(const QByteArrayList& arguments)
         : m_arguments(arguments)
     {}
 
     bool atEnd() const { return m_next >= m_arguments.size(); }
-    QString take() { return m_arguments[m_next++]; }
-    bool nextIsValue() const { return !atEnd() && !m_arguments[m_next].startsWith(u'-'); }
+    QByteArray takeBytes() { return m_arguments[m_next++]; }
+    QString take() { return QString::fromLocal8Bit(takeBytes()); }
+    bool nextIsValue() const { return !atEnd() && !m_arguments[m_next].startsWith('-'); }
 
     // The value of `option`, given after "=" or as the next argument.
     QString valueOf(const QString& option, std::optional<QString> inlineValue)
@@ -76,13 +78,13 @@ public:
     }
 
 private:
-    const QStringList& m_arguments;
+    const QByteArrayList& m_arguments;
     qsizetype m_next = 0;
 };
 
 } // namespace
 
-CommandLine CommandLine::parse(const QStringList& arguments)
+CommandLine CommandLine::parse(const QByteArrayList& arguments)
 {
     CommandLine line;
     Reader reader(arguments);
@@ -109,7 +111,8 @@ CommandLine CommandLine::parse(const QStringList& arguments)
     bool formGiven = false;
     bool deleteModeGiven = false;
     while (!reader.atEnd()) {
-        const QString argument = reader.take();
+        const QByteArray bytes = reader.takeBytes();
+        const QString argument = QString::fromLocal8Bit(bytes);
         if (!argument.startsWith(u'-') || argument == u"-") {
             if (line.command == Command::Schedule && line.schedule.isEmpty()) {
                 if (argument != u"daily" && argument != u"weekly" && argument != u"off")
@@ -142,9 +145,9 @@ CommandLine CommandLine::parse(const QStringList& arguments)
         if (option == u"--deep") {
             allow(Deep);
             if (inlineValue)
-                line.deepMounts += *inlineValue;
+                line.deepMounts += bytes.mid(bytes.indexOf('=') + 1);
             while (reader.nextIsValue())
-                line.deepMounts += reader.take();
+                line.deepMounts += reader.takeBytes();
             if (line.deepMounts.isEmpty())
                 throw UsageError(QStringLiteral("--deep needs at least one mount point"));
         } else if (option == u"--older-than") {

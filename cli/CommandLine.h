@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QByteArrayList>
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 
@@ -12,9 +12,9 @@ struct CommandLine {
 
     Command command = Command::Help;
 
-    // scan and clean: the folders walked (empty: the Quick Clean roots) and which matches
-    // are kept.
-    QStringList deepMounts;
+    // scan and clean: the folders walked (empty: the Quick Clean roots), as the exact bytes
+    // given, and which matches are kept.
+    QByteArrayList deepMounts;
     std::optional<int> olderThanDays;
     OutputForm form = OutputForm::Text;
 
@@ -29,6 +29,8 @@ struct CommandLine {
 
     bool isDeepClean() const { return !deepMounts.isEmpty(); }
 
-    // Throws UsageError naming the argument that is wrong.
-    static CommandLine parse(const QStringList& arguments);
+    // The arguments after the program's name, as the bytes the process got: a folder name
+    // need not be text in the locale's encoding. Throws UsageError naming the argument that
+    // is wrong.
+    static CommandLine parse(const QByteArrayList& arguments);
 };

@@ -46,8 +46,8 @@ Progress is shown on standard error when it is a terminal. Ctrl+C stops at the
 next file; what was removed until then is recorded.
 
 Exit codes: 0 everything asked was done, 1 some files could not be removed,
-2 wrong usage or a data file that cannot be read or written, 130 stopped by
-Ctrl+C.
+2 wrong usage, a data file that cannot be read or written, or a schedule that
+systemd would not run, 130 stopped by Ctrl+C.
 
 Examples:
   brushwinder scan

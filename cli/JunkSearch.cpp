@@ -4,18 +4,23 @@
 #include "cli/CommandLine.h"
 #include "cli/FoundFile.h"
 #include "cli/Interrupt.h"
+#include "cli/MatchOutput.h"
 #include "cli/StatusLine.h"
 #include "engine/FolderScan.h"
 #include "engine/ScanRoots.h"
 #include "engine/ScanTypeList.h"
 #include "platform/desktop/DataFiles.h"
 #include "platform/desktop/DataFolder.h"
+#include "platform/PlatformError.h"
 #include "platform/text/TextLines.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
+
+#include <cerrno>
+#include <climits>
+#include <sys/stat.h>
+#include <unistd.h>
 
 QStringList EnabledPatterns()
 {
@@ -27,18 +32,45 @@ QStringList EnabledPatterns()
     return usable;
 }
 
+namespace {
+
+// The absolute path of a folder given on the command line, ending in "/", worked out on its
+// bytes: "." and empty steps dropped, ".." taking off the step before it, as QDir::cleanPath
+// does on text.
+QByteArray absoluteFolder(const QByteArray& given)
+{
+    QByteArray path = given;
+    if (!path.startsWith('/')) {
+        char current[PATH_MAX];
+        if (!::getcwd(current, sizeof current))
+            throw PlatformError(
+                QStringLiteral("Cannot find the current folder: %1").arg(qt_error_string(errno)));
+        path.prepend(QByteArray(current) + '/');
+    }
+    QByteArrayList steps;
+    for (const QByteArray& step : path.split('/')) {
+        if (step == "..") {
+            if (!steps.isEmpty())
+                steps.removeLast();
+        } else if (!step.isEmpty() && step != ".") {
+            steps += step;
+        }
+    }
+    return '/' + steps.join('/') + (steps.isEmpty() ? "" : "/");
+}
+
+} // namespace
+
 JunkSearch::JunkSearch(const CommandLine& line, StatusLine& status)
     : m_status(status)
 {
     if (line.isDeepClean()) {
-        for (const QString& mount : line.deepMounts) {
-            const QFileInfo folder(mount);
-            if (!folder.isDir())
-                throw UsageError(QStringLiteral("%1: not a folder").arg(mount));
-            QString root = QDir::cleanPath(folder.absoluteFilePath());
-            if (!root.endsWith(u'/'))
-                root += u'/';
-            m_roots += root;
+        for (const QByteArray& mount : line.deepMounts) {
+            struct stat status {};
+            if (::stat(mount.constData(), &status) != 0 || !S_ISDIR(status.st_mode))
+                throw UsageError(
+                    QStringLiteral("%1: not a folder").arg(QString::fromUtf8(EscapedPath(mount))));
+            m_roots += absoluteFolder(mount);
         }
     } else {
         const QuickCleanRoots places = ResolveQuickCleanRoots();
@@ -46,7 +78,8 @@ JunkSearch::JunkSearch(const CommandLine& line, StatusLine& status)
             std::fprintf(stderr, "brushwinder: %s\n", qPrintable(why));
         if (places.roots.isEmpty())
             throw UsageError(QStringLiteral("no Quick Clean folder is left to search"));
-        m_roots = places.roots;
+        for (const QString& root : places.roots)
+            m_roots += QFile::encodeName(root);
     }
     m_patterns = EnabledPatterns();
     if (line.olderThanDays)
@@ -79,7 +112,7 @@ bool JunkSearch::run(const std::function<void(const FoundFile&)>& found)
                          m_status.walking(m_totals.folders, m_totals.files, m_totals.bytes);
                      }});
     scan.setRoots(m_roots);
-    for (const QString& root : std::as_const(m_roots)) {
+    for (const QByteArray& root : std::as_const(m_roots)) {
         if (Interrupt::requested())
             break;
         scan.ScanRoot(root);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayList>
 #include <QStringList>
 
 #include <functional>
@@ -29,10 +30,10 @@ public:
     bool run(const std::function<void(const FoundFile&)>& found);
 
     const Totals& totals() const { return m_totals; }
-    const QStringList& roots() const { return m_roots; }
+    const QByteArrayList& roots() const { return m_roots; }
 
 private:
-    QStringList m_roots;
+    QByteArrayList m_roots;
     QStringList m_patterns;
     // Files modified at or after this moment (seconds since the epoch) are left out.
     std::optional<qint64> m_newestKept;

@@ -75,6 +75,12 @@ QByteArray localTimeText(qint64 seconds, bool iso)
 
 } // namespace
 
+int Utf8SequenceLength(const QByteArray& bytes, qsizetype at)
+{
+    return utf8SequenceLength(reinterpret_cast<const unsigned char*>(bytes.constData()),
+                              bytes.size(), at);
+}
+
 bool IsUtf8(const QByteArray& bytes)
 {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());

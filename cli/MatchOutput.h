@@ -37,6 +37,8 @@ private:
 
 // Whether the bytes are well-formed UTF-8.
 bool IsUtf8(const QByteArray& bytes);
+// The length of the well-formed UTF-8 sequence at `at`; 0 when none starts there.
+int Utf8SequenceLength(const QByteArray& bytes, qsizetype at);
 // The path as a text line shows it (see above).
 QByteArray EscapedPath(const QByteArray& path);
 

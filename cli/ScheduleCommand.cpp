@@ -1,21 +1,25 @@
 // brushwinder schedule daily|weekly|off: writes or removes the systemd user units of the
-// scheduled clean, then has the user's systemd pick them up when it can be reached.
+// scheduled clean, then has the user's systemd pick them up when it can be reached. Units
+// are written only once systemd's own check passes them.
 #include "cli/CliErrors.h"
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
+#include "cli/MatchOutput.h"
 #include "cli/SystemdUnits.h"
 #include "platform/PlatformError.h"
 #include "settings/CleanSchedule.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
+#include <climits>
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -33,6 +37,48 @@ void removeUnit(const QString& path)
     QFile file(path);
     if (file.exists() && !file.remove())
         throw PlatformError(QStringLiteral("%1: %2").arg(path, file.errorString()));
+}
+
+// The path of the running executable, as its exact bytes: QCoreApplication decodes it to a
+// QString, which loses a name that is not UTF-8.
+QByteArray runningExecutable()
+{
+    char path[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path);
+    if (length <= 0 || length == sizeof path)
+        throw PlatformError(QStringLiteral("/proc/self/exe: cannot read the program's own path"));
+    return QByteArray(path, length);
+}
+
+// systemd's own check of the units (`systemd-analyze verify`), where it is installed: the
+// units are written to a temporary folder under their names and checked there, so units
+// systemd would refuse to load or to run never replace the ones in place. In the system
+// manager's mode, which needs no user session; the check of a command line is the same.
+void verifyUnits(const QByteArray& serviceText, const QByteArray& timerText)
+{
+    const QString analyze = QStandardPaths::findExecutable(QStringLiteral("systemd-analyze"));
+    if (analyze.isEmpty())
+        return;
+    const QTemporaryDir folder;
+    if (!folder.isValid())
+        throw PlatformError(
+            QStringLiteral("Cannot create a temporary folder: %1").arg(folder.errorString()));
+    const QString service = folder.filePath(CleanSchedule::serviceName());
+    const QString timer = folder.filePath(CleanSchedule::timerName());
+    writeUnit(service, serviceText);
+    writeUnit(timer, timerText);
+    QProcess verify;
+    verify.setProcessChannelMode(QProcess::MergedChannels);
+    verify.setStandardInputFile(QProcess::nullDevice());
+    verify.start(analyze, {QStringLiteral("verify"), service, timer});
+    const bool finished = verify.waitForFinished(60000);
+    if (finished && verify.exitStatus() == QProcess::NormalExit && verify.exitCode() == 0)
+        return;
+    const QString said = QString::fromLocal8Bit(verify.readAll()).trimmed();
+    throw PlatformError(
+        QStringLiteral("systemd-analyze verify refuses the units, so none were written%1%2")
+            .arg(said.isEmpty() ? QString() : QStringLiteral(":\n"),
+                 said.isEmpty() ? verify.errorString() : said));
 }
 
 // Runs `systemctl --user ARGUMENTS`; true when it ran and succeeded.
@@ -68,14 +114,21 @@ void printCommands(const char* why, const QStringList& commands)
 int scheduleOn(const CommandLine& line)
 {
     const QString folder = CleanSchedule::unitFolder();
-    if (!QDir().mkpath(folder))
-        throw PlatformError(QStringLiteral("%1: cannot create the folder").arg(folder));
     const QString service = folder + CleanSchedule::serviceName();
     const QString timer = folder + CleanSchedule::timerName();
-    const QByteArray executable = QFile::encodeName(QCoreApplication::applicationFilePath());
-    writeUnit(service, SystemdUnits::serviceText(
-                           executable, line.olderThanDays.value_or(DefaultOlderThanDays)));
-    writeUnit(timer, SystemdUnits::timerText(line.schedule));
+    const QByteArray executable = runningExecutable();
+    if (const QString refusal = SystemdUnits::refusalOf(executable); !refusal.isEmpty())
+        throw PlatformError(QStringLiteral("%1: systemd runs no program whose path holds %2; "
+                                           "move brushwinder to a folder without it")
+                                .arg(QString::fromUtf8(EscapedPath(executable)), refusal));
+    const QByteArray serviceText =
+        SystemdUnits::serviceText(executable, line.olderThanDays.value_or(DefaultOlderThanDays));
+    const QByteArray timerText = SystemdUnits::timerText(line.schedule);
+    verifyUnits(serviceText, timerText);
+    if (!QDir().mkpath(folder))
+        throw PlatformError(QStringLiteral("%1: cannot create the folder").arg(folder));
+    writeUnit(service, serviceText);
+    writeUnit(timer, timerText);
     std::fprintf(stdout, "Wrote %s\nWrote %s\n", service.toLocal8Bit().constData(),
                  timer.toLocal8Bit().constData());
 

@@ -1,28 +1,62 @@
 #include "cli/SystemdUnits.h"
 
+#include "cli/MatchOutput.h"
 #include "Product.h"
 #include "settings/CleanSchedule.h"
 
 namespace SystemdUnits {
 
-QByteArray quotedWord(const QByteArray& word)
+QString refusalOf(const QByteArray& executable)
+{
+    for (const char c : executable) {
+        const auto byte = static_cast<unsigned char>(c);
+        switch (c) {
+        case '"':
+            return QStringLiteral("a double quote");
+        case '\'':
+            return QStringLiteral("a single quote");
+        case '\\':
+            return QStringLiteral("a backslash");
+        case '\t':
+            return QStringLiteral("a tab");
+        case '\n':
+            return QStringLiteral("a line break");
+        case '\r':
+            return QStringLiteral("a carriage return");
+        default:
+            break;
+        }
+        if (byte < 0x20 || byte == 0x7F)
+            return QStringLiteral("the control character 0x%1")
+                .arg(uint(byte), 2, 16, QLatin1Char('0'));
+    }
+    return {};
+}
+
+QByteArray executableWord(const QByteArray& executable)
 {
     static const char hex[] = "0123456789abcdef";
-    QByteArray quoted = "\"";
-    for (const char c : word) {
+    QByteArray word = ":\"";
+    for (qsizetype at = 0; at < executable.size();) {
+        const char c = executable[at];
         const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\')
-            quoted.append('\\').append(c);
-        else if (c == '%')
-            quoted.append("%%");
-        else if (c == '$')
-            quoted.append("$$");
-        else if (byte < 0x20 || byte == 0x7F)
-            quoted.append("\\x").append(hex[byte >> 4]).append(hex[byte & 15]);
+        if (byte >= 0x80) {
+            if (const int length = Utf8SequenceLength(executable, at); length > 0) {
+                word.append(executable.sliced(at, length));
+                at += length;
+            } else {
+                word.append("\\x").append(hex[byte >> 4]).append(hex[byte & 15]);
+                ++at;
+            }
+            continue;
+        }
+        if (c == '%')
+            word.append("%%");
         else
-            quoted.append(c);
+            word.append(c);
+        ++at;
     }
-    return quoted.append('"');
+    return word.append('"');
 }
 
 QByteArray serviceText(const QByteArray& executable, int olderThanDays)
@@ -35,7 +69,7 @@ QByteArray serviceText(const QByteArray& executable, int olderThanDays)
            "[Service]\n"
            "Type=oneshot\n"
            "ExecStart=" +
-           quotedWord(executable) + " clean --yes --older-than " +
+           executableWord(executable) + " clean --yes --older-than " +
            QByteArray::number(olderThanDays) +
            "\n"
            "Nice=10\n"

@@ -5,6 +5,7 @@
 #include "cli/Commands.h"
 #include "cli/HelpText.h"
 #include "cli/Interrupt.h"
+#include "platform/fs/OpenFileLimit.h"
 #include "platform/PlatformError.h"
 #include "Product.h"
 
@@ -44,6 +45,7 @@ void printError(const QString& message)
 
 int main(int argc, char* argv[])
 {
+    RaiseOpenFileLimit();
     QCoreApplication application(argc, argv);
     Interrupt::install();
     // The match lines go out in large blocks to a pipe or a file, line by line to a terminal.
@@ -51,7 +53,9 @@ int main(int argc, char* argv[])
     std::setvbuf(stdout, outputBuffer, ::isatty(STDOUT_FILENO) == 1 ? _IOLBF : _IOFBF,
                  sizeof outputBuffer);
     try {
-        return run(CommandLine::parse(application.arguments().mid(1)));
+        // From argv itself: QCoreApplication::arguments() decodes them, losing bytes that
+        // are not text in the locale's encoding.
+        return run(CommandLine::parse(QByteArrayList(argv + 1, argv + argc)));
     } catch (const UsageError& error) {
         printError(error.message());
         std::fputs("Try 'brushwinder --help'.\n", stderr);

@@ -73,10 +73,18 @@ FolderScan::~FolderScan() = default;
 
 void FolderScan::setRoots(const QStringList& roots)
 {
+    QByteArrayList paths;
+    for (const QString& root : roots)
+        paths += QFile::encodeName(root);
+    setRoots(paths);
+}
+
+void FolderScan::setRoots(const QByteArrayList& roots)
+{
     m_roots.clear();
     m_walkedRoots.clear();
-    for (const QString& root : roots) {
-        const OpenFolder folder = OpenFolder::openRoot(QFile::encodeName(root));
+    for (const QByteArray& root : roots) {
+        const OpenFolder folder = OpenFolder::openRoot(root);
         if (folder.isOpen())
             m_roots.push_back(folder.identity());
     }
@@ -84,7 +92,11 @@ void FolderScan::setRoots(const QStringList& roots)
 
 void FolderScan::ScanRoot(const QString& root)
 {
-    QByteArray path = QFile::encodeName(root);
+    ScanRoot(QFile::encodeName(root));
+}
+
+void FolderScan::ScanRoot(QByteArray path)
+{
     if (!path.endsWith('/'))
         path += '/';
     m_rootLength = path.size();

@@ -50,9 +50,12 @@ public:
     // once: a root that is the same folder as one walked before is passed by, and a walk
     // does not enter a folder that is another of these roots, which its own walk covers.
     void setRoots(const QStringList& roots);
+    void setRoots(const QByteArrayList& roots);
 
     // Walks the folder whose path (ending in "/") is `root`.
     void ScanRoot(const QString& root);
+    // The same for a root given as its exact bytes, which need not be text.
+    void ScanRoot(QByteArray path);
 
 private:
     struct Entry {

@@ -1,6 +1,7 @@
 #include "settings/CleanSchedule.h"
 
-#include "platform/desktop/Environment.h"
+#include "platform/desktop/XdgFolders.h"
+#include "platform/PlatformError.h"
 #include "platform/text/TextLines.h"
 
 #include <QFile>
@@ -19,11 +20,7 @@ QString timerName()
 
 QString unitFolder()
 {
-    // The XDG rule: a relative value is invalid and ignored.
-    QString config = EnvironmentValue(QStringLiteral("XDG_CONFIG_HOME"));
-    if (!config.startsWith(u'/'))
-        config = EnvironmentValue(QStringLiteral("HOME")) + QStringLiteral("/.config");
-    return config + QStringLiteral("/systemd/user/");
+    return XdgFolders::configHome() + QStringLiteral("/systemd/user/");
 }
 
 QString ReadScheduleCalendar()
@@ -46,7 +43,14 @@ QString ReadScheduleCalendar()
 
 QString ScheduleStateText()
 {
-    const QString calendar = ReadScheduleCalendar();
+    QString calendar;
+    try {
+        calendar = ReadScheduleCalendar();
+    } catch (const PlatformError&) {
+        // No configuration folder to look in (no HOME): the label cannot tell, and the start
+        // has reported why in its error box.
+        return QStringLiteral("Scheduled clean: unknown");
+    }
     return QStringLiteral("Scheduled clean: ") +
            (calendar.isEmpty() ? QStringLiteral("off") : calendar);
 }

@@ -7,7 +7,8 @@
 namespace CleanSchedule {
 
 // The units' names and where systemd looks for a user's own units:
-// $XDG_CONFIG_HOME/systemd/user (default ~/.config/systemd/user).
+// $XDG_CONFIG_HOME/systemd/user (default ~/.config/systemd/user). unitFolder() and
+// ReadScheduleCalendar() throw PlatformError without a configuration folder (XdgFolders).
 QString serviceName();
 QString timerName();
 QString unitFolder();
@@ -16,7 +17,8 @@ QString unitFolder();
 // when no timer is written. Reads the timer file as it is now.
 QString ReadScheduleCalendar();
 
-// The one line the options dialog shows: "Scheduled clean: daily" or "Scheduled clean: off".
+// The one line the options dialog shows: "Scheduled clean: daily" or "Scheduled clean: off"
+// ("unknown" without a configuration folder).
 QString ScheduleStateText();
 
 } // namespace CleanSchedule

@@ -1,6 +1,6 @@
 #include "platform/desktop/AutostartEntry.h"
 
-#include "platform/desktop/XdgConfigHome.h"
+#include "platform/desktop/XdgFolders.h"
 #include "platform/PlatformError.h"
 
 #include <QDir>
@@ -12,7 +12,7 @@ namespace AutostartEntry {
 
 QString folder()
 {
-    return XdgConfigHome() + QStringLiteral("/autostart");
+    return XdgFolders::configHome() + QStringLiteral("/autostart");
 }
 
 namespace {

@@ -1,7 +1,8 @@
 #include "platform/desktop/DataFolder.h"
 
 #include "platform/desktop/DataFiles.h"
-#include "platform/desktop/XdgConfigHome.h"
+#include "platform/desktop/XdgFolders.h"
+#include "platform/PlatformError.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,6 +11,8 @@
 #include <QMutex>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -41,9 +44,10 @@ bool writable(const QString& folder)
 }
 
 // Creates the user's data folder (private, as the XDG rules ask) and gives it the installed
-// junk-file types when it has none. Nothing is reported here: a folder that cannot be made
-// shows up as the file named in the error of the first write, and without a type list the
-// options show an empty one, as for a portable copy without it.
+// junk-file types when it has none. A folder that cannot be made is an error naming it:
+// every data file would be missing, and a scan without types finds nothing and looks done.
+// A failed copy of the types is not: the options then show an empty list, as for a
+// portable copy without it.
 void prepareUserFolder(const QString& folder, const QString& applicationFolder)
 {
     // The window's thread and the delete worker may both get here first.
@@ -51,8 +55,14 @@ void prepareUserFolder(const QString& folder, const QString& applicationFolder)
     QMutexLocker lock(&mutex);
 
     if (!QFileInfo(folder).isDir()) {
+        // A parent that cannot be made shows in the error of the folder itself.
         QDir().mkpath(QFileInfo(folder).path());
-        QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0 && errno != EEXIST)
+            throw PlatformError(QStringLiteral("Cannot create folder \"%1\". %2")
+                                    .arg(folder, qt_error_string(errno)));
+        if (!QFileInfo(folder).isDir())
+            throw PlatformError(
+                QStringLiteral("Cannot use folder \"%1\". It is not a folder").arg(folder));
     }
     const QString types = folder + u'/' + DataFiles::ScanTypesFile;
     if (QFileInfo::exists(types))
@@ -81,7 +91,7 @@ QString forApplicationFolder(const QString& applicationFolder)
     const QString beside = withSlash(applicationFolder);
     if (writable(beside))
         return beside;
-    const QString user = XdgConfigHome() + u'/' + UserFolderName;
+    const QString user = XdgFolders::configHome() + u'/' + UserFolderName;
     prepareUserFolder(user, beside);
     return withSlash(user);
 }

@@ -1,5 +1,7 @@
 #include "platform/desktop/SingleInstanceLock.h"
 
+#include "platform/desktop/XdgFolders.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -13,20 +15,20 @@ namespace {
 
 // The runtime folder counts only when it is a folder of this user that nobody else may
 // enter, as the XDG base directory rules require.
-bool isPrivateFolder(const QByteArray& path)
+bool isPrivateFolder(const QString& path)
 {
     struct stat info {};
-    return !path.isEmpty() && ::stat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
-           info.st_uid == ::getuid() && (info.st_mode & 0077) == 0;
+    return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &info) == 0 &&
+           S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & 0077) == 0;
 }
 
 } // namespace
 
 QString SingleInstanceLock::lockFilePath(const QString& name)
 {
-    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    const QString runtime = XdgFolders::runtimeDir();
     if (isPrivateFolder(runtime))
-        return QFile::decodeName(runtime) + u'/' + name;
+        return runtime + u'/' + name;
     return QDir::tempPath() + u'/' + name + u'-' + QString::number(::getuid());
 }
 

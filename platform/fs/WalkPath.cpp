@@ -9,17 +9,13 @@ constexpr std::size_t smallestBudget = 4;
 constexpr std::size_t largestBudget = 1024;
 
 // The rest of the process (the window, the delete worker, libraries) keeps most of the
-// descriptors; a walk holds a quarter at most.
+// descriptors; a walk holds a quarter at most of the soft limit, as the process's start left
+// it (RaiseOpenFileLimit).
 std::size_t defaultBudget()
 {
     rlimit limit{};
     if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
         return smallestBudget;
-    if (limit.rlim_cur < limit.rlim_max) {
-        limit.rlim_cur = limit.rlim_max;
-        if (::setrlimit(RLIMIT_NOFILE, &limit) != 0)
-            ::getrlimit(RLIMIT_NOFILE, &limit);
-    }
     if (limit.rlim_cur == RLIM_INFINITY)
         return largestBudget;
     return std::clamp<std::size_t>(std::size_t(limit.rlim_cur / 4), smallestBudget, largestBudget);

@@ -17,8 +17,7 @@
 // never entered.
 class WalkPath final {
 public:
-    // Raises the process's soft limit of open files to its hard limit and takes a part of
-    // it as the budget.
+    // Takes a part of the process's soft limit of open files as the budget.
     WalkPath();
     explicit WalkPath(std::size_t openBudget);
 

@@ -1,6 +1,7 @@
 #include "platform/models/CheckableListModel.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 #include <algorithm>
 
@@ -9,6 +10,18 @@ namespace {
 // Ends each text in a row's block. UTF-8 never holds this byte, so a text may hold any
 // character, a NUL included (hand-edited data files have them, and write them back).
 constexpr char TextEnd = '\xFF';
+
+// A stored text. QString::fromUtf8 takes a leading U+FEFF for a byte-order mark and drops
+// it, but here it is a character of the text (a history row or record may begin with one).
+QString textAt(const QByteArray& texts, qsizetype start, qsizetype end)
+{
+    const QByteArrayView text(texts.constData() + start, end - start);
+    if (!text.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(text);
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                       QStringConverter::Flag::ConvertInitialBom);
+    return decoder(text);
+}
 
 } // namespace
 
@@ -63,7 +76,7 @@ QStringList CheckableListModel::unpack(const QByteArray& texts)
     qsizetype start = 0;
     while (start < texts.size()) {
         const qsizetype end = texts.indexOf(TextEnd, start);
-        fields += QString::fromUtf8(texts.constData() + start, end - start);
+        fields += textAt(texts, start, end);
         start = end + 1;
     }
     return fields;
@@ -76,7 +89,7 @@ QString CheckableListModel::field(const QByteArray& texts, int position)
         start = texts.indexOf(TextEnd, start) + 1;
     if (start >= texts.size())
         return {};
-    return QString::fromUtf8(texts.constData() + start, texts.indexOf(TextEnd, start) - start);
+    return textAt(texts, start, texts.indexOf(TextEnd, start));
 }
 
 void CheckableListModel::appendRow(const Row& row)

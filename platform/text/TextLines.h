@@ -31,13 +31,20 @@ QStringList decode(QByteArrayView bytes);
 // written in UTF-8, and with a byte-order mark when even that would be misread.
 QByteArray encode(const QStringList& lines, QByteArrayView previous = {});
 
+// The largest data file read: a file past it is no hand-kept list of settings, types or
+// history rows, and reading it whole could exhaust the memory.
+inline constexpr qsizetype LargestFile = 4 << 20;
+
 // The lines of a text file, as decode() gives them. A missing file has no lines. Throws
-// PlatformError naming the file when it exists but cannot be read.
+// PlatformError naming the file when it exists but cannot be read, is not a regular file
+// (a FIFO, a device, a folder; links are followed) or is larger than LargestFile; a FIFO
+// is refused without waiting for a writer.
 QStringList read(const QString& path);
 
 // Writes the lines over the file as encode() gives them (a file that cannot be read counts
 // as new). The file is replaced atomically (a temporary file renamed over it), so a failed
-// write leaves the previous file whole. Throws PlatformError naming the file.
+// write leaves the previous file whole. Throws PlatformError naming the file, also when
+// read() would refuse the file there for its type or size.
 void write(const QString& path, const QStringList& lines);
 
 } // namespace TextLines

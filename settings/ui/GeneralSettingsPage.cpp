@@ -28,6 +28,16 @@ QLabel* iconLabel(const QString& picture)
     return label;
 }
 
+// Where the autostart entry goes; without a configuration folder (no HOME), why not.
+QString autostartPlace()
+{
+    try {
+        return AutostartEntry::path(Product::title());
+    } catch (const PlatformError& error) {
+        return error.message();
+    }
+}
+
 } // namespace
 
 GeneralSettingsPage::GeneralSettingsPage(QWidget* parent)
@@ -63,7 +73,7 @@ GeneralSettingsPage::GeneralSettingsPage(QWidget* parent)
     m_startup->setToolTip(
         QStringLiteral("Starts %1 when you log in, through your desktop session's autostart "
                        "folder:\n%2")
-            .arg(Product::title(), AutostartEntry::path(Product::title())));
+            .arg(Product::title(), autostartPlace()));
     m_toTrash->setToolTip(QStringLiteral(
         "The recycle bin is your desktop's Trash: the files can be restored from the file "
         "manager."));

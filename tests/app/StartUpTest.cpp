@@ -20,6 +20,8 @@
 #include <QStackedWidget>
 #include <QSystemTrayIcon>
 
+#include <sys/stat.h>
+
 namespace {
 
 // The four status labels and the texts they show before anything fills them.
@@ -149,6 +151,44 @@ TEST_F(AppTest, AMalformedLastCleanTimeStopsTheStatusWhereItFails)
     EXPECT_EQ(statusText(&StatusLabels::healthWord), QStringLiteral("Well "));
     EXPECT_EQ(statusText(&StatusLabels::LabelLatetime), QStringLiteral("2009-05-02 12:00"));
     EXPECT_EQ(autostartEntry(), QString());
+}
+
+// A scandisk that is a FIFO neither holds the start waiting for a writer nor passes for an
+// empty list: the error box names it.
+TEST_F(AppTest, AScanTypeListThatIsAFifoIsRefusedInTheErrorBox)
+{
+    const QString scanTypes = dataFile(QStringLiteral("scandisk"));
+    QFile::remove(scanTypes);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(scanTypes).constData(), 0600), 0);
+    ModalWindows modal;
+    start();
+
+    EXPECT_EQ(
+        modal.boxTexts(),
+        QStringList{QStringLiteral("Cannot read file \"%1\". It is a named pipe (FIFO), not a "
+                                   "regular file.")
+                        .arg(scanTypes)});
+    EXPECT_EQ(options().scanTypes()->rowCount(), 0);
+}
+
+// Without HOME there is no configuration folder for the autostart entry: the error box
+// says why, and the data folder of a portable copy still serves the rest of the start, whose
+// Quick Clean leaves the home folder out.
+TEST_F(AppTest, WithoutHomeTheStartSaysWhyInTheErrorBox)
+{
+    const QByteArray home = qgetenv("HOME"), configHome = qgetenv("XDG_CONFIG_HOME");
+    qunsetenv("HOME");
+    qunsetenv("XDG_CONFIG_HOME");
+    ModalWindows modal;
+    start();
+    qputenv("HOME", home);
+    qputenv("XDG_CONFIG_HOME", configHome);
+
+    EXPECT_EQ(modal.boxTexts(),
+              (QStringList{QStringLiteral("HOME is not set: cannot find the configuration folder "
+                                          "(set XDG_CONFIG_HOME or HOME)."),
+                           QStringLiteral("The Quick Clean skips userprofile: HOME is not set.")}));
+    EXPECT_EQ(options().scanTypes()->rowCount(), 1);
 }
 
 // The autostart entry follows [General] startup: unticked and confirmed, it stays away

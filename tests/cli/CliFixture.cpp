@@ -52,15 +52,23 @@ void CliTest::writeScanTypes()
 
 CliTest::Run CliTest::run(const QStringList& arguments) const
 {
+    return runProgram(program(), arguments);
+}
+
+CliTest::Run CliTest::runProgram(const QString& program, const QStringList& arguments) const
+{
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     environment.insert(m_environment);
-    for (const QString& name : m_unset)
-        environment.remove(name);
+    for (const QString& variable : m_unsetVariables)
+        environment.remove(variable);
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setStandardInputFile(QProcess::nullDevice());
-    process.start(program(), arguments);
+    if (m_launcher.isEmpty())
+        process.start(program, arguments);
+    else
+        process.start(m_launcher.first(), m_launcher.mid(1) + QStringList{program} + arguments);
     Run result;
     if (!process.waitForFinished(120000)) {
         process.kill();

@@ -31,6 +31,9 @@ protected:
     static QString program();
 
     Run run(const QStringList& arguments) const;
+    // The same with another copy of the executable (a link to one is run as the file it
+    // names).
+    Run runProgram(const QString& program, const QStringList& arguments) const;
     // The fixture's scandisk, written anew.
     static void writeScanTypes();
 
@@ -39,10 +42,12 @@ protected:
     QByteArray makeFile(const QByteArray& relativePath, const QByteArray& bytes = {}) const;
     QByteArray m_tree; // ends in "/"
 
-    // Extra environment for the runs (the Quick Clean folder names, PATH).
+    // Extra environment for the runs (the Quick Clean folder names, PATH), and variables
+    // taken out of it.
     QProcessEnvironment m_environment;
-    // Variables the runs go without.
-    QStringList m_unset;
+    QStringList m_unsetVariables;
+    // A command the program is started through, its path and arguments following.
+    QStringList m_launcher;
 };
 
 // What the fixture's scandisk enables: *.tmp and *~ ("*.log" is there but off).

@@ -1,6 +1,7 @@
 // brushwinder scan: its output forms, its roots, and its refusals.
 #include "Product.h"
 #include "tests/cli/CliFixture.h"
+#include "tests/support/FixtureEntries.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -10,6 +11,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace {
 
@@ -145,14 +147,15 @@ TEST_F(CliTest, AQuickCleanFolderThatIsNoPlaceIsSkippedAndSaidSo)
                  {"/", "\"/\" is the whole system"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.home ? c.home : "unset");
-        m_unset.clear();
+        m_unsetVariables.clear();
         if (c.home)
             m_environment.insert(QStringLiteral("HOME"), QString::fromLatin1(c.home));
         else
-            m_unset += QStringLiteral("HOME");
+            m_unsetVariables += QStringLiteral("HOME");
         const Run scan = run({QStringLiteral("scan"), QStringLiteral("-0")});
         ASSERT_EQ(scan.exitCode, 0) << scan.err.constData();
-        EXPECT_TRUE(scan.err.contains(QByteArray("The Quick Clean skips userprofile: ").append(c.why)))
+        EXPECT_TRUE(
+            scan.err.contains(QByteArray("The Quick Clean skips userprofile: ").append(c.why)))
             << scan.err.constData();
         QList<QByteArray> paths;
         for (const QByteArray& record : scan.out.split('\0'))
@@ -168,6 +171,28 @@ TEST_F(CliTest, AQuickCleanFolderThatIsNoPlaceIsSkippedAndSaidSo)
     EXPECT_EQ(none.exitCode, 2);
     EXPECT_TRUE(none.err.contains("no Quick Clean folder is left to search"))
         << none.err.constData();
+}
+
+// A folder named by bytes that are not UTF-8 is walked by those bytes, given after --deep
+// or with "=".
+TEST_F(CliTest, DeepTakesTheFolderAsItsExactBytes)
+{
+    const QByteArray folder = m_tree + "caf\xE9 \xFF";
+    const QByteArray junk = makeFile("caf\xE9 \xFF/a.tmp");
+    QByteArray octal;
+    for (const char c : folder)
+        octal += '\\' + QByteArray::number(uchar(c), 8).rightJustified(3, '0');
+    for (const char* form : {"--deep", "--deep="}) {
+        // QProcess passes arguments as text: the shell's printf makes the bytes.
+        const QByteArray deep = form == QByteArrayView("--deep") ? "\"--deep\" " : "--deep=";
+        m_launcher = {
+            QStringLiteral("sh"), QStringLiteral("-c"),
+            QString::fromLatin1("exec \"$0\" \"$@\" " + deep + "\"$(printf '" + octal + "')\"")};
+        const Run scan = run({QStringLiteral("scan"), QStringLiteral("-0")});
+        ASSERT_EQ(scan.exitCode, 0) << form << ": " << scan.err.constData();
+        EXPECT_EQ(fieldsOf(scan.out.split('\0').value(0)).value(3), junk) << form;
+        EXPECT_EQ(scan.out.count('\0'), 1) << form;
+    }
 }
 
 TEST_F(CliTest, OlderThanLeavesRecentFilesOut)
@@ -247,29 +272,62 @@ TEST_F(CliTest, HelpAndVersion)
     EXPECT_EQ(version.out, "brushwinder " + QByteArray(Product::Version) + '\n');
 }
 
+// What stands in a data file's place: a folder (which even root cannot read as a file), a
+// FIFO (which must not hold the run waiting for a writer), a link to a device and a file
+// too large for a data file.
+enum class Unreadable { Folder, Fifo, LinkToZero, TooLarge };
+
+void putInPlace(Unreadable kind, const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    switch (kind) {
+    case Unreadable::Folder:
+        ASSERT_TRUE(QDir().mkpath(path));
+        break;
+    case Unreadable::Fifo:
+        ASSERT_EQ(::mkfifo(name.constData(), 0600), 0);
+        break;
+    case Unreadable::LinkToZero:
+        ASSERT_TRUE(FixtureEntries::makeLink("/dev/zero", name));
+        break;
+    case Unreadable::TooLarge:
+        FixtureEntries::makeFileOfSize(name, 5 << 20);
+        break;
+    }
+}
+
 TEST_F(CliTest, UnreadableDataFileEndsWithExitCodeTwoNamingIt)
 {
     const QByteArray junk = makeFile("a.tmp");
     const QString deepTree = QFile::decodeName(m_tree);
+    const QStringList scan{QStringLiteral("scan"), QStringLiteral("--deep"), deepTree};
+    const QStringList clean{QStringLiteral("clean"), QStringLiteral("--yes"),
+                            QStringLiteral("--deep"), deepTree};
     const struct {
         const char* file;
+        Unreadable kind;
         QStringList arguments;
+        const char* reason;
     } cases[] = {
-        {"scandisk", {QStringLiteral("scan"), QStringLiteral("--deep"), deepTree}},
-        {"scandisk",
-         {QStringLiteral("clean"), QStringLiteral("--yes"), QStringLiteral("--deep"), deepTree}},
-        {"scanhistoryfile",
-         {QStringLiteral("clean"), QStringLiteral("--yes"), QStringLiteral("--deep"), deepTree}},
+        {"scandisk", Unreadable::Folder, scan, "It is a folder"},
+        {"scandisk", Unreadable::Folder, clean, "It is a folder"},
+        {"scandisk", Unreadable::Fifo, scan, "It is a named pipe (FIFO), not a regular file"},
+        {"scandisk", Unreadable::LinkToZero, clean, "It is a character device"},
+        {"scandisk", Unreadable::TooLarge, scan, "It is larger than 4 MiB"},
+        {"scanhistoryfile", Unreadable::Folder, clean, "It is a folder"},
+        {"scanhistoryfile", Unreadable::Fifo, clean, "It is a named pipe"},
     };
     for (const auto& unreadable : cases) {
-        // A folder in the file's place cannot be read, even by root.
         const QString path = dataFile(QString::fromLatin1(unreadable.file));
         QFile::remove(path);
-        ASSERT_TRUE(QDir().mkpath(path));
+        putInPlace(unreadable.kind, path);
         const Run result = run(unreadable.arguments);
-        EXPECT_EQ(result.exitCode, 2) << unreadable.file;
-        EXPECT_TRUE(result.err.contains(QFile::encodeName(path))) << result.err.constData();
+        EXPECT_EQ(result.exitCode, 2) << unreadable.file << ' ' << unreadable.reason;
+        EXPECT_TRUE(result.err.contains(
+            QByteArray("\"" + QFile::encodeName(path) + "\". " + unreadable.reason)))
+            << result.err.constData();
         EXPECT_TRUE(QFile::exists(QFile::decodeName(junk))) << "nothing is removed";
+        QFile::remove(path);
         QDir(path).removeRecursively();
         writeScanTypes();
     }

@@ -270,8 +270,8 @@ TEST_F(DeleteWorkerTest, ARowChangedBeforeItsTurnCountsAsItIsThen)
     EXPECT_EQ(captions(), QStringList{QStringLiteral("c1.tmp")});
 }
 
-// A name beginning with a byte-order mark reads as its twin without one: only the ticked
-// row's own file goes.
+// A name beginning with a byte-order mark looks like its twin without one (U+FEFF has no
+// width): only the ticked row's own file goes.
 TEST_F(DeleteWorkerTest, TheByteOrderMarkTwinOfAnUntickedFileIsNotItsStandIn)
 {
     for (const bool toTrash : {false, true}) {
@@ -280,7 +280,7 @@ TEST_F(DeleteWorkerTest, TheByteOrderMarkTwinOfAnUntickedFileIsNotItsStandIn)
         const QByteArray junk = addFileRow("\xEF\xBB\xBFnotes.tmp");
         const QByteArray notes = addFileRow("notes.tmp", false);
         QFile(QFile::decodeName(notes)).open(QIODevice::WriteOnly | QIODevice::Append);
-        ASSERT_EQ(m_list.caption(0), m_list.caption(1)); // the same text on screen
+        ASSERT_EQ(m_list.caption(0), QChar(0xFEFF) + m_list.caption(1));
 
         startDelete();
         ASSERT_TRUE(waitForEnd());

@@ -372,8 +372,7 @@ TEST_F(FolderScanTest, AVeryDeepTreeIsWalkedToTheBottom)
         rlimit saved{};
         ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
         if (c.fewDescriptors) {
-            // Only root may raise a hard limit again; others lower the soft one, which the
-            // walk raises at its start.
+            // Only root may raise a hard limit again; others lower the soft one.
             rlimit few{64, ::geteuid() == 0 ? 64 : saved.rlim_max};
             ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &few), 0);
         }

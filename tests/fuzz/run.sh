@@ -34,7 +34,7 @@ seeds="$build_dir/seeds"
 mkdir -p "$seeds"
 printf '[General]\r\nsaveN=30\r\nstartup=1\r\ndelete=1\r\n[Overview]\r\nsize=1 KB\r\nmax=3\r\n' >"$seeds/config.ini"
 printf '1&*.tmp&Temporary files&1\r\n0&*.caf\xe9&Caf\xe9 files&0\r\n' >"$seeds/scandisk-1252"
-printf '10/03/2024 09:05:07|[Quick Clean]1 KB\r\na|b|c\n' >"$seeds/scanhistoryfile"
+printf '10/03/2024 09:05:07|[Quick Clean]1 KB\r\na|b|c\n\xef\xbb\xbfd|\xef\xbb\xbfe\n' >"$seeds/scanhistoryfile"
 cp "$source_dir/resources/scandisk" "$seeds/scandisk"
 for seed in config.ini scandisk scanhistoryfile; do
     iconv -f UTF-8 -t UTF-16LE "$seeds/$seed" >"$seeds/$seed-utf16le"

@@ -1,6 +1,7 @@
 #include "platform/desktop/DataFolder.h"
 
 #include "platform/desktop/DataFiles.h"
+#include "platform/PlatformError.h"
 #include "tests/support/FixtureEntries.h"
 #include "tests/support/PrivateMount.h"
 #include "tests/support/TestEnvironment.h"
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -110,6 +112,66 @@ TEST_F(DataFolderChoiceTest, WithoutXdgConfigHomeTheUsersFolderIsUnderDotConfig)
     const QString folder = QDir::homePath() + QStringLiteral("/.config/vantrel-brushwinder");
     EXPECT_EQ(readFile(folder + u'/' + DataFiles::ScanTypesFile), InstalledTypes);
     QDir(folder).removeRecursively();
+}
+
+// Without a usable HOME there is no default configuration folder: an installed copy says
+// why, a portable one keeps its data beside itself and needs none.
+TEST_F(DataFolderChoiceTest, WithoutHomeOnlyAPortableCopyHasADataFolder)
+{
+    const QByteArray savedHome = qgetenv("HOME");
+    qunsetenv("XDG_CONFIG_HOME");
+    const struct {
+        std::optional<QByteArray> home;
+        QString why;
+    } cases[] = {
+        {std::nullopt, QStringLiteral("HOME is not set")},
+        {QByteArray(), QStringLiteral("HOME is empty")},
+        {QByteArray("home"), QStringLiteral("HOME \"home\" is not an absolute path")},
+    };
+    const auto setHome = [](const std::optional<QByteArray>& home) {
+        if (home)
+            qputenv("HOME", *home);
+        else
+            qunsetenv("HOME");
+    };
+    for (const auto& c : cases) {
+        setHome(c.home);
+        EXPECT_EQ(DataFolder::forApplicationFolder(m_application), m_application + u'/');
+    }
+    makeApplicationFolderReadOnly();
+    for (const auto& c : cases) {
+        if (IsSkipped())
+            break;
+        setHome(c.home);
+        try {
+            DataFolder::forApplicationFolder(m_application);
+            ADD_FAILURE() << c.why.toStdString() << ": a data folder was given";
+        } catch (const PlatformError& error) {
+            EXPECT_EQ(error.message(),
+                      c.why + QStringLiteral(": cannot find the configuration folder (set "
+                                             "XDG_CONFIG_HOME or HOME)"));
+        }
+    }
+    qputenv("HOME", savedHome);
+}
+
+// A configuration folder that is a file is an error naming it, not an empty list of types.
+TEST_F(DataFolderChoiceTest, AConfigurationFolderThatIsAFileIsRefused)
+{
+    makeApplicationFolderReadOnly();
+    if (IsSkipped())
+        return;
+    const QString file = m_configHome + QStringLiteral("/file");
+    makeFile(file, "x");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(file));
+    try {
+        DataFolder::forApplicationFolder(m_application);
+        ADD_FAILURE() << "a data folder was given";
+    } catch (const PlatformError& error) {
+        EXPECT_EQ(error.message(),
+                  QStringLiteral("Cannot create folder \"%1/vantrel-brushwinder\". Not a directory")
+                      .arg(file));
+    }
 }
 
 TEST(DataFolder, TheClipIsReadBesideTheExecutableAndTheOverrideMovesBoth)

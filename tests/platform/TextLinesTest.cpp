@@ -1,8 +1,11 @@
 #include "platform/text/TextLines.h"
 #include "platform/PlatformError.h"
+#include "tests/support/FixtureEntries.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QFile>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -225,6 +228,57 @@ TEST_F(TextLinesTest, ErrorsNameTheFile)
     } catch (const PlatformError& error) {
         EXPECT_TRUE(error.message().contains(m_dataFolder)) << error.message().toStdString();
     }
+}
+
+// Only a regular file of at most LargestFile bytes is a data file: a FIFO is refused
+// without waiting for a writer, a link to a device without reading from it. Nothing is
+// written in place of what is refused.
+TEST_F(TextLinesTest, RefusesWhatIsNotASmallRegularFile)
+{
+    const QByteArray fifo = QFile::encodeName(dataFile(u"fifo"_s));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    ASSERT_TRUE(FixtureEntries::makeLink(fifo, QFile::encodeName(dataFile(u"to fifo"_s))));
+    ASSERT_TRUE(FixtureEntries::makeLink("/dev/zero", QFile::encodeName(dataFile(u"zero"_s))));
+    FixtureEntries::makeFileOfSize(QFile::encodeName(dataFile(u"large"_s)),
+                                   TextLines::LargestFile + 1);
+    const struct {
+        const char* name;
+        const char* reason;
+        bool writeToo; // never over a device: a regression would replace it
+    } cases[] = {
+        {"fifo", "It is a named pipe (FIFO), not a regular file", true},
+        {"to fifo", "It is a named pipe (FIFO), not a regular file", true},
+        {"zero", "It is a character device, not a regular file", false},
+        {"large", "It is larger than 4 MiB", true},
+    };
+    for (const auto& c : cases) {
+        const QString path = dataFile(QString::fromUtf8(c.name));
+        try {
+            TextLines::read(path);
+            ADD_FAILURE() << c.name << ": read";
+        } catch (const PlatformError& error) {
+            EXPECT_EQ(error.message(),
+                      u"Cannot read file \"%1\". %2"_s.arg(path, QString::fromUtf8(c.reason)));
+        }
+        if (!c.writeToo)
+            continue;
+        struct stat before {};
+        ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &before), 0);
+        try {
+            TextLines::write(path, {u"a"_s});
+            ADD_FAILURE() << c.name << ": written";
+        } catch (const PlatformError& error) {
+            EXPECT_EQ(error.message(),
+                      u"Cannot create file \"%1\". %2"_s.arg(path, QString::fromUtf8(c.reason)));
+        }
+        struct stat after {};
+        ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino) << c.name;
+    }
+
+    // The largest file taken.
+    writeDataFile(u"largest"_s, QByteArray(TextLines::LargestFile - 2, 'a') + "\r\n");
+    EXPECT_EQ(TextLines::read(dataFile(u"largest"_s)).size(), 1);
 }
 
 } // namespace

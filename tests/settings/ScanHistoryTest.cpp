@@ -132,6 +132,16 @@ TEST_F(ScanHistoryTest, LoadAndSaveKeepEveryByte)
         {"UTF-16 LE", encoded(QStringConverter::Utf16LE, false)},
         {"UTF-16 BE", encoded(QStringConverter::Utf16BE, false)},
         {"CR, LF and CR LF mixed", "a|1\rb|2\nc|3\r\nd|4"},
+        // U+FEFF is a character of a row wherever it stands; only the file's first bytes
+        // can be a byte-order mark.
+        {"U+FEFF in rows", "a|1\r\n\xEF\xBB\xBF"
+                           "b|2\r\nc|\xEF\xBB\xBF"
+                           "3\r\n"},
+        {"U+FEFF after a mark", "\xEF\xBB\xBF\xEF\xBB\xBF"
+                                "a|1\r\nb|\xEF\xBB\xBF\xEF\xBB\xBF"
+                                "2\r\n"},
+        {"U+FEFF in UTF-16 rows",
+         encoded(QStringConverter::Utf16LE, true) + encoded(QStringConverter::Utf16LE, true)},
     };
     for (const auto& c : cases) {
         writeDataFile(historyFile, c.bytes);

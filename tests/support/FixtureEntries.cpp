@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -63,7 +65,19 @@ QByteArray makeFileOfSize(const QByteArray& path, qint64 size)
 
 QByteArray makeFolder(const QByteArray& path)
 {
-    EXPECT_TRUE(QDir().mkpath(QFile::decodeName(path))) << path.constData();
+    // Folder by folder, by their bytes: QDir would decode a name that is not UTF-8 lossily.
+    for (qsizetype slash = path.indexOf('/', 1);; slash = path.indexOf('/', slash + 1)) {
+        const QByteArray folder = slash < 0 ? path : path.left(slash);
+        if (::mkdir(folder.constData(), 0755) != 0 && errno != EEXIST) {
+            ADD_FAILURE() << folder.constData() << ": " << std::strerror(errno);
+            break;
+        }
+        if (slash < 0)
+            break;
+    }
+    struct stat status {};
+    EXPECT_TRUE(::stat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode))
+        << path.constData();
     return path;
 }
 

@@ -1,3 +1,4 @@
+#include "platform/fs/OpenFileLimit.h"
 #include "tests/support/TestEnvironment.h"
 
 #ifdef BRUSHWINDER_TEST_GUI
@@ -15,6 +16,8 @@ int main(int argc, char* argv[])
     // The environment is set before the application object exists, so Qt sees only the
     // temporary folders.
     TestEnvironment::root();
+    // As the programs do at their start.
+    RaiseOpenFileLimit();
 #ifdef BRUSHWINDER_TEST_GUI
     qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif

@@ -1,0 +1,55 @@
+#include "platform/desktop/XdgFolders.h"
+
+#include "platform/PlatformError.h"
+
+#include <QFile>
+
+namespace {
+
+// The value of the variable when it is an absolute path.
+QString absoluteValue(const char* variable)
+{
+    const QByteArray value = qgetenv(variable);
+    return value.startsWith('/') ? QFile::decodeName(value) : QString();
+}
+
+// `variable` when set to an absolute path, else `underHome` below $HOME. `folder` names
+// the folder in the refusal.
+QString resolve(const char* variable, const char* underHome, const char* folder)
+{
+    if (const QString value = absoluteValue(variable); !value.isEmpty())
+        return value;
+    if (const QString home = absoluteValue("HOME"); !home.isEmpty())
+        return home + QLatin1StringView(underHome);
+    QString why;
+    if (!qEnvironmentVariableIsSet("HOME"))
+        why = QStringLiteral("HOME is not set");
+    else if (qEnvironmentVariableIsEmpty("HOME"))
+        why = QStringLiteral("HOME is empty");
+    else
+        why = QStringLiteral("HOME \"%1\" is not an absolute path")
+                  .arg(QFile::decodeName(qgetenv("HOME")));
+    throw PlatformError(QStringLiteral("%1: cannot find the %2 (set %3 or HOME)")
+                            .arg(why, QLatin1StringView(folder), QLatin1StringView(variable)));
+}
+
+} // namespace
+
+namespace XdgFolders {
+
+QString configHome()
+{
+    return resolve("XDG_CONFIG_HOME", "/.config", "configuration folder");
+}
+
+QString dataHome()
+{
+    return resolve("XDG_DATA_HOME", "/.local/share", "data folder");
+}
+
+QString runtimeDir()
+{
+    return absoluteValue("XDG_RUNTIME_DIR");
+}
+
+} // namespace XdgFolders

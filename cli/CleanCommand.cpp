@@ -68,7 +68,7 @@ Removal removeAll(const std::vector<ToRemove>& matches, bool toTrash, StatusLine
             removal.interrupted = true;
             break;
         }
-        const EntryDeleter::Outcome outcome = deleter.remove(match->entry, toTrash);
+        const RemovalOutcome outcome = deleter.remove(match->entry, toTrash);
         if (outcome.removed) {
             ++removal.count;
             removal.bytes += match->size;

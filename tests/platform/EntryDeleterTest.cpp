@@ -248,7 +248,7 @@ TEST_F(EntryDeleterTest, AnEntryThatIsNotTheOneTheScanSawStays)
         {"the folder moved away and a link to it put in its place",
          [](const EntryDeleterTest& t) {
              ::rename(t.at("x").constData(), t.at("x.moved").constData());
-             makeLink("x.moved", t.at("x"));
+             EXPECT_TRUE(makeLink("x.moved", t.at("x")));
          },
          "x.moved/a.tmp"},
         // The file in the new folder is the one the scan saw: only the check of the folder's
@@ -257,7 +257,7 @@ TEST_F(EntryDeleterTest, AnEntryThatIsNotTheOneTheScanSawStays)
          [](const EntryDeleterTest& t) {
              ::rename(t.at("x").constData(), t.at("x.old").constData());
              makeFolder(t.at("x"));
-             ::link(t.at("x.old/a.tmp").constData(), t.at("x/a.tmp").constData());
+             EXPECT_EQ(::link(t.at("x.old/a.tmp").constData(), t.at("x/a.tmp").constData()), 0);
          },
          "x/a.tmp"},
     };

@@ -72,7 +72,7 @@ Removal removeAll(const std::vector<ToRemove>& matches, bool toTrash, StatusLine
             removal.interrupted = true;
             break;
         }
-        const EntryDeleter::Outcome outcome = deleter.remove(match->entry, toTrash);
+        const RemovalOutcome outcome = deleter.remove(match->entry, toTrash);
         if (json)
             json->entry(match->entry.path, match->size, outcome.removed, outcome.reason);
         if (outcome.removed) {

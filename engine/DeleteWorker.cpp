@@ -155,7 +155,7 @@ void DeleteWorker::run()
             // Asked for every file, so a changed setting applies to the next one.
             const bool toTrash = m_deleteMode.toTrash();
             queue.post([this, path = target.path] { m_onDeleting(path); });
-            const EntryDeleter::Outcome outcome = deleter.remove(target.entry, toTrash);
+            const RemovalOutcome outcome = deleter.remove(target.entry, toTrash);
             queue.post([this, row, outcome] {
                 m_onDeleteOutcome(row, outcome.removed, outcome.reason);
                 m_removingRow = true;

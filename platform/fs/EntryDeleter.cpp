@@ -1,11 +1,13 @@
 #include "platform/fs/EntryDeleter.h"
 
 #include "platform/fs/FileRemoval.h"
+#include "platform/fs/OpenFolder.h"
 #include "platform/trash/Trash.h"
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -51,7 +53,11 @@ bool splitBelowRoot(const ScannedEntry& entry, std::vector<QByteArrayView>& fold
 
 } // namespace
 
-EntryDeleter::Outcome EntryDeleter::remove(const ScannedEntry& entry, bool toTrash)
+EntryDeleter::EntryDeleter()
+    : m_folders(WalkPath::budgetWithinLimit())
+{}
+
+RemovalOutcome EntryDeleter::remove(const ScannedEntry& entry, bool toTrash)
 {
     if (!entry.entry.isKnown() || !entry.folder.isKnown() || entry.rootLength <= 0 ||
         entry.rootLength >= entry.path.size())
@@ -62,30 +68,56 @@ EntryDeleter::Outcome EntryDeleter::remove(const ScannedEntry& entry, bool toTra
         return {false, changedSinceTheScan()};
     const QByteArray root = entry.path.left(entry.rootLength);
 
-    int folderFd = m_folders.open(root, folders);
+    int error = reachFolder(root, folders, true);
     // A folder kept open from an earlier entry may have been replaced since by another that
-    // is the one this entry's scan saw: its path is opened anew before giving up.
-    if (folderFd >= 0 && m_folders.identity() != entry.folder) {
-        m_folders.close();
-        folderFd = m_folders.open(root, folders);
-    }
-    if (folderFd < 0) {
-        // A vanished folder, a link (ELOOP) or a file (ENOTDIR) in a folder's place.
-        const int error = errno;
-        if (error == ENOENT || error == ELOOP || error == ENOTDIR)
+    // is the one this entry's scan saw, or may not be reached again as it was: its path is
+    // opened anew before giving up.
+    if (error != 0 || m_folders.deepest().identity() != entry.folder)
+        error = reachFolder(root, folders, false);
+    if (error != 0) {
+        // A vanished folder, a link or a file in a folder's place, another mount.
+        if (error == ENOENT || error == ENOTDIR || error == ELOOP || error == EXDEV)
             return {false, changedSinceTheScan()};
         return {false, systemReason(error)};
     }
-    if (m_folders.identity() != entry.folder)
+    if (m_folders.deepest().identity() != entry.folder)
         return {false, changedSinceTheScan()};
-    return removeFrom(folderFd, name.toByteArray().constData(), entry, toTrash);
+    return removeFrom(m_folders.deepest(), name.toByteArray(), entry, toTrash);
 }
 
-EntryDeleter::Outcome EntryDeleter::removeFrom(int folderFd, const char* name,
-                                               const ScannedEntry& entry, bool toTrash)
+int EntryDeleter::reachFolder(const QByteArray& root, const std::vector<QByteArrayView>& folders,
+                              bool keepOpened)
+{
+    if (!keepOpened || m_folders.depth() == 0 || root != m_root) {
+        m_root = root;
+        m_folders.reset(root, OpenFolder::openRoot(root));
+    }
+    // The folders in common with the previous entry stay: those whose path begins this one's.
+    QByteArray path = root;
+    for (const QByteArrayView folder : folders)
+        path.append(folder).append('/');
+    while (m_folders.depth() > 1 && !path.startsWith(m_folders.path()))
+        m_folders.pop();
+    if (!m_folders.reachDeepest())
+        return m_folders.depth() == 1 && m_folders.deepest().error() != 0
+                   ? m_folders.deepest().error()
+                   : ENOENT;
+    for (std::size_t level = m_folders.depth() - 1; level < folders.size(); ++level) {
+        const std::string_view name(folders[level].data(), std::size_t(folders[level].size()));
+        OpenFolder next = m_folders.openSubfolder(name);
+        if (!next.isOpen())
+            return next.error() != 0 ? next.error() : ENOENT;
+        m_folders.push(name, std::move(next));
+    }
+    return 0;
+}
+
+RemovalOutcome EntryDeleter::removeFrom(const OpenFolder& folder, const QByteArray& name,
+                                        const ScannedEntry& entry, bool toTrash)
 {
     struct stat info {};
-    if (::fstatat(folderFd, name, &info, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (::fstatat(folder.descriptor(), name.constData(), &info,
+                  AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT) != 0) {
         const int error = errno;
         return {false, error == ENOENT ? changedSinceTheScan() : systemReason(error)};
     }
@@ -93,12 +125,13 @@ EntryDeleter::Outcome EntryDeleter::removeFrom(int folderFd, const char* name,
         return {false, changedSinceTheScan()};
     // From here on the entry is the one the scan saw in the folder it saw. Whatever another
     // user puts under this name now lies in that same folder, where they may write anyway.
+    const std::string_view plainName(name.constData(), std::size_t(name.size()));
 
     if (S_ISDIR(info.st_mode)) {
         // Looked for before anything is touched, so the folder stays whole.
         OpenFilesTable::Holder holder;
         const FileRemoval::Obstacle obstacle =
-            FileRemoval::findObstacle(folderFd, name, [&](const EntryIdentity& identity) {
+            FileRemoval::findObstacle(folder, plainName, [&](const EntryIdentity& identity) {
                 holder = m_openFiles.holder(identity);
                 return holder.pid != 0;
             });
@@ -116,18 +149,13 @@ EntryDeleter::Outcome EntryDeleter::removeFrom(int folderFd, const char* name,
         return {false, OpenFilesTable::inUseReason(holder)};
     }
 
-    QString why;
+    if (!toTrash)
+        return FileRemoval::removeEntry(folder, plainName);
     QByteArray originalPath = entry.path;
     while (originalPath.size() > 1 && originalPath.endsWith('/'))
         originalPath.chop(1);
-    bool removed = false;
-    if (toTrash)
-        removed = Trash::moveEntry(folderFd, name, originalPath, &why);
-    else if (S_ISDIR(info.st_mode))
-        removed = FileRemoval::removeEntry(folderFd, name, &why);
-    else if (::unlinkat(folderFd, name, 0) == 0)
-        removed = true;
-    else
-        why = systemReason(errno);
-    return {removed, removed ? QString() : why};
+    QString why;
+    if (!Trash::moveEntry(folder.descriptor(), name.constData(), originalPath, &why))
+        return {false, why};
+    return {true, {}};
 }

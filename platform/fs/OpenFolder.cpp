@@ -27,6 +27,23 @@ OpenFolder::Status statusOf(const struct stat& info)
             {quint64(info.st_dev), quint64(info.st_ino)}};
 }
 
+quint64 deviceOf(const struct statx& info)
+{
+    return quint64(makedev(info.stx_dev_major, info.stx_dev_minor));
+}
+
+quint64 mountIdOf(const struct statx& info)
+{
+    return (info.stx_mask & STATX_MNT_ID) ? quint64(info.stx_mnt_id) : 0;
+}
+
+// Whether two entries lie on one mount. Kernels before 5.8 do not tell the mount (ID 0):
+// the device number is all there is then.
+bool onOneMount(quint64 device, quint64 mountId, quint64 otherDevice, quint64 otherMountId)
+{
+    return device == otherDevice && (mountId == 0 || otherMountId == 0 || mountId == otherMountId);
+}
+
 } // namespace
 
 OpenFolder::OpenFolder(OpenFolder&& other) noexcept
@@ -67,32 +84,33 @@ bool OpenFolder::ranOutOfDescriptors() const
 
 OpenFolder OpenFolder::opened(int fd)
 {
-    OpenFolder folder;
-    if (fd < 0) {
-        folder.m_error = errno;
-        return folder;
-    }
+    if (fd < 0)
+        return refused(errno);
     // One call gives the identity and the mount: the device number alone cannot tell a
     // bind mount from the folder it shows.
     struct statx info {};
     if (::statx(fd, "", AT_EMPTY_PATH, STATX_INO | STATX_MNT_ID, &info) != 0) {
-        folder.m_error = errno;
+        const int error = errno;
         ::close(fd);
-        return folder;
+        return refused(error);
     }
+    OpenFolder folder;
     folder.m_fd = fd;
-    folder.m_identity = {quint64(makedev(info.stx_dev_major, info.stx_dev_minor)),
-                         quint64(info.stx_ino)};
-    folder.m_mountId = (info.stx_mask & STATX_MNT_ID) ? quint64(info.stx_mnt_id) : 0;
+    folder.m_identity = {deviceOf(info), quint64(info.stx_ino)};
+    folder.m_mountId = mountIdOf(info);
+    return folder;
+}
+
+OpenFolder OpenFolder::refused(int error)
+{
+    OpenFolder folder;
+    folder.m_error = error;
     return folder;
 }
 
 bool OpenFolder::onMountOf(const OpenFolder& other) const
 {
-    if (m_identity.device != other.m_identity.device)
-        return false;
-    // Kernels before 5.8 do not tell the mount: the device number is all there is.
-    return m_mountId == 0 || other.m_mountId == 0 || m_mountId == other.m_mountId;
+    return onOneMount(m_identity.device, m_mountId, other.m_identity.device, other.m_mountId);
 }
 
 OpenFolder OpenFolder::openRoot(const QByteArray& path)
@@ -103,18 +121,33 @@ OpenFolder OpenFolder::openRoot(const QByteArray& path)
 OpenFolder OpenFolder::openSubfolder(std::string_view name, const EntryIdentity& expected) const
 {
     if (m_fd < 0)
-        return {};
-    OpenFolder child = opened(::openat(m_fd, terminated(name).c_str(), folderFlags | O_NOFOLLOW));
-    if (child.isOpen() &&
-        (!child.onMountOf(*this) || (expected.isKnown() && child.m_identity != expected)))
-        child.close();
+        return refused(EBADF);
+    const std::string path = terminated(name);
+    // A look that triggers no automount comes first, as systemd-tmpfiles looks: a mount
+    // point, or an automount point not mounted yet, is left before an open could mount
+    // something there. It lies on another mount than this folder, or carries the automount
+    // mark. Whether the entry is a folder and not a link, the open below tells by itself.
+    struct statx look {};
+    if (::statx(m_fd, path.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_MNT_ID, &look) !=
+        0)
+        return refused(errno);
+    if ((look.stx_attributes & STATX_ATTR_AUTOMOUNT) ||
+        !onOneMount(deviceOf(look), mountIdOf(look), m_identity.device, m_mountId))
+        return refused(EXDEV);
+    OpenFolder child = opened(::openat(m_fd, path.c_str(), folderFlags | O_NOFOLLOW));
+    // Checked on the descriptor itself, so that whatever stood under the name at the look,
+    // the folder opened is the one that passes.
+    if (child.isOpen() && !child.onMountOf(*this))
+        return refused(EXDEV);
+    if (child.isOpen() && expected.isKnown() && child.m_identity != expected)
+        return refused(ENOENT);
     return child;
 }
 
 OpenFolder OpenFolder::openParent() const
 {
     if (m_fd < 0)
-        return {};
+        return refused(EBADF);
     return opened(::openat(m_fd, "..", folderFlags));
 }
 
@@ -143,7 +176,8 @@ bool OpenFolder::list(const std::function<void(const Entry&)>& visit) const
                 // Some file systems leave the type out of the listing.
                 struct stat info {};
                 isFolder =
-                    ::fstatat(m_fd, name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(info.st_mode);
+                    ::fstatat(m_fd, name, &info, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT) == 0 &&
+                    S_ISDIR(info.st_mode);
             }
             visit({std::string_view(name), isFolder});
         }
@@ -153,7 +187,8 @@ bool OpenFolder::list(const std::function<void(const Entry&)>& visit) const
 bool OpenFolder::status(std::string_view name, Status& status) const
 {
     struct stat info {};
-    if (m_fd < 0 || ::fstatat(m_fd, terminated(name).c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+    if (m_fd < 0 || ::fstatat(m_fd, terminated(name).c_str(), &info,
+                              AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT) != 0)
         return false;
     status = statusOf(info);
     return true;

@@ -15,7 +15,8 @@ class OpenFolder final {
 
 public:
     struct Entry {
-        std::string_view name; // bytes, as the file system spells them; valid during the visit
+        // Bytes, as the file system spells them, followed by a NUL; valid during the visit.
+        std::string_view name;
         bool isFolder = false; // a real folder: a link to a folder is not one
     };
     struct Status {
@@ -33,16 +34,26 @@ public:
     // The folder a walk starts from; a link given as the root itself is followed.
     static OpenFolder openRoot(const QByteArray& path);
 
-    // A folder inside this one, opened only when it is a real folder (never through a link)
-    // on the same mount as this one (a bind mount is another mount, although it shares the
-    // device number) and, when `expected` is known, still the folder of that identity. Not
-    // open otherwise.
+    // The one verified step every walk, delete and removal takes down a tree: the folder
+    // `name` inside this one, opened only when it is a real folder (never through a link),
+    // without triggering an automount, on the same mount as this one (a bind mount is another
+    // mount, although it shares the device number) and, when `expected` is known, still the
+    // folder of that identity. Not open otherwise, error() telling why.
     OpenFolder openSubfolder(std::string_view name, const EntryIdentity& expected = {}) const;
+
+    // A folder that is not open, error() giving `error` as the reason.
+    static OpenFolder refused(int error);
 
     // The folder holding this one, across a mount too; the top folder holds itself.
     OpenFolder openParent() const;
 
     bool isOpen() const { return m_fd >= 0; }
+    // The open folder's descriptor, for acting relative to it; -1 when not open.
+    int descriptor() const { return m_fd; }
+    // Why the folder is not open, as an error number: the system's, or ENOTDIR (a link or
+    // something else than a folder), EXDEV (on another mount) or ENOENT (gone, or no longer
+    // the folder of the expected identity) for a step the checks refused.
+    int error() const { return m_error; }
     // A folder that is not open because the process had no descriptor left for it.
     bool ranOutOfDescriptors() const;
     // Closes the folder; its identity and mount stay known.
@@ -57,7 +68,8 @@ public:
     // a folder once only.
     bool list(const std::function<void(const Entry&)>& visit) const;
 
-    // The entry's own status (a link is not followed); false when it is gone.
+    // The entry's own status (a link is not followed, an automount not triggered); false when
+    // it is gone.
     bool status(std::string_view name, Status& status) const;
 
 private:

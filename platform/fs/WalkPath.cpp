@@ -1,6 +1,7 @@
 #include "platform/fs/WalkPath.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <sys/resource.h>
 
 namespace {
@@ -8,10 +9,16 @@ namespace {
 constexpr std::size_t smallestBudget = 4;
 constexpr std::size_t largestBudget = 1024;
 
+} // namespace
+
+WalkPath::WalkPath()
+    : WalkPath(budgetWithinLimit())
+{}
+
 // The rest of the process (the window, the delete worker, libraries) keeps most of the
 // descriptors; a walk holds a quarter at most of the soft limit, as the process's start left
 // it (RaiseOpenFileLimit).
-std::size_t defaultBudget()
+std::size_t WalkPath::budgetWithinLimit()
 {
     rlimit limit{};
     if (::getrlimit(RLIMIT_NOFILE, &limit) != 0)
@@ -20,12 +27,6 @@ std::size_t defaultBudget()
         return largestBudget;
     return std::clamp<std::size_t>(std::size_t(limit.rlim_cur / 4), smallestBudget, largestBudget);
 }
-
-} // namespace
-
-WalkPath::WalkPath()
-    : WalkPath(defaultBudget())
-{}
 
 WalkPath::WalkPath(std::size_t openBudget)
     : m_budget(std::max(openBudget, std::size_t(2)))
@@ -40,11 +41,11 @@ void WalkPath::reset(const QByteArray& path, OpenFolder root)
     m_levels.push_back({std::move(root), m_path.size()});
 }
 
-OpenFolder WalkPath::openSubfolder(std::string_view name)
+OpenFolder WalkPath::openSubfolder(std::string_view name, const EntryIdentity& expected)
 {
     if (!reachDeepest())
-        return {};
-    return openIn(m_levels.size() - 1, name, {});
+        return OpenFolder::refused(ENOENT);
+    return openIn(m_levels.size() - 1, name, expected);
 }
 
 void WalkPath::push(std::string_view name, OpenFolder folder)
@@ -63,6 +64,28 @@ void WalkPath::pop()
     m_levels.pop_back();
     m_path.truncate(m_levels.empty() ? 0 : m_levels.back().pathLength);
     m_firstMaybeOpen = std::min(m_firstMaybeOpen, std::max<std::size_t>(m_levels.size(), 1));
+}
+
+void WalkPath::popToParent()
+{
+    if (m_levels.size() > 1)
+        reopenParentThroughDeepest();
+    pop();
+}
+
+void WalkPath::reopenParentThroughDeepest()
+{
+    const std::size_t parent = m_levels.size() - 2;
+    const OpenFolder& seen = m_levels[parent].folder;
+    const OpenFolder& deepest = m_levels.back().folder;
+    if (seen.isOpen() || !deepest.isOpen())
+        return;
+    OpenFolder up = deepest.openParent();
+    if (up.isOpen() && up.identity() == seen.identity() && up.mountId() == seen.mountId()) {
+        m_levels[parent].folder = std::move(up);
+        ++m_open;
+        m_firstMaybeOpen = std::min(m_firstMaybeOpen, std::max<std::size_t>(parent, 1));
+    }
 }
 
 bool WalkPath::reachDeepest()

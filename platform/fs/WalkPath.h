@@ -21,6 +21,9 @@ public:
     WalkPath();
     explicit WalkPath(std::size_t openBudget);
 
+    // The part of the process's limit of open files, as it stands, that a walk may hold.
+    static std::size_t budgetWithinLimit();
+
     // Starts over with the root alone; `path` is its path, ending in "/".
     void reset(const QByteArray& path, OpenFolder root);
 
@@ -36,11 +39,18 @@ public:
     // The subfolder `name` of the deepest folder, opened as OpenFolder::openSubfolder does,
     // closing shallower folders when the process has no descriptor left. Not open when
     // the deepest folder cannot be reached again as it was.
-    OpenFolder openSubfolder(std::string_view name);
+    OpenFolder openSubfolder(std::string_view name, const EntryIdentity& expected = {});
     // Adds a folder opened by openSubfolder(name) as the deepest one.
     void push(std::string_view name, OpenFolder folder);
     // Drops the deepest folder.
     void pop();
+    // Drops the deepest folder as pop() does; a parent closed to keep within the budget is
+    // opened again in one step, through ".." of the folder left, when that leads to the very
+    // folder first seen there (identity and mount), wherever it lies now. This is how a
+    // removal, which acts in every parent in turn, climbs back up a deep tree without
+    // reaching each parent from above (a cost of the square of the depth); a walk, which
+    // reports paths, reaches a folder again by its name only.
+    void popToParent();
 
 private:
     struct Level {
@@ -50,6 +60,7 @@ private:
 
     // Opens `name` in the folder at `parent`, making room as needed.
     OpenFolder openIn(std::size_t parent, std::string_view name, const EntryIdentity& expected);
+    void reopenParentThroughDeepest();
     void keepWithinBudget(std::size_t spare);
     // Closes the shallowest open folder below the root and above `below`; false if none.
     bool closeShallowest(std::size_t below);

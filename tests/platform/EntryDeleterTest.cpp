@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <memory>
+#include <ostream>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -58,6 +59,60 @@ private:
     QProcess m_process;
     qint64 m_id = 0;
 };
+
+// Deeper than any path can name (PATH_MAX), and than a removal by recursion could go before
+// its stack overflows.
+constexpr int deepLevels = 20000;
+
+// Folders `levels` deep below `top`, each named "d" and made relative to the one above, with
+// the file "bottom.tmp" in the deepest; returns that file, open for reading.
+int makeDeepFolder(const QByteArray& top, int levels)
+{
+    int folder = ::open(makeFolder(top).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    for (int level = 0; folder >= 0 && level < levels; ++level) {
+        const int below = ::mkdirat(folder, "d", 0755) == 0
+                              ? ::openat(folder, "d", O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+                              : -1;
+        ::close(folder);
+        folder = below;
+    }
+    EXPECT_GE(folder, 0) << top.constData();
+    const int file =
+        folder < 0 ? -1 : ::openat(folder, "bottom.tmp", O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+    EXPECT_GE(file, 0) << top.constData();
+    if (folder >= 0)
+        ::close(folder);
+    return file;
+}
+
+// What lies below `top`: how many folders named "d" nested, and whether the deepest holds
+// "bottom.tmp".
+struct DeepFolder {
+    int levels = 0;
+    bool bottomFile = false;
+    friend bool operator==(const DeepFolder&, const DeepFolder&) = default;
+};
+
+DeepFolder deepFolderBelow(const QByteArray& top)
+{
+    DeepFolder found;
+    int folder = ::open(top.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    for (int below = -1; folder >= 0; folder = below) {
+        below = ::openat(folder, "d", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (below < 0)
+            found.bottomFile = ::faccessat(folder, "bottom.tmp", F_OK, AT_SYMLINK_NOFOLLOW) == 0;
+        else
+            ++found.levels;
+        ::close(folder);
+    }
+    return found;
+}
+
+void PrintTo(const DeepFolder& folder, std::ostream* out)
+{
+    *out << folder.levels << " levels, " << (folder.bottomFile ? "with" : "without")
+         << " bottom.tmp";
+}
 
 class EntryDeleterTest : public ::testing::Test {
 public:
@@ -122,7 +177,7 @@ TEST_F(EntryDeleterTest, AFolderSwappedForALinkAfterTheScanRedirectsNothing)
 
             ASSERT_EQ(::rename(at(c.swapped).constData(), at(c.swapped + ".moved").constData()), 0);
             ASSERT_TRUE(makeLink(victim, at(c.swapped)));
-            const EntryDeleter::Outcome outcome = EntryDeleter().remove(entry, toTrash);
+            const RemovalOutcome outcome = EntryDeleter().remove(entry, toTrash);
 
             EXPECT_FALSE(outcome.removed);
             EXPECT_EQ(outcome.reason, changed);
@@ -151,7 +206,7 @@ TEST_F(EntryDeleterTest, AFolderSwappedBetweenTwoRowsKeepsTheRestInTheFolderTheS
         EXPECT_TRUE(deleter.remove(first, toTrash).removed);
         ASSERT_EQ(::rename(at("x").constData(), at("x.moved").constData()), 0);
         ASSERT_TRUE(makeLink(victim, at("x")));
-        const EntryDeleter::Outcome outcome = deleter.remove(second, toTrash);
+        const RemovalOutcome outcome = deleter.remove(second, toTrash);
 
         EXPECT_TRUE(outcome.removed) << outcome.reason.toStdString();
         EXPECT_FALSE(exists(at("x.moved/b.tmp")));
@@ -188,6 +243,23 @@ TEST_F(EntryDeleterTest, AnEntryThatIsNotTheOneTheScanSawStays)
          "x"},
         {"the folder gone",
          [](const EntryDeleterTest& t) { FixtureEntries::removeTree(t.at("x")); }, ""},
+        // The link leads to the very folder the scan saw: only the refusal to step through a
+        // link keeps the file.
+        {"the folder moved away and a link to it put in its place",
+         [](const EntryDeleterTest& t) {
+             ::rename(t.at("x").constData(), t.at("x.moved").constData());
+             EXPECT_TRUE(makeLink("x.moved", t.at("x")));
+         },
+         "x.moved/a.tmp"},
+        // The file in the new folder is the one the scan saw: only the check of the folder's
+        // identity keeps it.
+        {"the folder replaced by another holding a hard link of the file",
+         [](const EntryDeleterTest& t) {
+             ::rename(t.at("x").constData(), t.at("x.old").constData());
+             makeFolder(t.at("x"));
+             EXPECT_EQ(::link(t.at("x.old/a.tmp").constData(), t.at("x/a.tmp").constData()), 0);
+         },
+         "x/a.tmp"},
     };
     for (const bool toTrash : {false, true}) {
         for (const auto& c : cases) {
@@ -197,7 +269,7 @@ TEST_F(EntryDeleterTest, AnEntryThatIsNotTheOneTheScanSawStays)
             const ScannedEntry entry = scanned("x/a.tmp");
             c.change(*this);
 
-            const EntryDeleter::Outcome outcome = EntryDeleter().remove(entry, toTrash);
+            const RemovalOutcome outcome = EntryDeleter().remove(entry, toTrash);
 
             EXPECT_FALSE(outcome.removed);
             EXPECT_EQ(outcome.reason, changed);
@@ -222,7 +294,7 @@ TEST_F(EntryDeleterTest, ARowWithoutTheScansIdentitiesRemovesNothing)
     ScannedEntry outOfTheRoot = FixtureEntries::scannedEntryOf(at("x/../x/a.tmp"), m_root.size());
 
     for (const ScannedEntry& entry : {noEntry, noFolder, noRoot, theRootItself, outOfTheRoot}) {
-        const EntryDeleter::Outcome outcome = EntryDeleter().remove(entry, false);
+        const RemovalOutcome outcome = EntryDeleter().remove(entry, false);
         EXPECT_FALSE(outcome.removed) << entry.path.constData();
         EXPECT_EQ(outcome.reason, changed);
     }
@@ -253,7 +325,7 @@ TEST_F(EntryDeleterTest, TheEntriesTheScanSawGoExactly)
 
         EntryDeleter deleter;
         for (const ScannedEntry& entry : entries) {
-            const EntryDeleter::Outcome outcome = deleter.remove(entry, toTrash);
+            const RemovalOutcome outcome = deleter.remove(entry, toTrash);
             EXPECT_TRUE(outcome.removed)
                 << entry.path.constData() << ": " << outcome.reason.toStdString();
             EXPECT_TRUE(outcome.reason.isEmpty());
@@ -300,7 +372,7 @@ TEST_F(EntryDeleterTest, ADeepPathPastTheOpenFileLimitIsStillReached)
     lowered.rlim_cur = open + 40;
     ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
 
-    QList<EntryDeleter::Outcome> outcomes;
+    QList<RemovalOutcome> outcomes;
     {
         EntryDeleter deleter;
         for (const ScannedEntry& entry : entries)
@@ -308,10 +380,55 @@ TEST_F(EntryDeleterTest, ADeepPathPastTheOpenFileLimitIsStillReached)
     }
     ::setrlimit(RLIMIT_NOFILE, &limit);
 
-    for (const EntryDeleter::Outcome& outcome : outcomes)
+    for (const RemovalOutcome& outcome : outcomes)
         EXPECT_TRUE(outcome.removed) << outcome.reason.toStdString();
     for (const ScannedEntry& entry : entries)
         EXPECT_FALSE(exists(entry.path));
+}
+
+// A junk folder of any depth is looked through to the bottom, where a file a program holds
+// open keeps the folder untouched; once the program lets go, the folder is removed or trashed
+// whole. The rows around it are handled as usual meanwhile.
+TEST_F(EntryDeleterTest, AFolderTwentyThousandLevelsDeepIsLookedThroughAndGoesWhole)
+{
+    for (const bool toTrash : {false, true}) {
+        SCOPED_TRACE(modeName(toTrash));
+        newRoot();
+        makeFile(at("before.tmp"));
+        const int bottom = makeDeepFolder(at("deep.tmp"), deepLevels);
+        makeFile(at("after.tmp"));
+        // Opened through this process's descriptor: no path reaches that deep.
+        OpenHolder holder("/proc/self/fd/" + QByteArray::number(bottom));
+        ::close(bottom);
+        const ScannedEntry before = scanned("before.tmp");
+        const ScannedEntry deep = scanned("deep.tmp");
+        const ScannedEntry after = scanned("after.tmp");
+
+        EntryDeleter deleter;
+        const RemovalOutcome beforeOutcome = deleter.remove(before, toTrash);
+        const RemovalOutcome kept = deleter.remove(deep, toTrash);
+        const RemovalOutcome afterOutcome = deleter.remove(after, toTrash);
+
+        EXPECT_TRUE(beforeOutcome.removed) << beforeOutcome.reason.toStdString();
+        EXPECT_TRUE(afterOutcome.removed) << afterOutcome.reason.toStdString();
+        EXPECT_FALSE(kept.removed);
+        EXPECT_EQ(kept.reason, holder.inUse());
+        EXPECT_EQ(deepFolderBelow(deep.path), (DeepFolder{deepLevels, true}));
+        EXPECT_FALSE(isInTrash(deep.path));
+
+        holder.end();
+        RemovalOutcome gone;
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return (gone = deleter.remove(deep, toTrash)).removed; }, 10000))
+            << gone.reason.toStdString();
+        EXPECT_TRUE(gone.reason.isEmpty());
+        EXPECT_FALSE(exists(deep.path));
+        EXPECT_EQ(isInTrash(deep.path), toTrash);
+        if (toTrash) {
+            EXPECT_EQ(deepFolderBelow(qgetenv("XDG_DATA_HOME") + "/Trash/files/deep.tmp"),
+                      (DeepFolder{deepLevels, true}));
+        }
+    }
 }
 
 // A file a running program holds open (a download in progress, an editor's swap file) is
@@ -330,8 +447,8 @@ TEST_F(EntryDeleterTest, AFileARunningProgramHoldsOpenStays)
         OpenHolder folderHolder(at("cache.tmp/inner/.notes.swp"));
 
         EntryDeleter deleter;
-        const EntryDeleter::Outcome fileOutcome = deleter.remove(file, toTrash);
-        const EntryDeleter::Outcome folderOutcome = deleter.remove(folder, toTrash);
+        const RemovalOutcome fileOutcome = deleter.remove(file, toTrash);
+        const RemovalOutcome folderOutcome = deleter.remove(folder, toTrash);
 
         EXPECT_FALSE(fileOutcome.removed);
         EXPECT_EQ(fileOutcome.reason, fileHolder.inUse());
@@ -395,7 +512,7 @@ TEST_F(EntryDeleterTest, AFolderHoldingAMountPointStaysWhole)
             makeFile(point + "/mounted.txt", "on the mount");
             const ScannedEntry entry = scanned("cache.tmp");
 
-            const EntryDeleter::Outcome outcome = EntryDeleter().remove(entry, toTrash);
+            const RemovalOutcome outcome = EntryDeleter().remove(entry, toTrash);
 
             EXPECT_FALSE(outcome.removed);
             EXPECT_EQ(outcome.reason, QStringLiteral("holds a mount point"));

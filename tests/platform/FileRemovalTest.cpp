@@ -1,4 +1,5 @@
 #include "platform/fs/FileRemoval.h"
+#include "platform/fs/OpenFolder.h"
 #include "tests/support/FixtureEntries.h"
 #include "tests/support/PrivateMount.h"
 #include "tests/support/TestEnvironment.h"
@@ -16,7 +17,6 @@ using FixtureEntries::exists;
 using FixtureEntries::makeFile;
 using FixtureEntries::makeFolder;
 using FixtureEntries::makeLink;
-using Folder = FixtureEntries::OpenedFolder;
 
 class FileRemovalTest : public ::testing::Test {
 protected:
@@ -37,11 +37,11 @@ TEST_F(FileRemovalTest, RemovalTakesTheFolderWithEverythingButNeverFollowsALink)
     ASSERT_TRUE(makeLink(m_base + "/outside", m_base + "/doomed/a/to-outside"));
     ASSERT_TRUE(makeLink(kept, m_base + "/doomed/keep-link"));
     ASSERT_TRUE(makeLink(m_base + "/outside", m_base + "/to-outside"));
-    const Folder base(m_base);
+    const OpenFolder base = OpenFolder::openRoot(m_base);
 
-    QString why;
-    EXPECT_TRUE(FileRemoval::removeEntry(base, "doomed", &why)) << why.toStdString();
-    EXPECT_TRUE(FileRemoval::removeEntry(base, "to-outside", &why));
+    const RemovalOutcome folder = FileRemoval::removeEntry(base, "doomed");
+    EXPECT_TRUE(folder.removed) << folder.reason.toStdString();
+    EXPECT_TRUE(FileRemoval::removeEntry(base, "to-outside").removed);
 
     EXPECT_FALSE(exists(m_base + "/doomed"));
     EXPECT_FALSE(exists(m_base + "/to-outside"));
@@ -50,10 +50,10 @@ TEST_F(FileRemovalTest, RemovalTakesTheFolderWithEverythingButNeverFollowsALink)
 
 TEST_F(FileRemovalTest, RemovingWhatIsGoneFailsWithTheSystemsReason)
 {
-    const Folder base(m_base);
-    QString why;
-    EXPECT_FALSE(FileRemoval::removeEntry(base, "never-there.tmp", &why));
-    EXPECT_EQ(why, QString::fromLocal8Bit(std::strerror(ENOENT)));
+    const OpenFolder base = OpenFolder::openRoot(m_base);
+    const RemovalOutcome outcome = FileRemoval::removeEntry(base, "never-there.tmp");
+    EXPECT_FALSE(outcome.removed);
+    EXPECT_EQ(outcome.reason, QString::fromLocal8Bit(std::strerror(ENOENT)));
 }
 
 // Another filesystem mounted inside a folder, or a folder of this one bound there, is never
@@ -70,12 +70,12 @@ TEST_F(FileRemovalTest, RemovalDoesNotDescendIntoAnotherMount)
     ASSERT_TRUE(PrivateMount::bindMount(QFile::decodeName(m_base + "/elsewhere"),
                                         QFile::decodeName(m_base + "/doomed/bind")));
     makeFile(m_base + "/doomed/a/tmpfs/mounted.txt", "mounted");
-    const Folder base(m_base);
+    const OpenFolder base = OpenFolder::openRoot(m_base);
 
-    QString why;
-    EXPECT_FALSE(FileRemoval::removeEntry(base, "doomed", &why));
+    const RemovalOutcome outcome = FileRemoval::removeEntry(base, "doomed");
 
-    EXPECT_EQ(why, QString::fromLocal8Bit(std::strerror(EXDEV)));
+    EXPECT_FALSE(outcome.removed);
+    EXPECT_EQ(outcome.reason, QString::fromLocal8Bit(std::strerror(EXDEV)));
     EXPECT_TRUE(exists(m_base + "/doomed/a/tmpfs/mounted.txt"));
     EXPECT_TRUE(exists(m_base + "/doomed/bind/bound.txt"));
     EXPECT_TRUE(exists(m_base + "/elsewhere/bound.txt"));

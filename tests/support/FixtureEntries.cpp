@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,14 @@ void removeTree(const QByteArray& path)
 {
     std::error_code ignored;
     std::filesystem::remove_all(std::filesystem::path(path.toStdString()), ignored);
+    // The standard library's removal holds a descriptor per level and names entries by their
+    // whole path: a tree deeper than the open-file limit or PATH_MAX stays. GNU rm takes it.
+    if (exists(path)) {
+        QProcess rm;
+        rm.start(QStringLiteral("rm"), {QStringLiteral("-rf"), QStringLiteral("--one-file-system"),
+                                        QStringLiteral("--"), QFile::decodeName(path)});
+        EXPECT_TRUE(rm.waitForFinished(-1)) << path.constData();
+    }
 }
 
 OpenedFolder::OpenedFolder(const QByteArray& path)

@@ -35,7 +35,7 @@ bool exists(const QByteArray& path);
 // Unknown identities when it does not exist.
 ScannedEntry scannedEntryOf(const QByteArray& path, qsizetype rootLength);
 
-// Removes a fixture folder with everything in it, never following a link.
+// Removes a fixture folder with everything in it, never following a link, however deep.
 void removeTree(const QByteArray& path);
 
 // A folder held open for the test's span, as the delete hands one over.

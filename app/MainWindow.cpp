@@ -47,6 +47,9 @@ constexpr int RunPagesIndex = 1;
 constexpr int BalloonMs = 10000;
 // How often the window, hidden in the tray, checks that the tray is still there.
 constexpr int TrayWatchMs = 2000;
+// How long the first hiding's balloon waits for the icon's place in the tray, at most.
+constexpr int TrayPlaceWaitMs = 100;
+constexpr int TrayPlaceWaits = 30;
 // The size of a first start; a smaller screen gets a smaller window, down to the minimum.
 constexpr QSize DefaultSize(744, 568);
 constexpr int NavigationWidth = 169;
@@ -359,11 +362,28 @@ void MainWindow::closeRequested()
     m_trayWatch.start();
     if (!m_toldAboutTray) {
         m_toldAboutTray = true;
-        showBalloon(Product::title(),
-                    Product::title() + QStringLiteral(" keeps running in the tray. Choose Exit "
-                                                      "in its menu to end it."),
-                    QSystemTrayIcon::Information);
+        tellAboutTray(TrayPlaceWaits);
     }
+}
+
+void MainWindow::tellAboutTray(int waitsLeft)
+{
+    // The tray takes the icon in a moment after it is shown; until then (seen with Qt 6.4 on
+    // X11) the icon's place is the screen's origin, where the balloon would point.
+    const QRect icon = m_tray->geometry();
+    if (icon.isValid() && icon.topLeft().isNull() && waitsLeft > 0) {
+        QTimer::singleShot(TrayPlaceWaitMs, this,
+                           [this, waitsLeft] { tellAboutTray(waitsLeft - 1); });
+        return;
+    }
+    // Brought back meanwhile: the user has found it.
+    if (isVisible())
+        return;
+    showBalloon(
+        Product::title(),
+        Product::title() +
+            QStringLiteral(" keeps running in the tray. Choose Exit in its menu to end it."),
+        QSystemTrayIcon::Information);
 }
 
 void MainWindow::checkTray()

@@ -105,6 +105,8 @@ private:
     void showRecordedStatus();
     void openOptionsAt(int node);
     void showBalloon(const QString& title, const QString& text, QSystemTrayIcon::MessageIcon icon);
+    // The balloon of the first hiding: the application keeps running in the tray.
+    void tellAboutTray(int waitsLeft);
     // Writes the window's size and the result lists' column widths to config.ini.
     void savePlacement() const;
 

@@ -31,12 +31,13 @@ template <typename Label> Label* label(const QString& text, const QFont& font, Q
     return label;
 }
 
-// The rows of a group: pictures in the first column, the rest beside them.
-QGridLayout* rowsOf(QGroupBox* box, int leftMargin, int rowSpacing)
+// The rows of a group: pictures in the first column, the rest beside them. Packed close in a
+// small window; a taller one spreads them out.
+QGridLayout* rowsOf(QGroupBox* box, int leftMargin)
 {
     auto* rows = new QGridLayout(box);
-    rows->setContentsMargins(leftMargin, 14, 12, 8);
-    rows->setVerticalSpacing(rowSpacing);
+    rows->setContentsMargins(leftMargin, 10, 12, 4);
+    rows->setVerticalSpacing(2);
     rows->setHorizontalSpacing(10);
     return rows;
 }
@@ -46,20 +47,27 @@ QGridLayout* rowsOf(QGroupBox* box, int leftMargin, int rowSpacing)
 OverviewPage::OverviewPage(QWidget* parent)
     : QWidget(parent)
 {
-    // The groups keep their heights; a taller page leaves the room below them.
+    // The groups grow with the page up to the heights of the classic frame; a taller page
+    // leaves the room below them.
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 4, 8, 8);
+    layout->setContentsMargins(8, 4, 8, 6);
     layout->setSpacing(4);
-    layout->addWidget(createStatusGroup());
-    layout->addWidget(createStartGroup());
-    layout->addWidget(createAdvancedGroup());
+    const struct {
+        QGroupBox* group;
+        int classicHeight;
+    } groups[] = {
+        {createStatusGroup(), 177}, {createStartGroup(), 91}, {createAdvancedGroup(), 162}};
+    for (const auto& group : groups) {
+        group.group->setMaximumHeight(group.classicHeight);
+        layout->addWidget(group.group, group.classicHeight);
+    }
     layout->addStretch(1);
 }
 
 QGroupBox* OverviewPage::createStatusGroup()
 {
     auto* box = new QGroupBox(QStringLiteral("      Status"), this);
-    QGridLayout* rows = rowsOf(box, 40, 6);
+    QGridLayout* rows = rowsOf(box, 40);
     struct Row {
         const char* picture;
         const char* caption;
@@ -105,7 +113,7 @@ QGroupBox* OverviewPage::createStartGroup()
     m_deepStart = new StartButton(QStringLiteral("start-deep"), QStringLiteral("Deep Clean"),
                                   QStringLiteral("Depth of clean-up System spam"), box);
     auto* buttons = new QHBoxLayout(box);
-    buttons->setContentsMargins(22, 12, 22, 8);
+    buttons->setContentsMargins(22, 8, 22, 4);
     buttons->setSpacing(18);
     for (StartButton* button : {m_quickStart, m_deepStart}) {
         button->setMinimumWidth(220);
@@ -119,7 +127,7 @@ QGroupBox* OverviewPage::createStartGroup()
 QGroupBox* OverviewPage::createAdvancedGroup()
 {
     auto* box = new QGroupBox(QStringLiteral("       Advanced functions"), this);
-    QGridLayout* rows = rowsOf(box, 22, 12);
+    QGridLayout* rows = rowsOf(box, 22);
     struct Link {
         const char* picture;
         const char* text;

@@ -7,7 +7,13 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 namespace {
+
+constexpr int Height = 114;
+// The "About" and "Help" links keep this distance from the right edge.
+constexpr int LinksWidth = 142;
 
 QLabel* picture(const QString& name, const QRect& place, QWidget* parent)
 {
@@ -25,9 +31,12 @@ Banner::Banner(QWidget* parent)
     , m_version(new QLabel(this))
     , m_about(new LinkButton(QStringLiteral("About"), Qt::white, this))
     , m_help(new LinkButton(QStringLiteral("Help"), Qt::white, this))
+    , m_background(new QLabel(this))
+    , m_aboutIcon(picture(QStringLiteral("about"), QRect(0, 17, 16, 16), this))
+    , m_helpIcon(picture(QStringLiteral("help"), QRect(0, 17, 16, 16), this))
 {
-    setFixedSize(744, 114);
-    picture(QStringLiteral("banner"), rect(), this)->lower();
+    setFixedHeight(Height);
+    m_background->lower();
     picture(QStringLiteral("logo"), QRect(10, 13, 99, 85), this);
 
     m_product->setFont(windowFont(34, true));
@@ -53,12 +62,26 @@ Banner::Banner(QWidget* parent)
     message->move(118, 72);
     message->adjustSize();
 
-    picture(QStringLiteral("about"), QRect(602, 17, 16, 16), this);
-    m_about->move(622, 16);
-    picture(QStringLiteral("help"), QRect(678, 17, 16, 16), this);
-    m_help->move(698, 16);
     for (LinkButton* link : {m_about, m_help}) {
         link->setFont(windowFont(12));
         link->adjustSize();
     }
+    // The links at the right end never run into the product's name; the version (below the
+    // links' line) and the slogan keep a margin from the right edge.
+    setMinimumWidth(std::max({m_product->geometry().right() + 16 + LinksWidth,
+                              m_version->x() + m_version->minimumWidth() + 16,
+                              message->geometry().right() + 16}));
+}
+
+// The artwork stretches to the banner's width; the links keep their place at its right end.
+void Banner::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_background->setPixmap(Artwork::picture(QStringLiteral("banner"), size()));
+    m_background->setGeometry(rect());
+    const int left = width() - LinksWidth;
+    m_aboutIcon->move(left, 17);
+    m_about->move(left + 20, 16);
+    m_helpIcon->move(left + 76, 17);
+    m_help->move(left + 96, 16);
 }

@@ -13,22 +13,31 @@
 #include "settings/ui/DesktopLinks.h"
 #include "settings/ui/HistoryPage.h"
 #include "settings/ui/OptionsDialog.h"
+#include "settings/WindowPlacement.h"
 #include "widgets/Artwork.h"
+#include "widgets/CheckTableView.h"
 #include "widgets/ErrorBox.h"
 #include "widgets/LinkButton.h"
 #include "widgets/WindowColours.h"
 #include "widgets/WindowFont.h"
 #include "workflows/CleanRuns.h"
+#include "workflows/ResultPage.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
-#include <QSystemTrayIcon>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -36,21 +45,44 @@ constexpr int OverviewPageIndex = 0;
 constexpr int RunPagesIndex = 1;
 // How long the completion balloon stays up: the shortest time a tray balloon is shown.
 constexpr int BalloonMs = 10000;
+// How often the window, hidden in the tray, checks that the tray is still there.
+constexpr int TrayWatchMs = 2000;
+// How long the first hiding's balloon waits for the icon's place in the tray, at most.
+constexpr int TrayPlaceWaitMs = 100;
+constexpr int TrayPlaceWaits = 30;
+// The size of a first start; a smaller screen gets a smaller window, down to the minimum.
+constexpr QSize DefaultSize(744, 568);
+constexpr int NavigationWidth = 169;
 
 QPushButton* navigationButton(const QString& name, const QString& text, const QString& picture,
-                              const QRect& place, QWidget* parent)
+                              QSize size, QWidget* parent)
 {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name);
     button->setAutoDefault(false);
     button->setFont(windowFont(19));
-    button->setGeometry(place);
+    button->setFixedSize(size);
     // Drawn over the left end of the button, which the caption's leading blanks keep free.
     auto* icon = new QLabel(button);
     icon->setPixmap(Artwork::picture(picture, QSize(48, 48)));
-    icon->setGeometry(7, 9, 48, 48);
+    icon->setGeometry(7, (size.height() - 48) / 2, 48, 48);
     icon->setAttribute(Qt::WA_TransparentForMouseEvents);
     return button;
+}
+
+QList<int> columnWidths(const QTableView* view)
+{
+    QList<int> widths;
+    for (int column = 0; column < view->horizontalHeader()->count(); ++column)
+        widths += view->columnWidth(column);
+    return widths;
+}
+
+void setColumnWidths(QTableView* view, const QList<int>& widths)
+{
+    const int columns = std::min(int(widths.size()), view->horizontalHeader()->count());
+    for (int column = 0; column < columns; ++column)
+        view->setColumnWidth(column, widths[column]);
 }
 
 } // namespace
@@ -71,15 +103,20 @@ MainWindow::MainWindow(OptionsDialog& options, Hooks hooks)
 {
     setFont(windowFont());
     setWindowIcon(Artwork::applicationIcon());
-    // The client area of the classic fixed frame; no maximise button.
-    setFixedSize(744, 568);
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
-    m_banner->move(0, 0);
+    // The banner across the top; below it the navigation column and the pages, which take
+    // whatever room the window gives.
     QWidget* navigation = createNavigation();
-    navigation->setGeometry(0, 114, 169, 454);
-    m_pages->setGeometry(169, 114, 575, 454);
+    navigation->setFixedWidth(NavigationWidth);
+    auto* body = new QHBoxLayout;
+    body->setSpacing(0);
+    body->addWidget(navigation);
+    body->addWidget(m_pages, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_banner);
+    layout->addLayout(body, 1);
 
     m_runs = new CleanRuns(*m_pages, *m_options.scanRoots(), *m_options.historyList(), this);
     m_pages->addWidget(m_overview);
@@ -93,12 +130,15 @@ MainWindow::MainWindow(OptionsDialog& options, Hooks hooks)
                 if (reason == QSystemTrayIcon::Trigger)
                     trayOpenClicked();
             });
+    m_trayWatch.setInterval(TrayWatchMs);
+    connect(&m_trayWatch, &QTimer::timeout, this, &MainWindow::checkTray);
 
     connect(m_banner->aboutLink(), &QPushButton::clicked, this, &MainWindow::aboutClicked);
     connect(m_banner->helpLink(), &QPushButton::clicked, this, &MainWindow::helpClicked);
     connect(m_overviewButton, &QPushButton::clicked, this, &MainWindow::overviewClicked);
     connect(m_settingsButton, &QPushButton::clicked, this, &MainWindow::settingsClicked);
     connect(m_recommend, &QPushButton::clicked, this, &MainWindow::tellAFriendClicked);
+    connect(m_exitButton, &QPushButton::clicked, this, &MainWindow::exitClicked);
     connect(m_overview->generalSettingsLink(), &QPushButton::clicked, this,
             &MainWindow::generalSettingsClicked);
     connect(m_overview->scanTypesLink(), &QPushButton::clicked, this,
@@ -122,15 +162,30 @@ QWidget* MainWindow::createNavigation()
     column->setAttribute(Qt::WA_StyledBackground);
     m_overviewButton =
         navigationButton(QStringLiteral("overviewButton"), QStringLiteral("       Overview"),
-                         QStringLiteral("nav-overview"), QRect(3, 6, 160, 62), column);
+                         QStringLiteral("nav-overview"), QSize(160, 62), column);
     m_settingsButton =
         navigationButton(QStringLiteral("settingsButton"), QStringLiteral("     Settings"),
-                         QStringLiteral("gear"), QRect(3, 69, 160, 68), column);
+                         QStringLiteral("gear"), QSize(160, 68), column);
     m_recommend = new LinkButton(QStringLiteral("Tell a Friend"), QColor(), column);
     m_recommend->setObjectName(QStringLiteral("recommend"));
     m_recommend->setFont(windowFont(15, true));
     m_recommend->adjustSize();
-    m_recommend->move(33, 340);
+    // Ends the application, as the tray menu's Exit does: the way out where there is no tray.
+    m_exitButton = new QPushButton(QStringLiteral("Exit"), column);
+    m_exitButton->setObjectName(QStringLiteral("exitButton"));
+    m_exitButton->setAutoDefault(false);
+    m_exitButton->setFont(windowFont(15));
+    m_exitButton->setFixedSize(160, 34);
+
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(3, 6, 6, 8);
+    layout->setSpacing(1);
+    layout->addWidget(m_overviewButton);
+    layout->addWidget(m_settingsButton);
+    layout->addStretch(1);
+    layout->addWidget(m_recommend, 0, Qt::AlignHCenter);
+    layout->addSpacing(12);
+    layout->addWidget(m_exitButton);
     return column;
 }
 
@@ -172,10 +227,16 @@ void MainWindow::ShowScanBalloon()
     // A balloon needs the tray icon, which shows only after the window's first close.
     if (!m_tray->isVisible())
         return;
-    const QString title = QStringLiteral("Tips");
-    const QString text = QStringLiteral("Scanning has been completed, please clean up!");
-    m_tray->showMessage(title, text, QSystemTrayIcon::Warning, BalloonMs);
-    emit scanBalloonShown(title, text);
+    showBalloon(QStringLiteral("Tips"),
+                QStringLiteral("Scanning has been completed, please clean up!"),
+                QSystemTrayIcon::Warning);
+}
+
+void MainWindow::showBalloon(const QString& title, const QString& text,
+                             QSystemTrayIcon::MessageIcon icon)
+{
+    m_tray->showMessage(title, text, icon, BalloonMs);
+    emit balloonShown(title, text);
 }
 
 // The last step of a completed delete, which shows no error of its own: a stored status
@@ -204,7 +265,7 @@ void MainWindow::createTrayMenu()
     item(m_trayMenu, QStringLiteral("Options"), &MainWindow::settingsClicked);
     m_trayMenu->addSeparator();
     item(m_trayMenu, QStringLiteral("About us"), &MainWindow::aboutClicked);
-    item(m_trayMenu, QStringLiteral("Tell a firend"), &MainWindow::tellAFriendClicked);
+    item(m_trayMenu, QStringLiteral("Tell a friend"), &MainWindow::tellAFriendClicked);
     m_trayMenu->addSeparator();
     item(m_trayMenu, QStringLiteral("Exit"), &MainWindow::exitClicked);
     m_tray->setContextMenu(m_trayMenu);
@@ -222,6 +283,47 @@ void MainWindow::initialise()
     m_runs->OpenClips(DataFolder::file(DataFiles::ScanClipFile));
     ShowStoredStatus(m_overview->statusLabels());
     DesktopLinks().StartupAutostart(Product::title(), QCoreApplication::applicationFilePath());
+}
+
+void MainWindow::showAtStart()
+{
+    WindowPlacement placement;
+    try {
+        placement = WindowPlacement::read(DataFiles::SettingsFile);
+    } catch (const PlatformError&) {
+        // Silent by design: without a readable data folder the window takes its defaults,
+        // and the step that needs the folder reports it.
+    }
+    setColumnWidths(m_runs->quickPage()->listView(), placement.quickColumns);
+    setColumnWidths(m_runs->deepPage()->listView(), placement.deepColumns);
+
+    // Within the screen's free area; a window manager may still place it as its user prefers.
+    const QRect desktop = screen()->availableGeometry();
+    layout()->activate();
+    resize((placement.size.isValid() ? placement.size : DefaultSize)
+               .boundedTo(desktop.size())
+               .expandedTo(minimumSize()));
+    move(desktop.center() - rect().center());
+    if (placement.maximised)
+        showMaximized();
+    else
+        show();
+}
+
+void MainWindow::savePlacement() const
+{
+    WindowPlacement placement;
+    placement.maximised = isMaximized();
+    placement.size = placement.maximised ? normalGeometry().size() : size();
+    placement.quickColumns = columnWidths(m_runs->quickPage()->listView());
+    placement.deepColumns = columnWidths(m_runs->deepPage()->listView());
+    try {
+        placement.write(DataFiles::SettingsFile);
+    } catch (const PlatformError&) {
+        // Silent by design: a size not remembered must never keep the window from closing
+        // or the application from ending; the history's own save reports an unwritable
+        // data folder.
+    }
 }
 
 void MainWindow::applyColours()
@@ -242,17 +344,66 @@ bool MainWindow::event(QEvent* event)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    // Closing never ends the application: the window goes to the tray, or stays.
+    // The window is never closed as such: it goes to the tray, or the application ends.
     event->ignore();
     runGuarded(this, [this] { closeRequested(); });
 }
 
 void MainWindow::closeRequested()
 {
-    if (!m_hooks.trayAvailable())
-        throw PlatformError(QStringLiteral("Cannot create shell notification icon"));
+    // Without a tray, hidden, the window could not be brought back: end as Exit does.
+    if (!m_hooks.trayAvailable()) {
+        exitClicked();
+        return;
+    }
+    savePlacement();
     m_tray->show();
     hide();
+    m_trayWatch.start();
+    if (!m_toldAboutTray) {
+        m_toldAboutTray = true;
+        tellAboutTray(TrayPlaceWaits);
+    }
+}
+
+void MainWindow::tellAboutTray(int waitsLeft)
+{
+    // The tray takes the icon in a moment after it is shown; until then (seen with Qt 6.4 on
+    // X11) the icon's place is the screen's origin, where the balloon would point.
+    const QRect icon = m_tray->geometry();
+    if (icon.isValid() && icon.topLeft().isNull() && waitsLeft > 0) {
+        QTimer::singleShot(TrayPlaceWaitMs, this,
+                           [this, waitsLeft] { tellAboutTray(waitsLeft - 1); });
+        return;
+    }
+    // Brought back meanwhile: the user has found it.
+    if (isVisible())
+        return;
+    showBalloon(
+        Product::title(),
+        Product::title() +
+            QStringLiteral(" keeps running in the tray. Choose Exit in its menu to end it."),
+        QSystemTrayIcon::Information);
+}
+
+void MainWindow::checkTray()
+{
+    if (isVisible())
+        m_trayWatch.stop();
+    else if (!m_hooks.trayAvailable())
+        trayOpenClicked();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    // A button in a dialog takes Enter by itself; one in a plain window passes it on to here.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    if (enter && button && button->isEnabled() && button->isVisible() && !event->isAutoRepeat()) {
+        button->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void MainWindow::overviewClicked()
@@ -320,6 +471,7 @@ void MainWindow::tellAFriendClicked()
 
 void MainWindow::trayOpenClicked()
 {
+    m_trayWatch.stop();
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
@@ -341,6 +493,8 @@ void MainWindow::trayDeepCleanClicked()
 void MainWindow::exitClicked()
 {
     runGuarded(this, [this] {
+        if (isVisible())
+            savePlacement();
         const int rowLimit = HistoryLength::rowLimit(m_options.historyLengthBox()->currentText());
         m_options.historyPage()->save(rowLimit);
         m_hooks.terminate();

@@ -6,36 +6,40 @@
 #include "widgets/ValueLabel.h"
 #include "widgets/WindowFont.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 
 namespace {
 
-QGroupBox* group(const QString& caption, const QRect& place, QWidget* parent)
-{
-    auto* box = new QGroupBox(caption, parent);
-    box->setGeometry(place);
-    return box;
-}
-
-QLabel* icon(const QString& picture, const QRect& place, QWidget* parent)
+QLabel* icon(const QString& picture, QSize size, QWidget* parent)
 {
     auto* label = new QLabel(parent);
-    label->setPixmap(Artwork::picture(picture, place.size()));
-    label->setGeometry(place);
+    label->setPixmap(Artwork::picture(picture, size));
+    label->setFixedSize(size);
     return label;
 }
 
 // A label in the status group's text colour, which the window's style sheet takes from
 // the palette together with the group's background.
-template <typename Label>
-Label* label(const QString& text, const QFont& font, QPoint at, QWidget* parent)
+template <typename Label> Label* label(const QString& text, const QFont& font, QWidget* parent)
 {
     auto* label = new Label(text, parent);
     label->setFont(font);
-    label->move(at);
-    label->adjustSize();
     return label;
+}
+
+// The rows of a group: pictures in the first column, the rest beside them. Packed close in a
+// small window; a taller one spreads them out.
+QGridLayout* rowsOf(QGroupBox* box, int leftMargin)
+{
+    auto* rows = new QGridLayout(box);
+    rows->setContentsMargins(leftMargin, 10, 12, 4);
+    rows->setVerticalSpacing(2);
+    rows->setHorizontalSpacing(10);
+    return rows;
 }
 
 } // namespace
@@ -43,14 +47,27 @@ Label* label(const QString& text, const QFont& font, QPoint at, QWidget* parent)
 OverviewPage::OverviewPage(QWidget* parent)
     : QWidget(parent)
 {
-    createStatusGroup();
-    createStartGroup();
-    createAdvancedGroup();
+    // The groups grow with the page up to the heights of the classic frame; a taller page
+    // leaves the room below them.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 4, 8, 6);
+    layout->setSpacing(4);
+    const struct {
+        QGroupBox* group;
+        int classicHeight;
+    } groups[] = {
+        {createStatusGroup(), 177}, {createStartGroup(), 91}, {createAdvancedGroup(), 162}};
+    for (const auto& group : groups) {
+        group.group->setMaximumHeight(group.classicHeight);
+        layout->addWidget(group.group, group.classicHeight);
+    }
+    layout->addStretch(1);
 }
 
 QGroupBox* OverviewPage::createStatusGroup()
 {
-    QGroupBox* box = group(QStringLiteral("      Status"), QRect(8, 4, 559, 177), this);
+    auto* box = new QGroupBox(QStringLiteral("      Status"), this);
+    QGridLayout* rows = rowsOf(box, 40);
     struct Row {
         const char* picture;
         const char* caption;
@@ -62,7 +79,7 @@ QGroupBox* OverviewPage::createStatusGroup()
     QFont underlined = windowFont(14);
     underlined.setUnderline(true);
     // The health word's green comes from the window's style sheet, by the label's name.
-    const Row rows[] = {
+    const Row statusRows[] = {
         {"status-health", "Current  State:", "healthWord", &m_status.healthWord, "Well ",
          windowFont(19, true)},
         {"status-time", "Last Clear:", "LabelLatetime", &m_status.LabelLatetime, "2009-05-02 12:00",
@@ -72,39 +89,45 @@ QGroupBox* OverviewPage::createStatusGroup()
         {"status-cleaned", "Cleaned:", "LabelJfcM", &m_status.LabelJfcM, "LabelJfcM Junk files",
          windowFont(13)},
     };
-    int top = 30;
-    for (const Row& row : rows) {
-        icon(QString::fromLatin1(row.picture), QRect(48, top, 28, 28), box);
-        auto* caption =
-            label<QLabel>(QString::fromLatin1(row.caption), windowFont(16), {92, top + 4}, box);
-        *row.value =
-            label<ValueLabel>(QString::fromLatin1(row.initialText), row.font, {224, top + 3}, box);
+    int line = 0;
+    for (const Row& row : statusRows) {
+        rows->addWidget(icon(QString::fromLatin1(row.picture), QSize(28, 28), box), line, 0);
+        auto* caption = label<QLabel>(QString::fromLatin1(row.caption), windowFont(16), box);
+        *row.value = label<ValueLabel>(QString::fromLatin1(row.initialText), row.font, box);
         (*row.value)->setObjectName(QString::fromLatin1(row.valueName));
-        // Values change; the label keeps room for longer texts.
-        (*row.value)->setMinimumWidth(300);
-        (*row.value)->adjustSize();
         caption->setBuddy(*row.value);
-        top += 35;
+        rows->addWidget(caption, line, 1);
+        rows->addWidget(*row.value, line, 2);
+        ++line;
     }
+    // The values take the width left; the captions keep theirs.
+    rows->setColumnStretch(2, 1);
     return box;
 }
 
 QGroupBox* OverviewPage::createStartGroup()
 {
-    QGroupBox* box = group(QStringLiteral("       Start   "), QRect(8, 187, 559, 91), this);
+    auto* box = new QGroupBox(QStringLiteral("       Start   "), this);
     m_quickStart = new StartButton(QStringLiteral("start-quick"), QStringLiteral(" Quick Clean"),
                                    QStringLiteral("Systems commonly used to clear rubbish"), box);
-    m_quickStart->setGeometry(30, 19, 250, 63);
     m_deepStart = new StartButton(QStringLiteral("start-deep"), QStringLiteral("Deep Clean"),
                                   QStringLiteral("Depth of clean-up System spam"), box);
-    m_deepStart->setGeometry(298, 19, 241, 63);
+    auto* buttons = new QHBoxLayout(box);
+    buttons->setContentsMargins(22, 8, 22, 4);
+    buttons->setSpacing(18);
+    for (StartButton* button : {m_quickStart, m_deepStart}) {
+        button->setMinimumWidth(220);
+        button->setFixedHeight(63);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        buttons->addWidget(button, 1);
+    }
     return box;
 }
 
 QGroupBox* OverviewPage::createAdvancedGroup()
 {
-    QGroupBox* box =
-        group(QStringLiteral("       Advanced functions"), QRect(8, 284, 559, 162), this);
+    auto* box = new QGroupBox(QStringLiteral("       Advanced functions"), this);
+    QGridLayout* rows = rowsOf(box, 22);
     struct Link {
         const char* picture;
         const char* text;
@@ -115,14 +138,15 @@ QGroupBox* OverviewPage::createAdvancedGroup()
         {"link-types", "Scan Type Settings", &m_typesLink},
         {"link-history", "View History Report", &m_historyLink},
     };
-    int top = 30;
+    int line = 0;
     for (const Link& link : links) {
-        icon(QString::fromLatin1(link.picture), QRect(30, top, 24, 24), box);
+        rows->addWidget(icon(QString::fromLatin1(link.picture), QSize(24, 24), box), line, 0);
         *link.button = new LinkButton(QString::fromLatin1(link.text), QColor(), box);
         (*link.button)->setFont(windowFont(16));
         (*link.button)->adjustSize();
-        (*link.button)->move(62, top + 1);
-        top += 40;
+        rows->addWidget(*link.button, line, 1, Qt::AlignLeft);
+        ++line;
     }
+    rows->setColumnStretch(1, 1);
     return box;
 }

@@ -4,6 +4,24 @@
 #include "settings/ConfigFile.h"
 
 #include <QLabel>
+#include <QStyle>
+
+namespace {
+
+// The word in the colour that matches it: the window's style sheet picks the warning shade by
+// the label's "bad" property, which a style applies only when it polishes the label anew.
+void showHealthWord(QLabel* label, const QString& word)
+{
+    label->setText(word);
+    const bool bad = word == QStringLiteral("Bad");
+    if (label->property("bad").toBool() == bad)
+        return;
+    label->setProperty("bad", bad);
+    label->style()->unpolish(label);
+    label->style()->polish(label);
+}
+
+} // namespace
 
 void ShowStoredStatus(const StatusLabels& labels)
 {
@@ -14,6 +32,6 @@ void ShowStoredStatus(const StatusLabels& labels)
     const QString lastCleanTime = status.ReadLastCleanTime(settingsFile);
     labels.LabelPPn->setText(status.ReadProcessedCount(settingsFile));
     labels.LabelJfcM->setText(status.ReadCleanedSize(settingsFile));
-    labels.healthWord->setText(status.ReadHealthWord(settingsFile));
+    showHealthWord(labels.healthWord, status.ReadHealthWord(settingsFile));
     labels.LabelLatetime->setText(lastCleanTime);
 }

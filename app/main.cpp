@@ -1,4 +1,5 @@
 #include "app/AppWindows.h"
+#include "app/InstanceChannel.h"
 #include "platform/desktop/SingleInstanceLock.h"
 #include "platform/desktop/TerminationSignals.h"
 #include "platform/fs/OpenFileLimit.h"
@@ -7,7 +8,6 @@
 #include "widgets/WindowFont.h"
 
 #include <QApplication>
-#include <QScreen>
 #include <QSessionManager>
 
 #include <cstdio>
@@ -36,13 +36,22 @@ namespace {
 
 int main(int argc, char* argv[])
 {
-    // A second start in the same session ends at once and shows nothing.
-    const SingleInstanceLock instance(QStringLiteral("Halvorquintbloom"));
-    if (instance.heldElsewhere())
+    // A second start in the same session asks the running instance to show its window, and
+    // ends. The running one may not listen yet: then it is still starting and shows its window
+    // by itself.
+    const QString instanceName = QStringLiteral("Halvorquintbloom");
+    const SingleInstanceLock instance(instanceName);
+    if (instance.heldElsewhere()) {
+        const QCoreApplication secondStart(argc, argv);
+        InstanceChannel::requestShow(SingleInstanceLock::requestSocketPath(instanceName));
         return 0;
+    }
     RaiseOpenFileLimit();
 
     QApplication application(argc, argv);
+    // Listening before the windows exist: a request that comes meanwhile waits in the socket
+    // and is answered once the event loop runs.
+    InstanceChannel channel(SingleInstanceLock::requestSocketPath(instanceName));
     QApplication::setApplicationName(Product::title());
     QApplication::setDesktopFileName(QStringLiteral("io.github.vantrel.Brushwinder"));
     QApplication::setWindowIcon(Artwork::applicationIcon());
@@ -63,10 +72,10 @@ int main(int argc, char* argv[])
         &application, &QGuiApplication::commitDataRequest, &mainWindow,
         [&mainWindow](QSessionManager&) { mainWindow.endSession(); }, Qt::DirectConnection);
 
-    // Centred on the desktop; a window manager may still place it as its user prefers.
-    const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
-    mainWindow.move(desktop.center() - mainWindow.rect().center());
-    mainWindow.show();
+    QObject::connect(&channel, &InstanceChannel::showRequested, &mainWindow,
+                     &MainWindow::trayOpenClicked);
+
+    mainWindow.showAtStart();
     application.exec();
     endProcess();
 }

@@ -6,8 +6,8 @@
 #
 # "dark" hands the application a dark colour scheme the way KDE Plasma does: the scheme's
 # colours in kdeglobals, which Qt's own KDE platform theme reads in a Plasma session.
-# WHOLE_SCREEN=1 takes the whole screen instead of the window; QT_SCALE_FACTOR and other
-# Qt variables pass through. The README's pictures are made by:
+# WHOLE_SCREEN=1 takes the whole screen instead of the window; SCREEN sets the virtual
+# screen (default 1600x1200x24); QT_SCALE_FACTOR and other Qt variables pass through. The README's pictures are made by:
 #   docs/screenshot.sh build/bin docs/screenshot-main.png
 #   docs/screenshot.sh build/bin docs/screenshot-main-dark.png dark
 set -euo pipefail
@@ -79,5 +79,5 @@ else
     import -window "$window" "$2"
 fi
 SH
-xvfb-run -a -s "-screen 0 1600x1200x24" bash "$work/shoot.sh" "$data" "$out"
+xvfb-run -a -s "-screen 0 ${SCREEN:-1600x1200x24}" bash "$work/shoot.sh" "$data" "$out"
 echo "$out"

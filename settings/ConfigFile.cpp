@@ -123,7 +123,8 @@ void ConfigFile::LoadGeneralSettings(const QString& fileName, GeneralSettings& s
         return;
     const IniFile file = settingsFile(fileName);
     settings.historyLength = file.readText(general, QStringLiteral("saveN"), QStringLiteral("30"));
-    settings.startup = file.readFlag(general, QStringLiteral("startup"), true);
+    // Off unless stored: a start never adds itself to the login by default.
+    settings.startup = file.readFlag(general, QStringLiteral("startup"), false);
     settings.deleteToRecycleBin = ReadDeleteMode(fileName);
 }
 

@@ -35,7 +35,7 @@ public:
     // General settings, [General]
     struct GeneralSettings {
         QString historyLength = QStringLiteral("30");
-        bool startup = true;
+        bool startup = false;
         bool deleteToRecycleBin = true;
     };
     // Leaves the settings untouched when the file does not exist.

@@ -35,6 +35,8 @@ QColor accent(Accent accent, const QPalette& palette)
     switch (accent) {
     case Accent::Green:
         return dark ? QColor(0x6f, 0xd6, 0x9a) : QColor(0x1b, 0x7f, 0x46);
+    case Accent::Warning:
+        return dark ? QColor(0xff, 0xa0, 0x6e) : QColor(0xb3, 0x3c, 0x00);
     case Accent::Subtitle:
         return dark ? QColor(0xb5, 0xcd, 0xf0) : QColor(0x0b, 0x2f, 0x6b);
     case Accent::Heading:
@@ -71,12 +73,15 @@ QGroupBox::title {
     background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 %7, stop: 1 %8);
     border-right: 1px solid %5;
 }
-#overviewButton, #settingsButton {
+#overviewButton, #settingsButton, #exitButton {
     background: %3; color: %4; border: 1px solid %5; border-radius: 6px;
 }
-#overviewButton:hover, #settingsButton:hover { background: %9; border-color: %10; }
-#overviewButton:pressed, #settingsButton:pressed { background: %11; }
+#overviewButton:hover, #settingsButton:hover, #exitButton:hover {
+    background: %9; border-color: %10;
+}
+#overviewButton:pressed, #settingsButton:pressed, #exitButton:pressed { background: %11; }
 #overviewButton:disabled, #settingsButton:disabled { color: %12; }
+#overviewButton:focus, #settingsButton:focus, #exitButton:focus { border-color: %10; }
 StartButton {
     background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 %3, stop: 1 %13);
     border: 1px solid %5; border-radius: 8px;
@@ -84,6 +89,7 @@ StartButton {
 StartButton:hover { border-color: %10; background: %9; }
 StartButton:pressed { background: %11; }
 #healthWord, StartButton QLabel#title { color: %14; }
+#healthWord[bad="true"] { color: %17; }
 StartButton QLabel#subtitle { color: %15; }
 #recommend { color: %16; }
 )")
@@ -92,7 +98,8 @@ StartButton QLabel#subtitle { color: %15; }
              name(mix(page, highlight, 0.08)), name(hover), name(highlight), name(pressed),
              name(palette.color(QPalette::Disabled, QPalette::ButtonText)),
              name(mix(base, page, 0.7)), name(accent(Accent::Green, palette)),
-             name(accent(Accent::Subtitle, palette)), name(accent(Accent::Link, palette)));
+             name(accent(Accent::Subtitle, palette)), name(accent(Accent::Link, palette)),
+             name(accent(Accent::Warning, palette)));
 }
 
 } // namespace WindowColours

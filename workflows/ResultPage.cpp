@@ -127,7 +127,7 @@ QWidget* ResultPage::createResultGroup()
 {
     auto* group = new QGroupBox(QStringLiteral("Result list"), this);
     m_listView = new CheckTableView(group);
-    m_listView->setList(&m_list, {120, 100, 100, 100, 500});
+    m_listView->setList(&m_list, {120, 100, 100, 150, 500});
     m_listView->viewport()->installEventFilter(this);
     m_selectAll = new HeaderCheckBox(m_listView, m_listView->horizontalHeader());
     m_selectAll->setChecked(true);

@@ -13,13 +13,28 @@
 
 namespace {
 
+bool isPrivate(const struct stat& info)
+{
+    return S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & 0077) == 0;
+}
+
 // The runtime folder counts only when it is a folder of this user that nobody else may
 // enter, as the XDG base directory rules require.
 bool isPrivateFolder(const QString& path)
 {
     struct stat info {};
     return !path.isEmpty() && ::stat(QFile::encodeName(path).constData(), &info) == 0 &&
-           S_ISDIR(info.st_mode) && info.st_uid == ::getuid() && (info.st_mode & 0077) == 0;
+           isPrivate(info);
+}
+
+// A folder of this user in the shared temporary folder, made when missing. Another user may
+// have put something of that name there first: only a real folder (not a link) that is this
+// user's and closed to everyone else counts.
+bool makePrivateTempFolder(const QByteArray& path)
+{
+    ::mkdir(path.constData(), 0700);
+    struct stat info {};
+    return ::lstat(path.constData(), &info) == 0 && isPrivate(info);
 }
 
 } // namespace
@@ -30,6 +45,18 @@ QString SingleInstanceLock::lockFilePath(const QString& name)
     if (isPrivateFolder(runtime))
         return runtime + u'/' + name;
     return QDir::tempPath() + u'/' + name + u'-' + QString::number(::getuid());
+}
+
+QString SingleInstanceLock::requestSocketPath(const QString& name)
+{
+    const QString runtime = XdgFolders::runtimeDir();
+    if (isPrivateFolder(runtime))
+        return runtime + u'/' + name + QStringLiteral(".socket");
+    const QString folder =
+        QDir::tempPath() + u'/' + name + u'-' + QString::number(::getuid()) + QStringLiteral(".d");
+    if (!makePrivateTempFolder(QFile::encodeName(folder)))
+        return {};
+    return folder + QStringLiteral("/socket");
 }
 
 SingleInstanceLock::SingleInstanceLock(const QString& name)

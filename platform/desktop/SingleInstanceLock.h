@@ -19,6 +19,11 @@ public:
 
     // Where the lock file of that name lives for this user.
     static QString lockFilePath(const QString& name);
+    // Where the running instance listens for a second start: a socket of that name beside the
+    // lock file in the private runtime folder, or, without one, in a per-user folder of mode
+    // 0700 in the temporary folder, made here. Only this user can reach either. Empty when no
+    // such private folder can be had.
+    static QString requestSocketPath(const QString& name);
 
 private:
     int m_fd = -1;

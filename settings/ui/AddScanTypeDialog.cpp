@@ -21,13 +21,13 @@ AddScanTypeDialog::AddScanTypeDialog(CheckableListModel& scanTypes, QWidget* par
     , m_add(new QPushButton(QStringLiteral("Add")))
     , m_cancel(new QPushButton(QStringLiteral("Cancel")))
 {
-    setWindowTitle(QStringLiteral("ADDScanTypeFiles"));
+    setWindowTitle(QStringLiteral("Add Scan Type"));
     setFont(windowFont());
     setFixedSize(347, 211);
     setModal(true);
 
     auto* hint = new QLabel(QStringLiteral("Please enter the include filter(e.g. *.bck)"));
-    auto* filterLabel = new QLabel(QStringLiteral("Indude filter:"));
+    auto* filterLabel = new QLabel(QStringLiteral("Include filter:"));
     filterLabel->setBuddy(m_filter);
     auto* descriptionLabel = new QLabel(QStringLiteral("Description of filter:"));
     descriptionLabel->setBuddy(m_description);

@@ -10,7 +10,7 @@ public:
     // off: removes it. A refused write throws PlatformError naming the entry.
     void SetAutostart(const QString& name, const QString& executable, bool on) const;
     // At start: writes the entry when the user wants the application started at log-in,
-    // [General] startup of config.ini (true when not stored); otherwise leaves it away.
+    // [General] startup of config.ini (false when not stored); otherwise leaves it away.
     void StartupAutostart(const QString& name, const QString& executable) const;
     // Hands the target to the desktop's default handler; whether one opens is not checked.
     void ShellOpen(const QString& target) const;

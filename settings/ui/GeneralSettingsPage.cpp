@@ -43,8 +43,8 @@ QString autostartPlace()
 GeneralSettingsPage::GeneralSettingsPage(QWidget* parent)
     : QWidget(parent)
     , m_historyLength(new QComboBox)
-    , m_startup(new QCheckBox(QStringLiteral("Execute at Windows Startup")))
-    , m_toTrash(new QRadioButton(QStringLiteral("Send juck files to the recycle bin")))
+    , m_startup(new QCheckBox(QStringLiteral("Start at login")))
+    , m_toTrash(new QRadioButton(QStringLiteral("Send junk files to the Trash")))
     , m_permanently(new QRadioButton(QStringLiteral("Delete junk files permanently")))
     , m_schedule(new QLabel(CleanSchedule::ScheduleStateText()))
 {
@@ -67,15 +67,16 @@ GeneralSettingsPage::GeneralSettingsPage(QWidget* parent)
     historyRow->addWidget(m_historyLength);
     historyRow->addStretch();
 
-    m_startup->setChecked(true);
+    // Nothing starts at login until the user asks for it.
+    m_startup->setChecked(false);
     m_toTrash->setChecked(true);
-    // The captions name Windows concepts; the tooltips say what they are on this desktop.
+    // The tooltips say where the choices act on this desktop.
     m_startup->setToolTip(
         QStringLiteral("Starts %1 when you log in, through your desktop session's autostart "
                        "folder:\n%2")
             .arg(Product::title(), autostartPlace()));
     m_toTrash->setToolTip(QStringLiteral(
-        "The recycle bin is your desktop's Trash: the files can be restored from the file "
+        "The files go to your desktop's Trash, where they can be restored from the file "
         "manager."));
 
     auto* cleanOptions = new QGroupBox(QStringLiteral("Clean Options"));

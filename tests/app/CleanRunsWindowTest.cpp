@@ -24,7 +24,7 @@ protected:
         AppTest::SetUp();
         start();
         mainWindow().show();
-        QObject::connect(&mainWindow(), &MainWindow::scanBalloonShown, &mainWindow(),
+        QObject::connect(&mainWindow(), &MainWindow::balloonShown, &mainWindow(),
                          [this](const QString& title, const QString& text) {
                              m_balloons += title + u'/' + text;
                          });
@@ -62,6 +62,7 @@ TEST_F(CleanRunsWindowTest, AQuickCleanTurnsTheWindowAndItsDeleteShowsTheNewStat
 {
     const QString root = setMatchingRoot();
     mainWindow().close(); // the tray icon shows from the first close on
+    m_balloons.clear();   // the balloon of that close
     mainWindow().trayQuickCleanClicked();
     EXPECT_EQ(mainWindow().pages()->currentIndex(), 1);
     EXPECT_FALSE(mainWindow().overviewButton()->isEnabled());

@@ -11,8 +11,10 @@
 #include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QSystemTrayIcon>
+#include <QTest>
 #include <QTreeWidget>
 
 namespace {
@@ -66,11 +68,16 @@ TEST_F(MainWindowTest, CloseHidesToTheTrayAndTheTrayBringsItBack)
     MainWindow& window = mainWindow();
     window.pages()->setCurrentIndex(1);
     EXPECT_FALSE(window.trayIcon()->isVisible());
+    QSignalSpy balloons(&window, &MainWindow::balloonShown);
 
     EXPECT_FALSE(window.close());
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(window.trayIcon()->isVisible());
     EXPECT_EQ(m_terminations, 0);
+    ASSERT_EQ(balloons.size(), 1) << "the first close says where the application went";
+    EXPECT_EQ(balloons[0][1].toString(),
+              QStringLiteral("Vantrel Brushwinder keeps running in the tray. Choose Exit in its "
+                             "menu to end it."));
 
     emit window.trayIcon()->activated(QSystemTrayIcon::Trigger);
     EXPECT_TRUE(window.isVisible());
@@ -79,19 +86,55 @@ TEST_F(MainWindowTest, CloseHidesToTheTrayAndTheTrayBringsItBack)
 
     window.close();
     EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(balloons.size(), 1) << "only the first close says it";
     menuItem(window.trayMenu(), QStringLiteral("&Open"))->trigger();
     EXPECT_TRUE(window.isVisible());
 }
 
-TEST_F(MainWindowTest, WithoutANotificationAreaCloseReportsItAndKeepsTheWindow)
+// Without a tray a hidden window could never come back: closing ends the application as
+// Exit does, the history saved, without a word.
+TEST_F(MainWindowTest, WithoutATrayCloseEndsAsExitDoes)
 {
     m_trayAvailable = false;
+    addHistoryRows(2);
     ModalWindows modal;
     EXPECT_FALSE(mainWindow().close());
-    EXPECT_EQ(modal.boxTexts(),
-              QStringList{QStringLiteral("Cannot create shell notification icon.")});
-    EXPECT_TRUE(mainWindow().isVisible());
+    EXPECT_TRUE(modal.boxTexts().isEmpty()) << modal.boxTexts().join(u'|').toStdString();
+    EXPECT_EQ(m_terminations, 1);
+    EXPECT_EQ(savedHistory(), (QStringList{QStringLiteral("time 1|[Quick Clean]1 KB"),
+                                           QStringLiteral("time 2|[Quick Clean]1 KB")}));
     EXPECT_FALSE(mainWindow().trayIcon()->isVisible());
+}
+
+// The tray's host ends while the window is hidden there: the window comes back, and its
+// next close ends the application.
+TEST_F(MainWindowTest, ATrayThatGoesAwayGivesTheWindowBack)
+{
+    MainWindow& window = mainWindow();
+    window.close();
+    window.checkTray();
+    EXPECT_FALSE(window.isVisible()) << "the tray is still there";
+
+    m_trayAvailable = false;
+    window.checkTray();
+    EXPECT_TRUE(window.isVisible());
+    window.close();
+    EXPECT_EQ(m_terminations, 1);
+}
+
+// Enter and Return press the focused button of the main window, as Space does.
+TEST_F(MainWindowTest, EnterPressesTheFocusedButton)
+{
+    MainWindow& window = mainWindow();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        window.pages()->setCurrentIndex(1);
+        window.overviewButton()->setFocus();
+        QTest::keyClick(window.overviewButton(), key);
+        EXPECT_EQ(window.pages()->currentIndex(), 0) << key;
+    }
+    window.exitButton()->setFocus();
+    QTest::keyClick(window.exitButton(), Qt::Key_Enter, Qt::NoModifier);
+    EXPECT_EQ(m_terminations, 1);
 }
 
 TEST_F(MainWindowTest, TrayMenuItemsInOrder)
@@ -101,7 +144,7 @@ TEST_F(MainWindowTest, TrayMenuItemsInOrder)
     EXPECT_EQ(menuTexts(menu),
               (QStringList{QStringLiteral("&Open"), QStringLiteral("-"), QStringLiteral("Start"),
                            QStringLiteral("Options"), QStringLiteral("-"),
-                           QStringLiteral("About us"), QStringLiteral("Tell a firend"),
+                           QStringLiteral("About us"), QStringLiteral("Tell a friend"),
                            QStringLiteral("-"), QStringLiteral("Exit")}));
     EXPECT_EQ(menuTexts(menu->actions()[2]->menu()),
               (QStringList{QStringLiteral("Quick Clean"), QStringLiteral("Deep Clean")}));
@@ -153,16 +196,26 @@ TEST_F(MainWindowTest, LinksOpenTheOptionsAtTheirPageAndSettingsAsItWasLeft)
     EXPECT_EQ(shown, (QList<std::pair<int, int>>{{2, 2}, {3, 3}, {0, 0}, {3, 3}, {3, 3}, {3, 3}}));
 }
 
+// The tray menu's Exit and the window's own.
 TEST_F(MainWindowTest, ExitSavesTheNewestRowsThenEnds)
 {
-    addHistoryRows(45);
-    menuItem(mainWindow().trayMenu(), QStringLiteral("Exit"))->trigger();
+    const std::function<void()> exits[] = {
+        [this] { menuItem(mainWindow().trayMenu(), QStringLiteral("Exit"))->trigger(); },
+        [this] { mainWindow().exitButton()->click(); },
+    };
+    int terminations = 0;
+    for (const auto& exit : exits) {
+        QFile::remove(dataFile(QStringLiteral("scanhistoryfile")));
+        options().historyList()->clear();
+        addHistoryRows(45);
+        exit();
 
-    const QStringList lines = savedHistory();
-    ASSERT_EQ(lines.size(), 30);
-    EXPECT_EQ(lines.first(), QStringLiteral("time 16|[Quick Clean]1 KB"));
-    EXPECT_EQ(lines.last(), QStringLiteral("time 45|[Quick Clean]1 KB"));
-    EXPECT_EQ(m_terminations, 1);
+        const QStringList lines = savedHistory();
+        ASSERT_EQ(lines.size(), 30);
+        EXPECT_EQ(lines.first(), QStringLiteral("time 16|[Quick Clean]1 KB"));
+        EXPECT_EQ(lines.last(), QStringLiteral("time 45|[Quick Clean]1 KB"));
+        EXPECT_EQ(m_terminations, ++terminations);
+    }
 }
 
 // A length that is not a number, stored before Ok checked it, must never keep the
@@ -197,7 +250,7 @@ TEST_F(MainWindowTest, AHistoryLengthEditedAndCancelledDoesNotCountAtExit)
     const QStringList lines = savedHistory();
     ASSERT_EQ(lines.size(), 8);
     EXPECT_EQ(lines.first(), QStringLiteral("time 1|[Quick Clean]1 KB"));
-    EXPECT_FALSE(QFile::exists(dataFile(QStringLiteral("config.ini"))));
+    EXPECT_FALSE(readDataFile(QStringLiteral("config.ini")).contains("saveN"));
 }
 
 TEST_F(MainWindowTest, TheEndOfTheSessionEndsWithoutSaving)
@@ -217,7 +270,7 @@ TEST_F(MainWindowTest, WebLinksAndTheRecommendationMail)
     mainWindow().helpClicked();
     menuItem(mainWindow().trayMenu(), QStringLiteral("About us"))->trigger();
     mainWindow().tellAFriendClicked();
-    menuItem(mainWindow().trayMenu(), QStringLiteral("Tell a firend"))->trigger();
+    menuItem(mainWindow().trayMenu(), QStringLiteral("Tell a friend"))->trigger();
 
     ASSERT_EQ(recorder.urls.size(), 5);
     EXPECT_EQ(recorder.urls[0], QUrl(QStringLiteral("https://vantrel.example")));

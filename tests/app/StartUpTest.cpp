@@ -45,7 +45,6 @@ TEST_F(AppTest, StartWithoutSettingsFile)
 
     MainWindow& window = mainWindow();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Vantrel Brushwinder"));
-    EXPECT_EQ(window.size(), QSize(744, 568));
     EXPECT_EQ(window.banner()->LabelVar()->text(), QStringLiteral("Ver ") + Product::version());
     EXPECT_EQ(window.banner()->LabelProducts()->text(), QStringLiteral("Vantrel Brushwinder"));
     EXPECT_EQ(window.pages()->currentIndex(), 0);
@@ -61,8 +60,7 @@ TEST_F(AppTest, StartWithoutSettingsFile)
     EXPECT_FALSE(window.trayIcon()->isVisible());
     EXPECT_FALSE(window.trayIcon()->icon().isNull());
     EXPECT_EQ(window.trayIcon()->toolTip(), QStringLiteral("Vantrel Brushwinder "));
-    EXPECT_TRUE(autostartEntry().contains(QStringLiteral("\nExec=\"") +
-                                          QCoreApplication::applicationFilePath() + u'"'));
+    EXPECT_EQ(autostartEntry(), QString()) << "nothing starts at login until the user says so";
 
     // The options dialog was created after the main window and has loaded its lists.
     EXPECT_EQ(options().historyLengthBox()->currentText(), QStringLiteral("30"));
@@ -71,9 +69,12 @@ TEST_F(AppTest, StartWithoutSettingsFile)
 
     EXPECT_EQ(m_windows->about().windowTitle(), QStringLiteral("AboutForm"));
     EXPECT_EQ(m_windows->about().size(), QSize(422, 232));
-    window.show();
+    window.showAtStart();
+    EXPECT_EQ(window.size(), QSize(744, 568));
+    EXPECT_FALSE(window.isMaximized());
     EXPECT_FALSE(m_windows->about().isVisible());
     window.hide();
+    EXPECT_FALSE(QFile::exists(dataFile(QStringLiteral("config.ini"))));
 }
 
 // Without a home folder the Quick Clean once walked "/": the start says once that the home
@@ -119,7 +120,8 @@ TEST_F(AppTest, StartShowsTheStoredStatus)
 TEST_F(AppTest, WithoutTheClipOneErrorAndTheRestOfTheStartIsSkipped)
 {
     QFile::remove(dataFile(QStringLiteral("scan.avi")));
-    writeDataFile(QStringLiteral("config.ini"), "[General]\r\nsaveN=7\r\n[Overview]\r\nmax=12\r\n");
+    writeDataFile(QStringLiteral("config.ini"),
+                  "[General]\r\nsaveN=7\r\nstartup=1\r\n[Overview]\r\nmax=12\r\n");
     ModalWindows modal;
     start();
 
@@ -141,7 +143,8 @@ TEST_F(AppTest, WithoutTheClipOneErrorAndTheRestOfTheStartIsSkipped)
 TEST_F(AppTest, AMalformedLastCleanTimeStopsTheStatusWhereItFails)
 {
     writeDataFile(QStringLiteral("config.ini"),
-                  "[Overview]\r\nsize=1 KB\r\nmax=5\r\nfixLasttime=2024-01-02\r\n");
+                  "[General]\r\nstartup=1\r\n[Overview]\r\nsize=1 KB\r\nmax=5\r\n"
+                  "fixLasttime=2024-01-02\r\n");
     ModalWindows modal;
     start();
 
@@ -171,11 +174,12 @@ TEST_F(AppTest, AScanTypeListThatIsAFifoIsRefusedInTheErrorBox)
     EXPECT_EQ(options().scanTypes()->rowCount(), 0);
 }
 
-// Without HOME there is no configuration folder for the autostart entry: the error box
-// says why, and the data folder of a portable copy still serves the rest of the start, whose
+// Without HOME there is no configuration folder for the autostart entry the user asked for:
+// the error box says why, and the data folder of a portable copy still serves the rest of the start, whose
 // Quick Clean leaves the home folder out.
 TEST_F(AppTest, WithoutHomeTheStartSaysWhyInTheErrorBox)
 {
+    writeDataFile(QStringLiteral("config.ini"), "[General]\r\nstartup=1\r\n");
     const QByteArray home = qgetenv("HOME"), configHome = qgetenv("XDG_CONFIG_HOME");
     qunsetenv("HOME");
     qunsetenv("XDG_CONFIG_HOME");
@@ -191,26 +195,32 @@ TEST_F(AppTest, WithoutHomeTheStartSaysWhyInTheErrorBox)
     EXPECT_EQ(options().scanTypes()->rowCount(), 1);
 }
 
-// The autostart entry follows [General] startup: unticked and confirmed, it stays away
-// through a restart, and the box shows what was stored.
+// The autostart entry follows [General] startup: none until the user ticks the box and
+// confirms; ticked, each start writes it again; unticked and confirmed, it stays away through
+// a restart, and the box shows what was stored.
 TEST_F(AppTest, AStartWritesTheAutostartEntryOnlyWhenTheSettingWantsIt)
 {
     start();
-    ASSERT_NE(autostartEntry(), QString()) << "the first start, no settings yet";
-
-    options().generalSettingsPage()->startupBox()->setChecked(false);
-    options().okClicked();
-    ASSERT_EQ(autostartEntry(), QString());
-
-    m_windows.reset();
-    start();
-    EXPECT_EQ(autostartEntry(), QString());
+    ASSERT_EQ(autostartEntry(), QString()) << "the first start, no settings yet";
     EXPECT_FALSE(options().generalSettingsPage()->startupBox()->isChecked());
+    options().okClicked();
+    ASSERT_EQ(autostartEntry(), QString()) << "Ok without the box ticked";
 
     options().generalSettingsPage()->startupBox()->setChecked(true);
     options().okClicked();
+    ASSERT_TRUE(autostartEntry().contains(QStringLiteral("\nExec=\"") +
+                                          QCoreApplication::applicationFilePath() + u'"'));
     m_windows.reset();
     QFile::remove(AutostartEntry::path(QStringLiteral("Vantrel Brushwinder")));
     start();
     EXPECT_NE(autostartEntry(), QString());
+    EXPECT_TRUE(options().generalSettingsPage()->startupBox()->isChecked());
+
+    options().generalSettingsPage()->startupBox()->setChecked(false);
+    options().okClicked();
+    ASSERT_EQ(autostartEntry(), QString());
+    m_windows.reset();
+    start();
+    EXPECT_EQ(autostartEntry(), QString());
+    EXPECT_FALSE(options().generalSettingsPage()->startupBox()->isChecked());
 }

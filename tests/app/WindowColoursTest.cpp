@@ -1,9 +1,14 @@
+#include "widgets/WindowColours.h"
 #include "app/MainWindow.h"
+#include "app/OverviewPage.h"
 #include "tests/app/AppFixture.h"
 #include "tests/support/PaintedContrast.h"
 #include "workflows/CleanRuns.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QLabel>
 #include <QStackedWidget>
 #include <QStyle>
 
@@ -68,4 +73,30 @@ TEST_F(WindowColoursTest, TheWindowFollowsAPaletteChange)
     mainWindow().show();
     QApplication::setPalette(PaintedContrast::darkPalette());
     expectEveryTextReads("dark after light");
+}
+
+// The health word's colour matches the word: "Bad" in the warning shade, "Best" and "Good" in
+// the green, whichever palette, also when the word changes while the window shows.
+TEST_F(WindowColoursTest, TheHealthWordTakesTheColourOfItsMeaning)
+{
+    for (const QPalette& palette :
+         {QApplication::style()->standardPalette(), PaintedContrast::darkPalette()}) {
+        QApplication::setPalette(palette);
+        start(); // no clean stored: "Bad"
+        mainWindow().show();
+        const QLabel* word = mainWindow().overviewPage()->statusLabels().healthWord;
+        ASSERT_EQ(word->text(), QStringLiteral("Bad"));
+        EXPECT_EQ(word->palette().color(QPalette::WindowText),
+                  WindowColours::accent(WindowColours::Accent::Warning, palette));
+
+        const QByteArray now =
+            QDateTime::currentDateTime().toString(u"yyyy-MM-dd hh:mm").toLatin1();
+        writeDataFile(QStringLiteral("config.ini"), "[Overview]\r\nfixLasttime=" + now + "\r\n");
+        ShowStoredStatus(mainWindow().overviewPage()->statusLabels());
+        ASSERT_EQ(word->text(), QStringLiteral("Best"));
+        EXPECT_EQ(word->palette().color(QPalette::WindowText),
+                  WindowColours::accent(WindowColours::Accent::Green, palette));
+        QFile::remove(dataFile(QStringLiteral("config.ini")));
+        m_windows.reset();
+    }
 }

@@ -3,9 +3,12 @@
 # trayer as the notification area. Its data folder is a temporary copy of the built one,
 # and HOME and the XDG folders point at temporary folders.
 #
-# It starts and shows the window "Vantrel Brushwinder"; a second start ends at once with
-# exit code 0 and leaves one window; closing the window hides it and puts the icon in the
-# tray; SIGTERM ends the application with exit code 0 and saves no history.
+# It starts and shows the window "Vantrel Brushwinder" and writes no autostart entry; a
+# second start ends at once with exit code 0 and leaves one window; the window takes the size
+# it is given; closing it hides it, puts the icon in the tray and remembers the size in
+# config.ini; a second start then shows the window again and ends with 0; SIGTERM ends the
+# application with exit code 0 and saves no history. Without a tray host, closing the window
+# ends the application with exit code 0 and saves the history.
 #
 # Usage: end_to_end.sh BUILD-BIN-FOLDER
 set -euo pipefail
@@ -35,28 +38,57 @@ unset SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS
 
 start_tray_host
 
+# A second start, timed: it ends with 0 at once.
+second_start() {
+    local started second=0
+    started=$(date +%s%N)
+    "$data/vantrel-brushwinder" || second=$?
+    elapsed_ms=$((($(date +%s%N) - started) / 1000000))
+    [ "$second" -eq 0 ] || fail "the second start ended with $second"
+    # Not a speed check (a busy machine takes over a second just to load Qt): a second start
+    # that went on to make its windows would not end at all.
+    [ "$elapsed_ms" -lt 10000 ] || fail "the second start took $elapsed_ms ms"
+}
+
+window_size() {
+    xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p'
+}
+
+size_is() {
+    [ "$(window_size)" = "$1" ]
+}
+
+ended() {
+    ! kill -0 "$1" 2>/dev/null
+}
+
 "$data/vantrel-brushwinder" &
 app=$!
 wait_for one_main_window || fail "no window titled \"Vantrel Brushwinder\""
 window=$(main_windows)
 icon_in_tray && fail "the tray icon shows before the window was closed"
 
-started=$(date +%s%N)
-second=0
-"$data/vantrel-brushwinder" || second=$?
-elapsed_ms=$((($(date +%s%N) - started) / 1000000))
-[ "$second" -eq 0 ] || fail "the second start ended with $second"
-# Not a speed check (a busy machine takes over a second just to load Qt): a second start
-# that went on to make its windows would not end at all.
-[ "$elapsed_ms" -lt 10000 ] || fail "the second start took $elapsed_ms ms"
+second_start
 # The second start has ended and took its own windows with it; the first one's are as they
 # were (only the closing of the dead start's connection may lag behind, hence the wait).
 wait_for one_main_window || fail "the second start changed the windows"
+[ "$(main_windows)" = "$window" ] || fail "the second start left another window"
+
+# Without a window manager the X server applies the size asked for; the window follows it.
+xdotool windowsize "$window" 900 640
+wait_for size_is 900x640 || fail "the window did not take 900x640: $(window_size)"
 
 /usr/bin/python3 "$here/close_window.py" "$window"
 wait_for no_main_window || fail "closing did not hide the window"
 wait_for icon_in_tray || fail "closing did not put the icon in the tray"
 kill -0 "$app" || fail "closing ended the application"
+grep -q '^size=900,640' "$data/config.ini" || fail "closing did not remember the size: $(cat "$data/config.ini")"
+
+# Started again while hidden in the tray: the running window comes back, the start ends.
+second_start
+wait_for one_main_window || fail "a second start did not bring the hidden window back"
+[ "$(main_windows)" = "$window" ] || fail "a second start showed another window"
+kill -0 "$app" || fail "the second start ended the running application"
 
 kill -TERM "$app"
 status=0
@@ -64,7 +96,25 @@ wait "$app" || status=$?
 app=""
 [ "$status" -eq 0 ] || fail "SIGTERM ended the application with $status"
 cmp -s "$data/scanhistoryfile" "$work/history-before" || fail "the history file changed"
-[ -f "$XDG_CONFIG_HOME/autostart/vantrel-brushwinder.desktop" ] ||
-    fail "the start wrote no autostart entry"
+[ -e "$XDG_CONFIG_HOME/autostart/vantrel-brushwinder.desktop" ] &&
+    fail "a start without the choice ticked wrote an autostart entry"
 
-echo "PASS: window, single instance ($elapsed_ms ms), close to tray, SIGTERM"
+# No tray host, as on a desktop without a notification area: closing ends the application
+# as Exit does, with the history saved (here cut to the one row config.ini keeps).
+end_child "$tray"
+tray=""
+printf '[General]\r\nsaveN=1\r\n' >"$data/config.ini"
+printf 'earlier|[Quick Clean]1 KB\r\nlater|[Deep Clean]2 KB\r\n' >"$data/scanhistoryfile"
+"$data/vantrel-brushwinder" &
+app=$!
+wait_for one_main_window || fail "no window without a tray host"
+/usr/bin/python3 "$here/close_window.py" "$(main_windows)"
+wait_for ended "$app" || fail "closing without a tray did not end the application"
+status=0
+wait "$app" || status=$?
+app=""
+[ "$status" -eq 0 ] || fail "closing without a tray ended the application with $status"
+[ "$(cat "$data/scanhistoryfile")" = $'later|[Deep Clean]2 KB\r' ] ||
+    fail "closing without a tray did not save the history: $(cat -A "$data/scanhistoryfile")"
+
+echo "PASS: window, single instance ($elapsed_ms ms), size, close to tray, raised by a second start, SIGTERM, close without a tray"

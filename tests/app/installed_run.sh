@@ -3,10 +3,13 @@
 # under /usr/local): the real executable on a virtual X server with trayer as the
 # notification area, HOME and the XDG folders pointing at temporary folders.
 #
-# The first start creates $XDG_CONFIG_HOME/vantrel-brushwinder/ with a copy of the installed
-# scandisk and writes the autostart entry; Options -> Ok saves config.ini there and tray ->
-# Exit the history. A restart with startup=0 and a history length of "abc" stored writes no
-# autostart entry, and Exit keeps the history with the default length and ends with 0.
+# Both executables and both launchers are installed. The first start creates
+# $XDG_CONFIG_HOME/vantrel-brushwinder/ with a copy of the installed scandisk and writes no
+# autostart entry; Options -> Ok saves config.ini there and tray -> Exit the history. The
+# installed command line (bin/brushwinder --version, scan) runs on the same data folder. A
+# restart with startup=1 and a history length of "abc" stored writes the autostart entry for
+# the installed executable, and Exit keeps the history with the default length and ends
+# with 0.
 #
 # As root the application folder is made read-only by a read-only bind mount in a private
 # mount namespace (root may write anywhere else); otherwise by its permissions.
@@ -28,8 +31,13 @@ trap cleanup EXIT
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >"$work/install.log" || fail "install: $(cat "$work/install.log")"
 launcher=$prefix/bin/vantrel-brushwinder
+cli=$prefix/bin/brushwinder
 lib=$(dirname "$(readlink -f "$launcher")")
 [ -f "$lib/scandisk" ] || fail "no scandisk installed beside the executable in $lib"
+for program in "$launcher" "$cli"; do
+    [ -x "$program" ] || fail "$program is not installed or does not lead to an executable"
+done
+[ "$(dirname "$(readlink -f "$cli")")" = "$lib" ] || fail "$cli does not lead into $lib"
 
 if [ "$(id -u)" -eq 0 ]; then
     unshare -m --propagation private true 2>/dev/null || {
@@ -40,14 +48,19 @@ else
     chmod -R a-w "$lib"
 fi
 
-# Starts the installed application in the background with its folder read-only.
-start_app() {
+# Runs an installed program with the application folder read-only.
+run_installed() {
     if [ "$(id -u)" -eq 0 ]; then
-        unshare -m --propagation private sh -c 'mount --bind -o ro "$1" "$1" && exec "$2"' \
-            sh "$lib" "$launcher" &
+        unshare -m --propagation private sh -c 'mount --bind -o ro "$1" "$1" && shift && exec "$@"' \
+            sh "$lib" "$@"
     else
-        "$launcher" &
+        "$@"
     fi
+}
+
+# Starts the installed application in the background.
+start_app() {
+    run_installed "$launcher" &
     app=$!
     wait_for one_main_window || fail "no window titled \"Vantrel Brushwinder\""
 }
@@ -112,7 +125,7 @@ start_app
 [ -d "$data" ] || fail "the first start made no data folder $data"
 [ "$(stat -c %a "$data")" = 700 ] || fail "$data is not private: $(stat -c %a "$data")"
 cmp -s "$lib/scandisk" "$data/scandisk" || fail "$data/scandisk is not the installed default"
-grep -qF "Exec=\"$lib/vantrel-brushwinder\"" "$entry" || fail "no autostart entry for $lib"
+[ -e "$entry" ] && fail "the first start wrote an autostart entry"
 
 # Options -> Ok saves the settings into the data folder.
 open_tray_menu
@@ -122,21 +135,32 @@ eval "$(xdotool getwindowgeometry --shell "$(options_dialog)")"
 xdotool mousemove $((X + 508)) $((Y + 464)) click 1 # "Ok"
 wait_for no_options_dialog || fail "Ok did not close the options"
 wait_for test -f "$data/config.ini" || fail "Ok saved no $data/config.ini"
-grep -q '^startup=1' "$data/config.ini" || fail "config.ini: $(cat "$data/config.ini")"
+grep -q '^startup=0' "$data/config.ini" || fail "config.ini: $(cat "$data/config.ini")"
+[ -e "$entry" ] && fail "Ok without the choice ticked wrote an autostart entry"
 
 exit_through_tray
 [ -f "$data/scanhistoryfile" ] || fail "Exit saved no $data/scanhistoryfile"
 [ "$(cd "$lib" && ls -A)" = "$installed" ] || fail "the application folder changed"
 
-# Restart with autostart off and an unreadable history length.
-rm "$entry"
-sed -i -e 's/^startup=1/startup=0/' -e 's/^saveN=.*/saveN=abc/' "$data/config.ini"
+# The installed command line, on the same data folder: the junk file in the home folder is
+# found with the installed types (*.tmp is on by default).
+version=$(run_installed "$cli" --version) || fail "brushwinder --version ended with $?"
+grep -q '[0-9]\.[0-9]' <<<"$version" || fail "brushwinder --version printed: $version"
+printf 'x' >"$HOME/left.tmp"
+status=0
+run_installed "$cli" scan >"$work/scan.out" 2>"$work/scan.err" || status=$?
+[ "$status" -eq 0 ] || fail "brushwinder scan ended with $status: $(cat "$work/scan.err")"
+grep -qF "$HOME/left.tmp" "$work/scan.out" || fail "brushwinder scan did not list $HOME/left.tmp"
+[ "$(cd "$lib" && ls -A)" = "$installed" ] || fail "the command line changed the application folder"
+
+# Restart with autostart on and an unreadable history length.
+sed -i -e 's/^startup=0/startup=1/' -e 's/^saveN=.*/saveN=abc/' "$data/config.ini"
 printf 'earlier|[Quick Clean]1 KB\r\n' >"$data/scanhistoryfile"
 cp "$data/scanhistoryfile" "$work/history-before"
 start_app
-[ -e "$entry" ] && fail "a start with startup=0 wrote the autostart entry"
+grep -qF "Exec=\"$lib/vantrel-brushwinder\"" "$entry" || fail "no autostart entry for $lib"
 exit_through_tray
 cmp -s "$data/scanhistoryfile" "$work/history-before" ||
     fail "Exit with saveN=abc did not keep the history: $(cat "$data/scanhistoryfile")"
 
-echo "PASS: data folder $data seeded, settings and history saved there, autostart off held"
+echo "PASS: both programs installed, data folder $data seeded, settings and history saved there, the command line runs, autostart only when chosen"

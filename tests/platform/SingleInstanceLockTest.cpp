@@ -90,3 +90,47 @@ TEST(SingleInstanceLock, ALinkPlantedInTheTemporaryFolderIsNotFollowed)
     EXPECT_TRUE(QFileInfo(lockFile).isSymLink());
     QFile::remove(lockFile);
 }
+
+// The second start's request goes where only this user reaches: beside the lock in the
+// private runtime folder, else into a private folder of its own in the temporary folder,
+// which it makes, and never into a link or an open folder found there under that name.
+TEST(SingleInstanceLock, TheRequestSocketLivesInAPrivateFolder)
+{
+    const QString runtime = TestEnvironment::root() + QStringLiteral("/runtime");
+    {
+        const RuntimeFolder folder(QFile::encodeName(runtime));
+        EXPECT_EQ(SingleInstanceLock::requestSocketPath(QStringLiteral("Halvorquintbloom")),
+                  runtime + QStringLiteral("/Halvorquintbloom.socket"));
+    }
+
+    const RuntimeFolder folder(QByteArray{});
+    const auto ownFolder = [](const QString& name) -> QString {
+        return QDir::tempPath() + u'/' + name + u'-' + QString::number(::getuid()) +
+               QStringLiteral(".d");
+    };
+    const QString name = uniqueName();
+    EXPECT_EQ(SingleInstanceLock::requestSocketPath(name),
+              ownFolder(name) + QStringLiteral("/socket"));
+    const QFileInfo made(ownFolder(name));
+    EXPECT_TRUE(made.isDir() && !made.isSymLink());
+    EXPECT_EQ(made.permissions() & (QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                    QFile::ExeOther | QFile::WriteOther),
+              QFile::Permissions());
+    EXPECT_EQ(SingleInstanceLock::requestSocketPath(name),
+              ownFolder(name) + QStringLiteral("/socket"))
+        << "the folder made before is taken again";
+    QDir(ownFolder(name)).removeRecursively();
+
+    const QString planted = uniqueName();
+    ASSERT_TRUE(
+        QFile::link(TestEnvironment::makeFolder(QStringLiteral("elsewhere")), ownFolder(planted)));
+    EXPECT_EQ(SingleInstanceLock::requestSocketPath(planted), QString()) << "a link";
+    QFile::remove(ownFolder(planted));
+
+    const QString open = uniqueName();
+    ASSERT_TRUE(QDir().mkdir(ownFolder(open)));
+    QFile::setPermissions(ownFolder(open), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                               QFile::ReadOther | QFile::ExeOther);
+    EXPECT_EQ(SingleInstanceLock::requestSocketPath(open), QString()) << "an open folder";
+    QDir(ownFolder(open)).removeRecursively();
+}

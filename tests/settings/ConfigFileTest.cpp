@@ -101,7 +101,8 @@ TEST_F(ConfigFileTest, GeneralSettingsRoundTrip)
     ConfigFile::GeneralSettings settings{u"7"_s, false, false};
     m_writer.LoadGeneralSettings(config, settings);
     EXPECT_EQ(settings.historyLength, u"30"_s) << "keys missing from an existing file";
-    EXPECT_TRUE(settings.startup && settings.deleteToRecycleBin);
+    EXPECT_FALSE(settings.startup) << "nothing starts at login unless stored";
+    EXPECT_TRUE(settings.deleteToRecycleBin);
 
     m_writer.SaveGeneralSettings(config, {u"  15 "_s, false, false});
     EXPECT_EQ(readDataFile(config),

@@ -36,7 +36,7 @@ protected:
 
 TEST_F(AddScanTypeDialogTest, AddsATrimmedEnabledNonDefaultTypeAndCloses)
 {
-    EXPECT_EQ(m_dialog.windowTitle(), QStringLiteral("ADDScanTypeFiles"));
+    EXPECT_EQ(m_dialog.windowTitle(), QStringLiteral("Add Scan Type"));
     EXPECT_EQ(m_dialog.size(), QSize(347, 211));
     type(QStringLiteral("  *.bck  "), QStringLiteral(" Backup files "));
     pressAdd();

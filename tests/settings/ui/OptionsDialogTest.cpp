@@ -94,7 +94,7 @@ TEST_F(OptionsDialogTest, ControlsBeforeTheLoad)
         dialog.pages()->widget(8)->findChild<CheckListView*>()));
 
     EXPECT_EQ(dialog.historyLengthBox()->currentText(), QStringLiteral("30"));
-    EXPECT_TRUE(dialog.generalSettingsPage()->startupBox()->isChecked());
+    EXPECT_FALSE(dialog.generalSettingsPage()->startupBox()->isChecked());
     EXPECT_TRUE(dialog.generalSettingsPage()->trashButton()->isChecked());
     EXPECT_EQ(dialog.scanTypes()->columnCaption(0), QStringLiteral("File type"));
     EXPECT_EQ(dialog.scanTypes()->columnCaption(1), QStringLiteral("remark"));
@@ -185,6 +185,7 @@ TEST_F(OptionsDialogTest, OkAppliesAutostartSettingsAndTypesThenCloses)
     m_dialog->show();
     general().historyLengthBox()->setEditText(QStringLiteral(" 12 "));
     general().permanentButton()->setChecked(true);
+    general().startupBox()->setChecked(true);
     types().setChecked(3, true);
 
     m_dialog->okClicked();
@@ -216,6 +217,7 @@ TEST_F(OptionsDialogTest, OkChecksTheHistoryLength)
         {"1.5", nullptr}, {"0", "saveN=0"}, {"9999", "saveN=9999"}, {" 7 ", "saveN=7"},
     };
     createDialog();
+    general().startupBox()->setChecked(true); // a refused Ok writes no entry either
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.typed);
         QFile::remove(dataFile(QStringLiteral("config.ini")));
@@ -258,6 +260,7 @@ TEST_F(OptionsDialogTest, AnErrorStopsOkAtItsStepAndKeepsTheDialogOpen)
     QDir().mkpath(dataFile(QStringLiteral("config.ini"))); // a folder: the file cannot be written
     const QByteArray typesBefore = readDataFile(QStringLiteral("scandisk"));
     types().setChecked(3, true);
+    general().startupBox()->setChecked(true);
     m_dialog->show();
 
     ModalWindows modal;
@@ -283,7 +286,7 @@ TEST_F(OptionsDialogTest, CancelPutsBackWhatTheDialogWasOpenedWith)
     m_dialog->show();
 
     general().historyLengthBox()->setEditText(QStringLiteral("5"));
-    general().startupBox()->setChecked(false);
+    general().startupBox()->setChecked(true);
     general().permanentButton()->setChecked(true);
     {
         ModalWindows modal([this](QWidget* window) {
@@ -303,7 +306,7 @@ TEST_F(OptionsDialogTest, CancelPutsBackWhatTheDialogWasOpenedWith)
 
     EXPECT_FALSE(m_dialog->isVisible());
     EXPECT_EQ(m_dialog->historyLengthBox()->currentText(), QStringLiteral("30"));
-    EXPECT_TRUE(general().startupBox()->isChecked());
+    EXPECT_FALSE(general().startupBox()->isChecked());
     EXPECT_TRUE(general().trashButton()->isChecked());
     ASSERT_EQ(types().rowCount(), opening.size());
     for (int row = 0; row < types().rowCount(); ++row) {

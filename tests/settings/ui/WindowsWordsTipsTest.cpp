@@ -8,13 +8,14 @@
 
 #include <gtest/gtest.h>
 
-// The captions that name Windows concepts keep their texts; their tooltips say what they
-// are here: the entry the autostart writes, and the Trash.
-TEST(WindowsWordsTipsTest, StartupAndRecycleBinSayWhatTheyAreHere)
+// The captions say the Linux words for the autostart and the trash; their tooltips say where
+// the choices act here: the entry the autostart writes, and the Trash.
+TEST(WindowsWordsTipsTest, StartupAndTrashSayWhatTheyAreHere)
 {
     const GeneralSettingsPage page;
-    EXPECT_EQ(page.startupBox()->text(), QStringLiteral("Execute at Windows Startup"));
-    EXPECT_EQ(page.trashButton()->text(), QStringLiteral("Send juck files to the recycle bin"));
+    EXPECT_EQ(page.startupBox()->text(), QStringLiteral("Start at login"));
+    EXPECT_FALSE(page.startupBox()->isChecked());
+    EXPECT_EQ(page.trashButton()->text(), QStringLiteral("Send junk files to the Trash"));
 
     const QString entry = page.startupBox()->toolTip().split(u'\n').last();
     EXPECT_TRUE(page.startupBox()->toolTip().contains(QStringLiteral("autostart folder")));

@@ -26,16 +26,21 @@ QString fallbackFor(const QString& name)
 
 } // namespace
 
+QString ScanRootOf(const QString& variable)
+{
+    QString value = EnvironmentValue(variable);
+    if (value.isEmpty())
+        value = fallbackFor(variable);
+    return value + u'/';
+}
+
 void ResolveScanRoots(CheckableListModel& list)
 {
     for (int row = 0; row < list.rowCount(); ++row) {
         const QString name = list.subItem(row, 0);
         if (name.isEmpty())
             continue;
-        QString value = EnvironmentValue(name);
-        if (value.isEmpty())
-            value = fallbackFor(name);
-        list.setCaption(row, value + u'/');
+        list.setCaption(row, ScanRootOf(name));
         list.setChecked(row, true);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class CheckableListModel;
 
 // Turns the rows of the scan-root list into roots: every row whose sub-item 0 names an
@@ -8,3 +10,7 @@ class CheckableListModel;
 // Clean uses, an environment without them gives the usual Linux places: userprofile is
 // $HOME, SystemRoot /var, ProgramFiles /opt and temp $TMPDIR or /tmp.
 void ResolveScanRoots(CheckableListModel& list);
+
+// The root a scan-root row of that variable name gets: the variable's value (or the usual
+// Linux place, as above) followed by "/".
+QString ScanRootOf(const QString& variable);

@@ -10,7 +10,7 @@
 //       the same with the trash as the delete mode; the trash is the one under
 //       $XDG_DATA_HOME, which must be set (to a folder of the benchmark's own)
 //   window-bench rows N
-//       N matches through the receivers, then select-all and scrolling; peak memory
+//       N matches through the receivers, then select-all, scrolling and sorting; peak memory
 //
 // With --stall, "max_stall_ms" is the longest gap between two turns of the event loop; the
 // meter wakes the loop every millisecond, so timings are taken without it.
@@ -293,11 +293,20 @@ int rowsMode(int count)
         page.listView()->viewport()->repaint();
         scrollMs = std::max(scrollMs, clock.nsecsElapsed() / 1e6);
     }
+    // A click on a column header: by size, then by path, each with its repaint.
+    double sortMs = 0;
+    for (int column : {int(ResultListModel::SizeColumn), int(ResultListModel::PathColumn)}) {
+        clock.restart();
+        page.listView()->sortByColumn(column, Qt::DescendingOrder);
+        page.listView()->viewport()->repaint();
+        sortMs = std::max(sortMs, clock.nsecsElapsed() / 1e6);
+    }
     printCount("rows", page.list().rowCount());
     printCount("select_files", page.selectFiles()->text().toLongLong());
     printCount("max_stall_ms", stall.longestMs());
     print("select_all_ms", selectAllMs);
     print("scroll_ms", scrollMs);
+    print("sort_ms", sortMs);
     print("peak_mb", peakMemoryKiB() / 1024.0);
     return 0;
 }

@@ -261,9 +261,10 @@ int rowsMode(int count)
     report.Entry.kind = EntryKind::File;
     report.Entry.modifiedSeconds = 1715508930; // 12 May 2024
     for (int i = 0; i < count; ++i) {
-        if (i % 1000 == 0)
-            folder = folders->addFolder(root, QByteArray("d") + QByteArray::number(i / 1000),
-                                        {1, quint64(2 + i / 1000)});
+        if (i % 1000 == 0) {
+            const QByteArray name = "d" + QByteArray::number(i / 1000);
+            folder = folders->addFolder(root, name, {1, quint64(2 + i / 1000)});
+        }
         report.Entry.folder = folder;
         report.Entry.name = QByteArray("file-") + QByteArray::number(i) + ".tmp";
         report.Entry.identity = {1, quint64(1'000'000 + i)};

@@ -308,7 +308,8 @@ void ResultListModel::sort(int column, Qt::SortOrder order)
     std::vector<quint32> sorted(static_cast<size_t>(rowCount()));
     std::iota(sorted.begin(), sorted.end(), quint32(0));
     if (order == Qt::AscendingOrder)
-        std::stable_sort(sorted.begin(), sorted.end(), std::cref(before));
+        std::stable_sort(sorted.begin(), sorted.end(),
+                         [&before](quint32 a, quint32 b) { return before(a, b); });
     else
         std::stable_sort(sorted.begin(), sorted.end(),
                          [&before](quint32 a, quint32 b) { return before(b, a); });

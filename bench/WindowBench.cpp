@@ -252,8 +252,7 @@ int rowsMode(int count)
     // What a scan worker reports: entries of a thousand folders, whose folders it adds to
     // the list's folder table.
     const std::shared_ptr<FolderTable> folders = window.quick().list().folders();
-    const FolderTable::Index root =
-        folders->addRoot("/home/user/.cache/thumbnails/large/", {1, 1});
+    const FolderTable::Index root = folders->addRoot("/home/user/.cache/thumbnails/large/", {1, 1});
     FolderTable::Index folder = root;
     ScanReport report;
     report.ScanType = QStringLiteral("*.tmp");
@@ -294,6 +293,7 @@ int rowsMode(int count)
         page.listView()->viewport()->repaint();
         scrollMs = std::max(scrollMs, clock.nsecsElapsed() / 1e6);
     }
+    const qint64 stallMs = stall.longestMs();
     // A click on a column header: by size, then by path, each with its repaint.
     double sortMs = 0;
     for (int column : {int(ResultListModel::SizeColumn), int(ResultListModel::PathColumn)}) {
@@ -304,7 +304,7 @@ int rowsMode(int count)
     }
     printCount("rows", page.list().rowCount());
     printCount("select_files", page.selectFiles()->text().toLongLong());
-    printCount("max_stall_ms", stall.longestMs());
+    printCount("max_stall_ms", stallMs);
     print("select_all_ms", selectAllMs);
     print("scroll_ms", scrollMs);
     print("sort_ms", sortMs);

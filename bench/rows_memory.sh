@@ -7,7 +7,8 @@
 #   bench/rows_memory.sh
 #
 # Prints the time to add the rows, the longest select-all click, scroll and sort (each with
-# the repaint it causes), the longest gap between event-loop turns, and as its last line
+# the repaint it causes), the longest gap between event-loop turns before the sorts, and as
+# its last line
 # "peak_mb M": the peak resident memory of the whole process.
 set -euo pipefail
 source "$(dirname "$0")/window_common.sh"

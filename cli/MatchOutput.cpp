@@ -164,8 +164,8 @@ void MatchOutput::finish()
                             QString::fromLocal8Bit(std::strerror(errno)));
 }
 
-void MatchOutput::writeText(const FoundEntry& entry, const QByteArray& path,
-                            const QString& pattern, char end)
+void MatchOutput::writeText(const FoundEntry& entry, const QByteArray& path, const QString& pattern,
+                            char end)
 {
     m_line.append(QByteArray::number(entry.size)).append('\t');
     m_line.append(entry.modifiedSeconds ? localTimeText(*entry.modifiedSeconds, false)
@@ -175,8 +175,7 @@ void MatchOutput::writeText(const FoundEntry& entry, const QByteArray& path,
     m_line.append(end);
 }
 
-void MatchOutput::writeJson(const FoundEntry& entry, const QByteArray& path,
-                            const QString& pattern)
+void MatchOutput::writeJson(const FoundEntry& entry, const QByteArray& path, const QString& pattern)
 {
     m_line.append("{\"size\":").append(QByteArray::number(entry.size));
     m_line.append(",\"modified\":");

@@ -29,8 +29,7 @@ class DeleteWorker final : public WorkerThread {
 
 public:
     // Lets the thread run at once. Create it on the UI thread; the list must outlive it.
-    DeleteWorker(ResultListModel& resultList,
-                 std::function<void(const QString& path)> onDeleting,
+    DeleteWorker(ResultListModel& resultList, std::function<void(const QString& path)> onDeleting,
                  std::function<void(bool finished)> onDeleteDone,
                  // on the UI thread, for each handled row just before it is removed: whether
                  // this step removed its file (a file already gone, or one the trash or the
@@ -38,8 +37,7 @@ public:
                  std::function<void(int row, bool removed, const QString& reason)> onDeleteOutcome);
     // The same, handing reports over at most every `handOverIntervalMs` (0: each at once,
     // as tests that act between two files need).
-    DeleteWorker(ResultListModel& resultList,
-                 std::function<void(const QString& path)> onDeleting,
+    DeleteWorker(ResultListModel& resultList, std::function<void(const QString& path)> onDeleting,
                  std::function<void(bool finished)> onDeleteDone,
                  std::function<void(int row, bool removed, const QString& reason)> onDeleteOutcome,
                  int handOverIntervalMs);

@@ -173,8 +173,8 @@ FolderTable::Index FolderScan::deepestInTable()
     for (; level <= deepest; ++level) {
         Subfolders& at = m_subfolders[level];
         if (level == 0) {
-            at.folder = m_folders.addRoot(QByteArrayView(m_walk.path()).first(m_rootLength),
-                                          at.identity);
+            at.folder =
+                m_folders.addRoot(QByteArrayView(m_walk.path()).first(m_rootLength), at.identity);
             continue;
         }
         const Subfolders& parent = m_subfolders[level - 1];

@@ -42,8 +42,7 @@ FolderTable::Index FolderTable::addFolder(Index parent, QByteArrayView name,
 FolderTable::Index FolderTable::add(Index parent, Index root, QByteArrayView name,
                                     const EntryIdentity& identity)
 {
-    m_folders.push_back(
-        {quint64(m_names.size()), quint32(name.size()), parent, root, identity});
+    m_folders.push_back({quint64(m_names.size()), quint32(name.size()), parent, root, identity});
     m_names.append(name.data(), size_t(name.size()));
     return Index(m_folders.size() - 1);
 }

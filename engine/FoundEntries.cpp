@@ -83,12 +83,6 @@ FoundEntry FoundEntries::at(qsizetype at) const
     return entry;
 }
 
-QByteArrayView FoundEntries::name(qsizetype at) const
-{
-    const Stored& stored = m_entries[size_t(at)];
-    return {m_names.data() + stored.nameStart, qsizetype(stored.nameLength)};
-}
-
 std::optional<qint64> FoundEntries::modifiedSeconds(qsizetype at) const
 {
     const Stored& stored = m_entries[size_t(at)];

@@ -29,7 +29,11 @@ public:
     void reorder(std::vector<quint32>& order);
 
     FoundEntry at(qsizetype at) const;
-    QByteArrayView name(qsizetype at) const;
+    QByteArrayView name(qsizetype at) const
+    {
+        const Stored& stored = m_entries[size_t(at)];
+        return {m_names.data() + stored.nameStart, qsizetype(stored.nameLength)};
+    }
     EntryKind kind(qsizetype at) const { return m_entries[size_t(at)].kind; }
     qint64 size(qsizetype at) const { return m_entries[size_t(at)].size; }
     // Last write (seconds since the epoch), a folder's own too; none when gone.

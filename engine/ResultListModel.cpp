@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <limits>
 #include <numeric>
 
@@ -19,7 +18,7 @@ int compareBytes(QByteArrayView a, QByteArrayView b)
     const qsizetype common = std::min(a.size(), b.size());
     if (common > 0) {
         if (const int order = std::memcmp(a.data(), b.data(), size_t(common)); order != 0)
-            return order;
+            return order < 0 ? -1 : 1;
     }
     return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
 }
@@ -252,67 +251,74 @@ QVariant ResultListModel::headerData(int section, Qt::Orientation orientation, i
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
-std::function<bool(quint32, quint32)> ResultListModel::ascending(int column) const
+std::vector<ResultListModel::SortKey> ResultListModel::sortKeys(int column) const
 {
     const FoundEntries& entries = m_entries;
+    std::vector<SortKey> keys(static_cast<size_t>(entries.count()));
+    for (quint32 row = 0; row < keys.size(); ++row)
+        keys[row].row = row;
     switch (column) {
     case NameColumn:
-        return [&entries](quint32 a, quint32 b) {
-            return compareBytes(entries.name(a), entries.name(b)) < 0;
-        };
+        break; // by names alone
     case TypeColumn: {
         // Each type's place among the types in the order of their texts.
         std::vector<int> byText(size_t(m_patterns.size()));
         std::iota(byText.begin(), byText.end(), 0);
         std::sort(byText.begin(), byText.end(),
                   [this](int a, int b) { return m_patterns[a] < m_patterns[b]; });
-        std::vector<int> place(byText.size());
+        std::vector<qint64> place(byText.size());
         for (size_t i = 0; i < byText.size(); ++i)
-            place[size_t(byText[i])] = int(i);
-        return [&entries, place = std::move(place)](quint32 a, quint32 b) {
-            return place[size_t(entries.pattern(a))] < place[size_t(entries.pattern(b))];
-        };
+            place[size_t(byText[i])] = qint64(i);
+        for (SortKey& key : keys)
+            key.value = place[size_t(entries.pattern(key.row))];
+        break;
     }
     case SizeColumn:
-        return [&entries](quint32 a, quint32 b) { return entries.size(a) < entries.size(b); };
+        for (SortKey& key : keys)
+            key.value = entries.size(key.row);
+        break;
     case DateColumn: {
         const qint64 firstShown = QDateTime(QDate(1980, 1, 1), QTime(0, 0)).toSecsSinceEpoch();
         const qint64 lastShown = QDateTime(QDate(2108, 1, 1), QTime(0, 0)).toSecsSinceEpoch();
-        std::vector<qint64> keys(size_t(entries.count()));
-        for (qsizetype at = 0; at < entries.count(); ++at)
-            keys[size_t(at)] = dateKey(entries, at, firstShown, lastShown);
-        return [keys = std::move(keys)](quint32 a, quint32 b) { return keys[a] < keys[b]; };
+        for (SortKey& key : keys)
+            key.value = dateKey(entries, key.row, firstShown, lastShown);
+        break;
     }
     case PathColumn: {
-        std::vector<FolderTable::Index> place = entries.folders()->pathOrder();
-        return [&entries, place = std::move(place)](quint32 a, quint32 b) {
-            const FolderTable::Index x = place[entries.folder(a)];
-            const FolderTable::Index y = place[entries.folder(b)];
-            if (x != y)
-                return x < y;
-            return compareBytes(entries.name(a), entries.name(b)) < 0;
-        };
+        const std::vector<FolderTable::Index> place = entries.folders()->pathOrder();
+        for (SortKey& key : keys)
+            key.value = place[entries.folder(key.row)];
+        break;
     }
     default:
         return {};
     }
+    return keys;
 }
 
 void ResultListModel::sort(int column, Qt::SortOrder order)
 {
-    if (rowCount() < 2)
+    if (rowCount() < 2 || column < 0 || column >= int(m_columns.size()))
         return;
-    const std::function<bool(quint32, quint32)> before = ascending(column);
-    if (!before)
+    std::vector<SortKey> keys = sortKeys(column);
+    if (keys.empty())
         return;
-    std::vector<quint32> sorted(static_cast<size_t>(rowCount()));
-    std::iota(sorted.begin(), sorted.end(), quint32(0));
-    if (order == Qt::AscendingOrder)
-        std::stable_sort(sorted.begin(), sorted.end(),
-                         [&before](quint32 a, quint32 b) { return before(a, b); });
-    else
-        std::stable_sort(sorted.begin(), sorted.end(),
-                         [&before](quint32 a, quint32 b) { return before(b, a); });
+    // Names and paths compare their names where the key is equal (a path's key is its
+    // folder's place); rows equal in all keep their order, whichever the direction.
+    const bool byName = column == NameColumn || column == PathColumn;
+    const int direction = order == Qt::AscendingOrder ? 1 : -1;
+    std::sort(keys.begin(), keys.end(), [&](const SortKey& a, const SortKey& b) {
+        int before = a.value < b.value ? -1 : a.value > b.value ? 1 : 0;
+        if (before == 0 && byName)
+            before = compareBytes(m_entries.name(a.row), m_entries.name(b.row));
+        if (before != 0)
+            return direction * before < 0;
+        return a.row < b.row;
+    });
+    std::vector<quint32> sorted(keys.size());
+    for (size_t at = 0; at < keys.size(); ++at)
+        sorted[at] = keys[at].row;
+    keys = {};
 
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     // The rows the view keeps track of (its current row, say) follow their entries.

@@ -7,7 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -87,8 +86,13 @@ private:
     bool validRow(int row) const { return row >= 0 && row < rowCount(); }
     QString text(int row, int column) const;
     int patternIndex(const QString& pattern);
-    // Whether row a comes before row b in ascending order of the column.
-    std::function<bool(quint32, quint32)> ascending(int column) const;
+    // A row and what it sorts by in a column (for names and paths, then by its name).
+    struct SortKey {
+        qint64 value = 0;
+        quint32 row = 0;
+    };
+    // Every row's key in the column, in row order; none for a column that does not sort.
+    std::vector<SortKey> sortKeys(int column) const;
 
     QStringList m_columns;
     FoundEntries m_entries;

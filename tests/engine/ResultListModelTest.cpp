@@ -57,11 +57,10 @@ TEST(ResultListModel, ARowShowsItsTypedEntryAsTextsAndKeepsItsRealSize)
 
     ASSERT_EQ(list.rowCount(), 4);
     EXPECT_EQ(list.caption(0), QStringLiteral("a.tmp"));
-    EXPECT_EQ(list.subItems(0),
-              (QStringList{QStringLiteral("*.tmp"), QStringLiteral("2 KB"),
-                           RegionalFormat::shortDate(written.date()) + u' ' +
-                               RegionalFormat::longTime(QTime(10, 15, 30)),
-                           QStringLiteral("/r/sub/a.tmp")}));
+    EXPECT_EQ(list.subItems(0), (QStringList{QStringLiteral("*.tmp"), QStringLiteral("2 KB"),
+                                             RegionalFormat::shortDate(written.date()) + u' ' +
+                                                 RegionalFormat::longTime(QTime(10, 15, 30)),
+                                             QStringLiteral("/r/sub/a.tmp")}));
     EXPECT_EQ(list.data(list.index(0, 2)).toString(), QStringLiteral("2 KB"));
     EXPECT_EQ(list.data(list.index(0, 0), Qt::CheckStateRole).toInt(), int(Qt::Checked));
     EXPECT_EQ(list.sizeOf(0), 1025); // not the 2048 bytes its text stands for

@@ -122,7 +122,8 @@ TEST(SelectionTotals, FollowAddsChecksSelectAllAndRemovals)
             if (random() % 50 == 0)
                 list.clear();
             else if (random() % 10 == 0)
-                list.sort(int(random() % 5), random() % 2 ? Qt::AscendingOrder : Qt::DescendingOrder);
+                list.sort(int(random() % 5),
+                          random() % 2 ? Qt::AscendingOrder : Qt::DescendingOrder);
             break;
         }
         const auto [count, kib] = fullPass(list);

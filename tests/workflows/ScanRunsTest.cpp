@@ -471,10 +471,10 @@ TEST_F(CleanRunsTest, AHeaderClickSortsTheResultList)
     EXPECT_EQ(header->sortIndicatorSection(), -1);
     const auto clickSize = [header] {
         const int column = ResultListModel::SizeColumn;
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                          QPoint(header->sectionViewportPosition(column) +
-                                     header->sectionSize(column) / 2,
-                                 header->height() / 2));
+        QTest::mouseClick(
+            header->viewport(), Qt::LeftButton, {},
+            QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                   header->height() / 2));
     };
     const auto captions = [&list] {
         QStringList texts;

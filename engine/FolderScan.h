@@ -17,13 +17,15 @@
 
 // The walk of a scan, on whatever thread runs it: depth-first and pre-order, each folder
 // announced, then its matches reported pattern by pattern from the last pattern to the
-// first, then its subfolders walked in listing order. A match is reported as a typed entry
-// whose folder is added to the given FolderTable (with the folders above it) just before the
-// folder's first match: the table holds the folders that hold matches, each once. Every entry whose
-// name matches is reported once, folders included (size 0, no date), under the first pattern tried
-// that matches it: the last enabled one. Links are never followed into, the walk never leaves the
-// mount of its root (a bind mount is another mount), and it never enters nor reports a trash
-// folder; a folder that cannot be read has no entries.
+// first, then its subfolders walked in listing order. Every entry whose name matches is
+// reported once, folders included (size 0), under the first pattern tried that matches it:
+// the last enabled one. Links are never followed into, the walk never leaves the mount of
+// its root (a bind mount is another mount), and it never enters nor reports a trash folder;
+// a folder that cannot be read has no entries.
+//
+// A match is reported as a typed entry whose folder is an index into the given FolderTable.
+// A folder is added there (after the folders above it) just before its first match: the
+// table holds the folders that hold matches and those above them, each once.
 //
 // Each folder is read once: its names are matched against every pattern as they are read,
 // and only the matches and the subfolders are kept, in listing order, to be reported in the

@@ -62,7 +62,7 @@ int main(int argc, char* argv[])
         [&](const ScanReport& report) {
             if (!report.Finished) {
                 ++matches;
-                bytes += report.Size;
+                bytes += report.Entry.size;
                 return;
             }
             QCoreApplication::quit();

@@ -10,10 +10,11 @@
 //       the same with the trash as the delete mode; the trash is the one under
 //       $XDG_DATA_HOME, which must be set (to a folder of the benchmark's own)
 //   window-bench rows N
-//       N matches through the receivers, then select-all and scrolling; peak memory
+//       N matches through the receivers, then select-all, scrolling and sorting; peak memory
 //
 // With --stall, "max_stall_ms" is the longest gap between two turns of the event loop; the
 // meter wakes the loop every millisecond, so timings are taken without it.
+#include "engine/ResultListModel.h"
 #include "engine/ScanReport.h"
 #include "platform/desktop/DataFolder.h"
 #include "platform/fs/OpenFileLimit.h"
@@ -249,13 +250,25 @@ int rowsMode(int count)
     QElapsedTimer clock;
     clock.start();
     constexpr int Batch = 2000;
+    // What a scan worker reports: entries of a thousand folders, whose folders it adds to
+    // the list's folder table.
+    const std::shared_ptr<FolderTable> folders = window.quick().list().folders();
+    const FolderTable::Index root = folders->addRoot("/home/user/.cache/thumbnails/large/", {1, 1});
+    FolderTable::Index folder = root;
     ScanReport report;
     report.ScanType = QStringLiteral("*.tmp");
-    report.DateModified = QStringLiteral("12/05/2024 10:15:30");
+    report.Folders = folders;
+    report.Entry.kind = EntryKind::File;
+    report.Entry.modifiedSeconds = 1715508930; // 12 May 2024
     for (int i = 0; i < count; ++i) {
-        report.Directory = QStringLiteral("/home/user/.cache/thumbnails/large/d%1/").arg(i / 1000);
-        report.FileName = QStringLiteral("file-%1.tmp").arg(i);
-        report.Size = 1000 + i % 100000;
+        if (i % 1000 == 0) {
+            const QByteArray name = "d" + QByteArray::number(i / 1000);
+            folder = folders->addFolder(root, name, {1, quint64(2 + i / 1000)});
+        }
+        report.Entry.folder = folder;
+        report.Entry.name = QByteArray("file-") + QByteArray::number(i) + ".tmp";
+        report.Entry.identity = {1, quint64(1'000'000 + i)};
+        report.Entry.size = 1000 + i % 100000;
         window.runs().quickScanResult(report);
         if (i % Batch == Batch - 1)
             QCoreApplication::processEvents();
@@ -281,11 +294,21 @@ int rowsMode(int count)
         page.listView()->viewport()->repaint();
         scrollMs = std::max(scrollMs, clock.nsecsElapsed() / 1e6);
     }
+    const qint64 stallMs = stall.longestMs();
+    // A click on a column header: by size, then by path, each with its repaint.
+    double sortMs = 0;
+    for (int column : {int(ResultListModel::SizeColumn), int(ResultListModel::PathColumn)}) {
+        clock.restart();
+        page.listView()->sortByColumn(column, Qt::DescendingOrder);
+        page.listView()->viewport()->repaint();
+        sortMs = std::max(sortMs, clock.nsecsElapsed() / 1e6);
+    }
     printCount("rows", page.list().rowCount());
     printCount("select_files", page.selectFiles()->text().toLongLong());
-    printCount("max_stall_ms", stall.longestMs());
+    printCount("max_stall_ms", stallMs);
     print("select_all_ms", selectAllMs);
     print("scroll_ms", scrollMs);
+    print("sort_ms", sortMs);
     print("peak_mb", peakMemoryKiB() / 1024.0);
     return 0;
 }

@@ -3,31 +3,23 @@
 #include "cli/CliErrors.h"
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
-#include "cli/FoundFile.h"
 #include "cli/Interrupt.h"
 #include "cli/JunkSearch.h"
 #include "cli/MatchOutput.h"
 #include "cli/StatusLine.h"
 #include "engine/DeleteFailures.h"
 #include "engine/DeleteMode.h"
+#include "engine/EntryTexts.h"
+#include "engine/FoundEntries.h"
 #include "platform/desktop/DataFiles.h"
 #include "platform/fs/EntryDeleter.h"
 #include "platform/PlatformError.h"
-#include "settings/CleanTotalsText.h"
-
-#include <QFile>
 
 #include <cstdio>
 #include <optional>
 #include <unistd.h>
-#include <vector>
 
 namespace {
-
-struct ToRemove {
-    ScannedEntry entry;
-    qint64 size = 0;
-};
 
 struct Removal {
     qint64 count = 0;
@@ -59,31 +51,30 @@ bool userAgrees(qint64 count, qint64 bytes, bool toTrash)
 }
 
 // From the last match to the first, as the window's delete worker goes through its list:
-// the files inside a matching folder go before the folder. Each outcome goes to `json` when
-// there is one.
-Removal removeAll(const std::vector<ToRemove>& matches, bool toTrash, StatusLine& status,
-                  CleanJson* json)
+// the files inside a matching folder go before the folder. Each entry's path is put
+// together only for its own removal. Each outcome goes to `json` when there is one.
+Removal removeAll(const FoundEntries& matches, bool toTrash, StatusLine& status, CleanJson* json)
 {
     Removal removal;
     EntryDeleter deleter;
     qint64 done = 0;
-    for (auto match = matches.rbegin(); match != matches.rend(); ++match) {
+    for (qsizetype at = matches.count() - 1; at >= 0; --at) {
         if (Interrupt::requested()) {
             removal.interrupted = true;
             break;
         }
-        const RemovalOutcome outcome = deleter.remove(match->entry, toTrash);
+        const RemovalOutcome outcome = deleter.remove(matches.scannedEntry(at), toTrash);
         if (json)
-            json->entry(match->entry.path, match->size, outcome.removed, outcome.reason);
+            json->entry(matches.path(at), matches.size(at), outcome.removed, outcome.reason);
         if (outcome.removed) {
             ++removal.count;
-            removal.bytes += match->size;
-            removal.kib += CleanTotalsText::kibOf(match->size);
+            removal.bytes += matches.size(at);
+            removal.kib += EntryTexts::kibOf(matches.size(at));
         } else {
             removal.failures.append(
-                {QString::fromUtf8(EscapedPath(match->entry.path)), outcome.reason});
+                {QString::fromUtf8(EscapedPath(matches.path(at))), outcome.reason});
         }
-        status.deleting(++done, qint64(matches.size()), removal.bytes);
+        status.deleting(++done, matches.count(), removal.bytes);
     }
     status.clear();
     return removal;
@@ -114,7 +105,10 @@ int RunClean(const CommandLine& line)
         // Listed as found, nothing kept: a dry run over any tree needs no more memory than
         // the walk.
         MatchOutput output(line.form, status);
-        const bool completed = search.run([&](const FoundFile& file) { output.write(file); });
+        const bool completed = search.run([&](const FoundEntry& entry) {
+            output.write(entry, search.folders()->entryPath(entry.folder, entry.name),
+                         search.patterns()[entry.pattern]);
+        });
         output.finish();
         printSummary(completed ? "Would remove" : "Stopped. Would remove so far",
                      search.totals().files, search.totals().bytes, toTrash);
@@ -131,19 +125,17 @@ int RunClean(const CommandLine& line)
         return exitCode;
     };
 
-    std::vector<ToRemove> matches;
-    const bool completed = search.run([&](const FoundFile& file) {
-        matches.push_back({file.entry, file.size});
-    });
+    FoundEntries matches(search.folders());
+    const bool completed = search.run([&](const FoundEntry& entry) { matches.append(entry); });
     if (!completed) {
         std::fputs("Stopped during the scan; nothing was removed.\n", stderr);
         return finish(ExitCode::Interrupted);
     }
-    if (matches.empty()) {
+    if (matches.count() == 0) {
         std::fputs("No junk files found; nothing to clean.\n", stderr);
         return finish(ExitCode::Done);
     }
-    if (asks && !userAgrees(qint64(matches.size()), search.totals().bytes, toTrash)) {
+    if (asks && !userAgrees(matches.count(), search.totals().bytes, toTrash)) {
         std::fputs("Nothing was removed.\n", stderr);
         return finish(Interrupt::requested() ? ExitCode::Interrupted : ExitCode::Done);
     }

@@ -2,7 +2,6 @@
 
 #include "cli/CliErrors.h"
 #include "cli/CommandLine.h"
-#include "cli/FoundFile.h"
 #include "cli/Interrupt.h"
 #include "cli/MatchOutput.h"
 #include "cli/StatusLine.h"
@@ -86,29 +85,23 @@ JunkSearch::JunkSearch(const CommandLine& line, StatusLine& status)
         m_newestKept = QDateTime::currentSecsSinceEpoch() - qint64(*line.olderThanDays) * 86400;
 }
 
-bool JunkSearch::run(const std::function<void(const FoundFile&)>& found)
+bool JunkSearch::run(const std::function<void(const FoundEntry&)>& found)
 {
-    FoundFile file;
-    FolderScan scan(m_patterns,
+    FolderScan scan(m_patterns, *m_folders,
                     {[] { return !Interrupt::requested(); },
                      [this](const auto&) {
                          ++m_totals.folders;
                          m_status.walking(m_totals.folders, m_totals.files, m_totals.bytes);
                      },
-                     [&](ScanReport report) {
+                     [&](const FoundEntry& match) {
                          // A folder goes by its own time too; a vanished entry is too new to be
                          // sure of.
                          if (m_newestKept &&
-                             !(report.ModifiedSeconds && *report.ModifiedSeconds < *m_newestKept))
+                             !(match.modifiedSeconds && *match.modifiedSeconds < *m_newestKept))
                              return;
-                         file.modified = report.ModifiedSeconds;
-                         file.entry = {std::move(report.ExactPath), report.RootLength,
-                                       report.FolderIdentity, report.Identity};
-                         file.pattern = std::move(report.ScanType);
-                         file.size = report.Size;
                          ++m_totals.files;
-                         m_totals.bytes += file.size;
-                         found(file);
+                         m_totals.bytes += match.size;
+                         found(match);
                          m_status.walking(m_totals.folders, m_totals.files, m_totals.bytes);
                      }});
     scan.setRoots(m_roots);

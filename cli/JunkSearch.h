@@ -1,19 +1,23 @@
 #pragma once
 
+#include "engine/FolderTable.h"
+
 #include <QByteArrayList>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 struct CommandLine;
-struct FoundFile;
+struct FoundEntry;
 class StatusLine;
 
 // The scan of the command line: the window's walk (FolderScan) over the Quick Clean roots
 // or the given mounts with the enabled patterns of scandisk, run on the calling thread.
-// Each match is handed on as it is found and nothing is kept, so memory stays flat however
-// many files match. Ctrl+C ends the walk at its next check point.
+// Each match is handed on as it is found, a typed entry whose folder is in folders(); only
+// the folders holding matches are kept, each once, so memory grows with them and not with
+// the matches. Ctrl+C ends the walk at its next check point.
 class JunkSearch final {
 public:
     struct Totals {
@@ -26,15 +30,19 @@ public:
     // roots (a UsageError when a given mount is not a folder).
     JunkSearch(const CommandLine& line, StatusLine& status);
 
-    // Walks every root; false when Ctrl+C stopped the walk.
-    bool run(const std::function<void(const FoundFile&)>& found);
+    // Walks every root; false when Ctrl+C stopped the walk. A match's pattern is an index
+    // into patterns().
+    bool run(const std::function<void(const FoundEntry&)>& found);
 
     const Totals& totals() const { return m_totals; }
     const QByteArrayList& roots() const { return m_roots; }
+    const QStringList& patterns() const { return m_patterns; }
+    const std::shared_ptr<FolderTable>& folders() const { return m_folders; }
 
 private:
     QByteArrayList m_roots;
     QStringList m_patterns;
+    std::shared_ptr<FolderTable> m_folders = std::make_shared<FolderTable>();
     // Files modified at or after this moment (seconds since the epoch) are left out.
     std::optional<qint64> m_newestKept;
     StatusLine& m_status;

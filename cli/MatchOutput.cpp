@@ -1,7 +1,7 @@
 #include "cli/MatchOutput.h"
 
-#include "cli/FoundFile.h"
 #include "cli/StatusLine.h"
+#include "engine/FoundEntry.h"
 #include "platform/PlatformError.h"
 
 #include <cerrno>
@@ -153,7 +153,7 @@ MatchOutput::MatchOutput(CommandLine::OutputForm form, StatusLine& status)
     , m_toTerminal(::isatty(STDOUT_FILENO) == 1)
 {}
 
-void MatchOutput::write(const FoundFile& file)
+void MatchOutput::write(const FoundEntry& entry, const QByteArray& path, const QString& pattern)
 {
     // The progress line steps aside for a line of output on the same terminal.
     if (m_toTerminal)
@@ -161,13 +161,13 @@ void MatchOutput::write(const FoundFile& file)
     m_line.clear();
     switch (m_form) {
     case CommandLine::OutputForm::Text:
-        writeText(file, '\n');
+        writeText(entry, path, pattern, '\n');
         break;
     case CommandLine::OutputForm::NulTerminated:
-        writeText(file, '\0');
+        writeText(entry, path, pattern, '\0');
         break;
     case CommandLine::OutputForm::Json:
-        writeJson(file);
+        writeJson(entry, path, pattern);
         break;
     }
     std::fwrite(m_line.constData(), 1, size_t(m_line.size()), stdout);
@@ -180,26 +180,28 @@ void MatchOutput::finish()
                             QString::fromLocal8Bit(std::strerror(errno)));
 }
 
-void MatchOutput::writeText(const FoundFile& file, char end)
+void MatchOutput::writeText(const FoundEntry& entry, const QByteArray& path, const QString& pattern,
+                            char end)
 {
-    m_line.append(QByteArray::number(file.size)).append('\t');
-    m_line.append(file.modified ? localTimeText(*file.modified, false) : QByteArray("-"));
-    m_line.append('\t').append(file.pattern.toUtf8()).append('\t');
-    m_line.append(end == '\0' ? file.entry.path : EscapedPath(file.entry.path));
+    m_line.append(QByteArray::number(entry.size)).append('\t');
+    m_line.append(entry.modifiedSeconds ? localTimeText(*entry.modifiedSeconds, false)
+                                        : QByteArray("-"));
+    m_line.append('\t').append(pattern.toUtf8()).append('\t');
+    m_line.append(end == '\0' ? path : EscapedPath(path));
     m_line.append(end);
 }
 
-void MatchOutput::writeJson(const FoundFile& file)
+void MatchOutput::writeJson(const FoundEntry& entry, const QByteArray& path, const QString& pattern)
 {
-    m_line.append("{\"size\":").append(QByteArray::number(file.size));
+    m_line.append("{\"size\":").append(QByteArray::number(entry.size));
     m_line.append(",\"modified\":");
-    if (file.modified)
-        AppendJsonString(m_line, localTimeText(*file.modified, true));
+    if (entry.modifiedSeconds)
+        AppendJsonString(m_line, localTimeText(*entry.modifiedSeconds, true));
     else
         m_line.append("null");
     m_line.append(",\"pattern\":");
-    AppendJsonString(m_line, file.pattern.toUtf8());
+    AppendJsonString(m_line, pattern.toUtf8());
     m_line.append(',');
-    AppendJsonPath(m_line, file.entry.path);
+    AppendJsonPath(m_line, path);
     m_line.append("}\n");
 }

@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
-struct FoundFile;
+struct FoundEntry;
 class StatusLine;
 
 // Writes the found files to standard output in the form asked for:
@@ -20,14 +20,16 @@ class MatchOutput final {
 public:
     MatchOutput(CommandLine::OutputForm form, StatusLine& status);
 
-    void write(const FoundFile& file);
+    // The entry found at `path` (exact bytes) by `pattern`.
+    void write(const FoundEntry& entry, const QByteArray& path, const QString& pattern);
     // Flushes standard output; throws PlatformError when it could not take everything (a
     // full disk, say), as a list that lacks lines must not pass for whole.
     void finish();
 
 private:
-    void writeText(const FoundFile& file, char end);
-    void writeJson(const FoundFile& file);
+    void writeText(const FoundEntry& entry, const QByteArray& path, const QString& pattern,
+                   char end);
+    void writeJson(const FoundEntry& entry, const QByteArray& path, const QString& pattern);
 
     CommandLine::OutputForm m_form;
     StatusLine& m_status;

@@ -1,10 +1,10 @@
 #include "cli/CliErrors.h"
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
-#include "cli/FoundFile.h"
 #include "cli/JunkSearch.h"
 #include "cli/MatchOutput.h"
 #include "cli/StatusLine.h"
+#include "engine/FoundEntry.h"
 
 #include <cstdio>
 
@@ -13,7 +13,10 @@ int RunScan(const CommandLine& line)
     StatusLine status;
     JunkSearch search(line, status);
     MatchOutput output(line.form, status);
-    const bool completed = search.run([&](const FoundFile& file) { output.write(file); });
+    const bool completed = search.run([&](const FoundEntry& entry) {
+        output.write(entry, search.folders()->entryPath(entry.folder, entry.name),
+                     search.patterns()[entry.pattern]);
+    });
     output.finish();
     const JunkSearch::Totals& totals = search.totals();
     std::fprintf(stderr, "%s%lld junk files, %s (%lld bytes), in %lld folders.\n",

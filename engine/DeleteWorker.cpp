@@ -2,10 +2,10 @@
 
 #include "engine/DeleteMode.h"
 #include "engine/ReportQueue.h"
+#include "engine/ResultListModel.h"
 #include "platform/desktop/DataFiles.h"
 #include "platform/desktop/DataFolder.h"
 #include "platform/fs/EntryDeleter.h"
-#include "platform/models/CheckableListModel.h"
 
 #include <algorithm>
 
@@ -34,19 +34,19 @@ constexpr int ReadAheadRows = 256;
 
 } // namespace
 
-int FindColumnByCaption(const CheckableListModel& list, const QString& name)
+int FindColumnByCaption(const QAbstractItemModel& list, const QString& name)
 {
     const QString wanted = comparable(name);
     int found = -1;
     for (int column = 0; column < list.columnCount(); ++column) {
-        if (comparable(list.columnCaption(column)) == wanted)
+        if (comparable(list.headerData(column, Qt::Horizontal).toString()) == wanted)
             found = column;
     }
     return found;
 }
 
 DeleteWorker::DeleteWorker(
-    CheckableListModel& resultList, std::function<void(const QString& path)> onDeleting,
+    ResultListModel& resultList, std::function<void(const QString& path)> onDeleting,
     std::function<void(bool finished)> onDeleteDone,
     std::function<void(int row, bool removed, const QString& reason)> onDeleteOutcome)
     : DeleteWorker(resultList, std::move(onDeleting), std::move(onDeleteDone),
@@ -54,7 +54,7 @@ DeleteWorker::DeleteWorker(
 {}
 
 DeleteWorker::DeleteWorker(
-    CheckableListModel& resultList, std::function<void(const QString& path)> onDeleting,
+    ResultListModel& resultList, std::function<void(const QString& path)> onDeleting,
     std::function<void(bool finished)> onDeleteDone,
     std::function<void(int row, bool removed, const QString& reason)> onDeleteOutcome,
     int handOverIntervalMs)
@@ -90,7 +90,7 @@ void DeleteWorker::watchList()
         if (!m_removingRow)
             m_listChanged = true;
     });
-    // Every change of a row's check mark, caption or sub-items comes with dataChanged.
+    // Every change of a row's check mark or caption comes with dataChanged.
     connect(&m_list, &QAbstractItemModel::dataChanged, this, [this] { ++m_rowsGeneration; });
 }
 
@@ -99,22 +99,21 @@ bool DeleteWorker::ReadAhead::holds(int row, unsigned currentGeneration) const
     return generation == currentGeneration && row <= start && start - row < int(rows.size());
 }
 
-DeleteWorker::ReadAhead DeleteWorker::readAhead(int row, int pathColumn) const
+DeleteWorker::ReadAhead DeleteWorker::readAhead(int row) const
 {
     ReadAhead ahead;
     if (m_listChanged || row >= m_list.rowCount())
         return ahead;
     ahead.start = row;
     ahead.generation = m_rowsGeneration;
+    ahead.folders = m_list.folders();
     const int top = std::max(0, row - ReadAheadRows + 1);
     ahead.rows.reserve(row - top + 1);
     for (int upward = row; upward >= top; --upward) {
         RowToDelete& target = ahead.rows.emplace_back();
         target.checked = m_list.isChecked(upward);
-        if (target.checked) {
-            target.path = m_list.subItem(upward, pathColumn - 1);
-            target.entry = m_list.scannedEntry(upward, pathColumn - 1);
-        }
+        if (target.checked)
+            target.entry = m_list.entries().at(upward);
     }
     return ahead;
 }
@@ -129,6 +128,7 @@ void DeleteWorker::run()
         int pathColumn = -1;
         int rowCount = 0;
         queue.call([&] {
+            // A list that shows no path is not a list of files to delete.
             pathColumn = FindColumnByCaption(m_list, QStringLiteral("File path"));
             rowCount = m_listChanged ? 0 : m_list.rowCount();
         });
@@ -143,9 +143,11 @@ void DeleteWorker::run()
         ReadAhead ahead;
         // One deleter for the run: it keeps the folders of one row open for the next.
         EntryDeleter deleter;
+        // The folders this run removed, in case an entry inside one of them comes later.
+        std::vector<EntryIdentity> removedFolders;
         for (int row = rowCount - 1; ranThrough && row >= 0; --row) {
             if (!Stopped && !m_listChanged && !ahead.holds(row, m_rowsGeneration))
-                queue.call([&] { ahead = readAhead(row, pathColumn); });
+                queue.call([&] { ahead = readAhead(row); });
             ranThrough = !Stopped && !m_listChanged && row <= ahead.start;
             if (!ranThrough)
                 continue;
@@ -154,8 +156,17 @@ void DeleteWorker::run()
                 continue;
             // Asked for every file, so a changed setting applies to the next one.
             const bool toTrash = m_deleteMode.toTrash();
-            queue.post([this, path = target.path] { m_onDeleting(path); });
-            const RemovalOutcome outcome = deleter.remove(target.entry, toTrash);
+            // The row is still in the list when this runs: its removal is posted after it.
+            // Its path text is made there, so none waits in the queue.
+            queue.post([this, row] { m_onDeleting(m_list.pathText(row)); });
+            const FoundEntry& entry = target.entry;
+            RemovalOutcome outcome = deleter.remove(
+                ahead.folders->scannedEntry(entry.folder, entry.name, entry.identity), toTrash);
+            if (outcome.removed && entry.kind == EntryKind::Folder)
+                removedFolders.push_back(entry.identity);
+            else if (!outcome.removed && !removedFolders.empty() &&
+                     ahead.folders->liesIn(entry.folder, removedFolders))
+                outcome = {true, {}};
             queue.post([this, row, outcome] {
                 m_onDeleteOutcome(row, outcome.removed, outcome.reason);
                 m_removingRow = true;

@@ -1,31 +1,35 @@
 #pragma once
 
 #include "engine/DeleteMode.h"
+#include "engine/FolderTable.h"
+#include "engine/FoundEntry.h"
 #include "engine/WorkerThread.h"
-#include "platform/fs/ScannedEntry.h"
 
 #include <QString>
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <vector>
 
-class CheckableListModel;
+class QAbstractItemModel;
+class ResultListModel;
 
-// The background worker that removes the files of the checked rows of a result list, from
+// The background worker that removes the entries of the checked rows of a result list, from
 // the last row to the first, to the trash or for good as [General] delete of config.ini
 // says at that moment, and removes each handled row. The list is only ever touched on the
 // thread that created the worker (the UI thread). The reports, and the removal of handled
 // rows, reach it there in batches, in order: OnDeleting may thus come after its file has
-// been handled, while a row counts with the check state and path it has when its turn comes.
+// been handled, while a row counts with the check state it has when its turn comes. What is
+// removed is the row's typed entry, reached through its folder as the scan saw it; an entry
+// whose folder this run removed before it (the list was sorted so) went with that folder.
 class DeleteWorker final : public WorkerThread {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DeleteWorker)
 
 public:
     // Lets the thread run at once. Create it on the UI thread; the list must outlive it.
-    DeleteWorker(CheckableListModel& resultList,
-                 std::function<void(const QString& path)> onDeleting,
+    DeleteWorker(ResultListModel& resultList, std::function<void(const QString& path)> onDeleting,
                  std::function<void(bool finished)> onDeleteDone,
                  // on the UI thread, for each handled row just before it is removed: whether
                  // this step removed its file (a file already gone, or one the trash or the
@@ -33,8 +37,7 @@ public:
                  std::function<void(int row, bool removed, const QString& reason)> onDeleteOutcome);
     // The same, handing reports over at most every `handOverIntervalMs` (0: each at once,
     // as tests that act between two files need).
-    DeleteWorker(CheckableListModel& resultList,
-                 std::function<void(const QString& path)> onDeleting,
+    DeleteWorker(ResultListModel& resultList, std::function<void(const QString& path)> onDeleting,
                  std::function<void(bool finished)> onDeleteDone,
                  std::function<void(int row, bool removed, const QString& reason)> onDeleteOutcome,
                  int handOverIntervalMs);
@@ -53,21 +56,22 @@ protected:
 private:
     struct RowToDelete {
         bool checked = false;
-        QString path; // only for a checked row
-        ScannedEntry entry;
+        // Only for a checked row: the entry, its path put together when its turn comes.
+        FoundEntry entry;
     };
     // Rows read in one hand-over, upward from the row at hand: rows[i] is row start - i.
     struct ReadAhead {
         int start = -1;
         unsigned generation = 0; // of m_rowsGeneration when read
         std::vector<RowToDelete> rows;
+        std::shared_ptr<const FolderTable> folders; // the entries' folders
 
         bool holds(int row, unsigned currentGeneration) const;
     };
-    ReadAhead readAhead(int row, int pathColumn) const;
+    ReadAhead readAhead(int row) const;
     void watchList();
 
-    CheckableListModel& m_list;
+    ResultListModel& m_list;
     std::function<void(const QString&)> m_onDeleting;
     std::function<void(bool)> m_onDeleteDone;
     std::function<void(int, bool, const QString&)> m_onDeleteOutcome;
@@ -84,4 +88,4 @@ private:
 
 // The index of the last column whose caption, lower-cased (A to Z only) and trimmed, equals
 // `name` lower-cased and trimmed; -1 when there is none.
-int FindColumnByCaption(const CheckableListModel& list, const QString& name);
+int FindColumnByCaption(const QAbstractItemModel& list, const QString& name);

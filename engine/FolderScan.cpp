@@ -1,6 +1,5 @@
 #include "engine/FolderScan.h"
 
-#include "engine/FileDate.h"
 #include "platform/fs/MountTable.h"
 #include "platform/fs/OpenFolder.h"
 
@@ -56,14 +55,17 @@ QByteArray pathInFileSystem(const QByteArray& real, quint64 mountId)
 
 } // namespace
 
-FolderScan::FolderScan(const QStringList& patterns, Receivers receivers)
+FolderScan::FolderScan(const QStringList& patterns, FolderTable& folders, Receivers receivers)
     : m_patterns(patterns)
+    , m_folders(folders)
     , m_matcher(patterns)
     , m_receivers(std::move(receivers))
 {}
 
-FolderScan::FolderScan(const QStringList& patterns, Receivers receivers, std::size_t openBudget)
+FolderScan::FolderScan(const QStringList& patterns, FolderTable& folders, Receivers receivers,
+                       std::size_t openBudget)
     : m_patterns(patterns)
+    , m_folders(folders)
     , m_matcher(patterns)
     , m_receivers(std::move(receivers))
     , m_walk(openBudget)
@@ -174,6 +176,8 @@ void FolderScan::readListing(Subfolders& subfolders)
     subfolders.names.clear();
     subfolders.entries.clear();
     subfolders.next = 0;
+    subfolders.identity = m_walk.deepest().identity();
+    subfolders.folder = FolderTable::None;
     m_matchNames.clear();
     m_matched.clear();
     m_matches.clear();
@@ -201,8 +205,8 @@ void FolderScan::readListing(Subfolders& subfolders)
 bool FolderScan::reportMatches()
 {
     const OpenFolder& folder = m_walk.deepest();
-    const QByteArray& path = m_walk.path();
-    QString directory; // decoded once, for the first match
+    FolderTable::Index folderIndex = FolderTable::None; // added for the first match
+    FoundEntry found;
     int pattern = -1;
     for (const Match& match : m_matches) {
         if (match.pattern != pattern) {
@@ -214,31 +218,27 @@ bool FolderScan::reportMatches()
         const std::string_view name(m_matchNames.data() + entry.nameStart,
                                     size_t(entry.nameLength));
         OpenFolder::Status status;
-        const bool found = folder.status(name, status);
+        const bool exists = folder.status(name, status);
         // The trash itself is never listed, whatever its name matches.
-        if (found && status.isFolder && isTrash(name, status.identity))
+        if (exists && status.isFolder && isTrash(name, status.identity))
             continue;
-        if (directory.isNull())
-            directory = QFile::decodeName(path);
-        ScanReport report;
-        report.CurrentDirectory = directory;
-        report.Directory = directory;
-        report.FileName = QFile::decodeName(QByteArray(name.data(), qsizetype(name.size())));
-        report.ScanType = m_patterns[match.pattern];
-        if (found && !entry.isFolder && !status.isFolder) {
-            report.Size = status.size;
-            report.DateModified = DateModifiedText(GetFileDate(status.modifiedSeconds));
+        if (folderIndex == FolderTable::None)
+            folderIndex = deepestInTable();
+        found.folder = folderIndex;
+        found.name = QByteArray(name.data(), qsizetype(name.size()));
+        found.pattern = match.pattern;
+        if (exists) {
+            found.kind = entry.isFolder || status.isFolder ? EntryKind::Folder : EntryKind::File;
+            found.identity = status.identity;
+            found.size = found.kind == EntryKind::File ? status.size : 0;
+            found.modifiedSeconds = status.modifiedSeconds;
         } else {
-            report.DateModified = noDateText();
+            found.kind = EntryKind::Gone;
+            found.identity = {};
+            found.size = 0;
+            found.modifiedSeconds.reset();
         }
-        report.ExactPath = path + QByteArray(name.data(), qsizetype(name.size()));
-        report.RootLength = m_rootLength;
-        report.FolderIdentity = folder.identity();
-        if (found) {
-            report.Identity = status.identity;
-            report.ModifiedSeconds = status.modifiedSeconds;
-        }
-        m_receivers.reportMatch(std::move(report));
+        m_receivers.reportMatch(found);
         if (!m_receivers.carryOn())
             return false;
     }
@@ -264,9 +264,29 @@ bool FolderScan::isOtherRoot(const EntryIdentity& identity) const
     return std::find(m_roots.begin(), m_roots.end(), identity) != m_roots.end();
 }
 
-const QString& FolderScan::noDateText()
+FolderTable::Index FolderScan::deepestInTable()
 {
-    if (m_noDate.isNull())
-        m_noDate = DateModifiedText(QDateTime());
-    return m_noDate;
+    const std::size_t deepest = m_walk.depth() - 1;
+    if (m_subfolders[deepest].folder != FolderTable::None)
+        return m_subfolders[deepest].folder;
+    // A folder is added after the folders above it, so those above the deepest one in the
+    // table are all there.
+    std::size_t level = deepest;
+    while (level > 0 && m_subfolders[level - 1].folder == FolderTable::None)
+        --level;
+    for (; level <= deepest; ++level) {
+        Subfolders& at = m_subfolders[level];
+        if (level == 0) {
+            at.folder =
+                m_folders.addRoot(QByteArrayView(m_walk.path()).first(m_rootLength), at.identity);
+            continue;
+        }
+        const Subfolders& parent = m_subfolders[level - 1];
+        const Entry& entry = parent.entries[parent.next - 1];
+        at.folder = m_folders.addFolder(
+            parent.folder,
+            QByteArrayView(parent.names.data() + entry.nameStart, qsizetype(entry.nameLength)),
+            at.identity);
+    }
+    return m_subfolders[deepest].folder;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/ScanReport.h"
+#include "engine/FolderTable.h"
+#include "engine/FoundEntry.h"
 #include "engine/WildcardSet.h"
 #include "platform/fs/WalkPath.h"
 #include "platform/trash/TrashFolderSet.h"
@@ -17,11 +18,15 @@
 // The walk of a scan, on whatever thread runs it: depth-first and pre-order, each folder
 // announced, then its matches reported pattern by pattern from the last pattern to the
 // first, then its subfolders walked in listing order. Every entry whose name matches is
-// reported once, folders included (size 0, no date), under the first pattern tried that
-// matches it: the last enabled one. Links are never followed into, the walk never leaves
-// the mount of its root (a bind mount is another mount), and it never enters nor reports a
-// trash folder of any user (those it knows by identity, and every ".local/share/Trash"); a
-// folder that cannot be read has no entries.
+// reported once, folders included (size 0), under the first pattern tried that matches it:
+// the last enabled one. Links are never followed into, the walk never leaves the mount of
+// its root (a bind mount is another mount), and it never enters nor reports a trash folder
+// of any user (those it knows by identity, and every ".local/share/Trash"); a folder that
+// cannot be read has no entries.
+//
+// A match is reported as a typed entry whose folder is an index into the given FolderTable.
+// A folder is added there (after the folders above it) just before its first match: the
+// table holds the folders that hold matches and those above them, each once.
 //
 // Each folder is read once: its names are matched against every pattern as they are read,
 // and only the matches and the subfolders are kept, in listing order, to be reported in the
@@ -38,12 +43,15 @@ public:
         // The folder entered, as the file system spells it, ending in "/": the walk's own
         // buffer, valid during the call only.
         std::function<void(const QByteArray& folder)> enterDirectory;
-        std::function<void(ScanReport report)> reportMatch;
+        // A match; its pattern is an index into the patterns given.
+        std::function<void(const FoundEntry& match)> reportMatch;
     };
 
-    FolderScan(const QStringList& patterns, Receivers receivers);
+    // The table must outlive the walk.
+    FolderScan(const QStringList& patterns, FolderTable& folders, Receivers receivers);
     // The same with a budget of open folders of its own, as tests need.
-    FolderScan(const QStringList& patterns, Receivers receivers, std::size_t openBudget);
+    FolderScan(const QStringList& patterns, FolderTable& folders, Receivers receivers,
+               std::size_t openBudget);
     ~FolderScan();
 
     // The roots the caller is about to walk one after the other. Each entry is then listed
@@ -67,24 +75,29 @@ private:
         int pattern;
         int entry;
     };
-    // The subfolders of one folder on the way down, still to walk; kept per depth to reuse
-    // the memory.
+    // One folder on the way down: the subfolders still to walk (the one being walked is
+    // entries[next - 1]), and how the folder itself is known; kept per depth to reuse the
+    // memory.
     struct Subfolders {
         std::string names;
         std::vector<Entry> entries;
         std::size_t next = 0;
+        EntryIdentity identity;
+        FolderTable::Index folder = FolderTable::None; // None until it holds a match
     };
 
     // Announces, lists and reports the deepest folder of the chain; false once stopped.
     bool visitDeepest();
     void readListing(Subfolders& subfolders);
     bool reportMatches();
-    const QString& noDateText();
     // Whether the folder `name` inside the deepest folder is a trash folder of any user.
     bool isTrash(std::string_view name, const EntryIdentity& identity) const;
     bool isOtherRoot(const EntryIdentity& identity) const;
+    // The deepest folder's index in the table, adding it and the folders above it first.
+    FolderTable::Index deepestInTable();
 
     QStringList m_patterns;
+    FolderTable& m_folders;
     WildcardSet m_matcher;
     Receivers m_receivers;
     WalkPath m_walk;
@@ -101,5 +114,4 @@ private:
     std::vector<Entry> m_matched;
     std::vector<Match> m_matches;
     std::vector<int> m_hits;
-    QString m_noDate;
 };

@@ -12,14 +12,16 @@
 
 ScanWorker::ScanWorker(const CheckableListModel& roots,
                        std::function<void(const ScanReport&)> onScanResult,
-                       std::function<void(const QString&)> onScanDirectory)
-    : ScanWorker(roots, std::move(onScanResult), std::move(onScanDirectory), 50)
+                       std::function<void(const QString&)> onScanDirectory, int handOverIntervalMs)
+    : ScanWorker(roots, std::make_shared<FolderTable>(), std::move(onScanResult),
+                 std::move(onScanDirectory), handOverIntervalMs)
 {}
 
-ScanWorker::ScanWorker(const CheckableListModel& roots,
+ScanWorker::ScanWorker(const CheckableListModel& roots, std::shared_ptr<FolderTable> folders,
                        std::function<void(const ScanReport&)> onScanResult,
                        std::function<void(const QString&)> onScanDirectory, int handOverIntervalMs)
-    : m_onScanResult(std::move(onScanResult))
+    : m_folders(std::move(folders))
+    , m_onScanResult(std::move(onScanResult))
     , m_onScanDirectory(std::move(onScanDirectory))
     , m_handOverIntervalMs(handOverIntervalMs)
 {
@@ -78,10 +80,10 @@ void ScanWorker::run()
         this, [this] { return !Stopped; }, m_handOverIntervalMs);
     m_queue = &queue;
     try {
-        FolderScan scan(m_patterns,
+        FolderScan scan(m_patterns, *m_folders,
                         {[this] { return carryOn(); },
                          [this](const QByteArray& folder) { ReportDirectory(folder); },
-                         [this](ScanReport report) { ReportResult(std::move(report)); }});
+                         [this](const FoundEntry& match) { ReportResult(match); }});
         scan.setRoots(m_roots);
         for (const QString& root : std::as_const(m_roots)) {
             m_showNextFolder = true;
@@ -130,11 +132,12 @@ void ScanWorker::PostDirectory(const QString& directory)
     m_queue->post([this, directory] { m_onScanDirectory(directory); });
 }
 
-void ScanWorker::ReportResult(ScanReport report)
+void ScanWorker::ReportResult(const FoundEntry& match)
 {
     // A match comes before any deeper folder is entered: the folder entered last is its own.
     if (m_folderPending)
-        PostDirectory(report.Directory);
+        PostDirectory(QFile::decodeName(m_folders->path(match.folder)));
+    ScanReport report{false, match, m_patterns[match.pattern], m_folders};
     m_lastReport = report;
     m_queue->post([this, report = std::move(report)]() mutable {
         report.Finished = Stopped;
@@ -157,5 +160,7 @@ void ScanWorker::ReportFinal()
     Stopped = true;
     ScanReport report = m_lastReport;
     report.Finished = true;
+    if (!report.Folders)
+        report.Folders = m_folders;
     Synchronize(this, [this, &report] { m_onScanResult(report); });
 }

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <functional>
+#include <memory>
 #include <mutex>
 
 class CheckableListModel;
@@ -30,15 +31,16 @@ class ScanWorker final : public WorkerThread {
 
 public:
     // Takes the captions of the checked rows of `roots` and the usable enabled include
-    // filters of scandisk as it is now (ReadEnabledPatterns; a PlatformError when scandisk
-    // exists but cannot be read leaves the construction), then lets the thread run. Create
-    // it on the UI thread.
+    // filters of scandisk as it is now (ReadEnabledPatterns; a PlatformError when scandisk exists but cannot be read leaves the
+    // construction), then lets the thread run. Create it on the UI thread. The folders of
+    // the matches go into `folders` (the table of the result list they are for), or into a
+    // table of the worker's own. Reports are handed over at most every `handOverIntervalMs`
+    // (0: each at once, as tests that act at a given report need).
+    ScanWorker(const CheckableListModel& roots, std::shared_ptr<FolderTable> folders,
+               std::function<void(const ScanReport&)> onScanResult,
+               std::function<void(const QString&)> onScanDirectory, int handOverIntervalMs = 50);
     ScanWorker(const CheckableListModel& roots, std::function<void(const ScanReport&)> onScanResult,
-               std::function<void(const QString&)> onScanDirectory);
-    // The same, handing reports over at most every `handOverIntervalMs` (0: each at once,
-    // as tests that act at a given report need).
-    ScanWorker(const CheckableListModel& roots, std::function<void(const ScanReport&)> onScanResult,
-               std::function<void(const QString&)> onScanDirectory, int handOverIntervalMs);
+               std::function<void(const QString&)> onScanDirectory, int handOverIntervalMs = 50);
     // Waits for the thread to end: use Drop() on the UI thread instead.
     ~ScanWorker() override;
 
@@ -67,11 +69,12 @@ private:
     void holdWhilePaused();
     void ReportDirectory(const QByteArray& folder);
     void PostDirectory(const QString& directory);
-    void ReportResult(ScanReport report);
+    void ReportResult(const FoundEntry& match);
     void ReportFinal();
 
     QStringList m_roots;
     QStringList m_patterns;
+    std::shared_ptr<FolderTable> m_folders;
     std::function<void(const ScanReport&)> m_onScanResult;
     std::function<void(const QString&)> m_onScanDirectory;
     int m_handOverIntervalMs;

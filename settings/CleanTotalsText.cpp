@@ -2,11 +2,6 @@
 
 namespace CleanTotalsText {
 
-qint64 kibOf(qint64 bytes)
-{
-    return (bytes + 1023) / 1024;
-}
-
 QString countText(qint64 count)
 {
     return QString::number(count);

@@ -6,10 +6,8 @@
 // as config.ini [Overview] and the history record them. Sizes are 64 bits wide.
 namespace CleanTotalsText {
 
-// The KiB a file of `bytes` counts for: whole KiB, rounded up.
-qint64 kibOf(qint64 bytes);
-
-// "Select Files:" and "Select Size:" for `count` files that count for `kib` KiB in all.
+// "Select Files:" and "Select Size:" for `count` files that count for `kib` KiB in all
+// (each file's EntryTexts::kibOf summed).
 // No file reads "0" and "0  KB  [0 MB ]".
 QString countText(qint64 count);
 QString sizeText(qint64 count, qint64 kib);

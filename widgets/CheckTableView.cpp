@@ -1,6 +1,5 @@
 #include "widgets/CheckTableView.h"
 
-#include "platform/models/CheckableListModel.h"
 #include "widgets/CutCellToolTip.h"
 
 #include <QHeaderView>
@@ -86,7 +85,7 @@ CheckTableView::CheckTableView(QWidget* parent)
 
 CheckTableView::~CheckTableView() = default;
 
-void CheckTableView::setList(CheckableListModel* list, const QList<int>& columnWidths)
+void CheckTableView::setList(QAbstractItemModel* list, const QList<int>& columnWidths)
 {
     setModel(list);
     m_rowCount = std::make_unique<RowCountMirror>(*list);
@@ -95,16 +94,13 @@ void CheckTableView::setList(CheckableListModel* list, const QList<int>& columnW
         setColumnWidth(column, columnWidths[column]);
 }
 
-CheckableListModel* CheckTableView::list() const
-{
-    return static_cast<CheckableListModel*>(model());
-}
-
 void CheckTableView::keyPressEvent(QKeyEvent* event)
 {
     const QModelIndex current = currentIndex();
-    if (event->key() == Qt::Key_Space && current.isValid() && list()) {
-        list()->setChecked(current.row(), !list()->isChecked(current.row()));
+    if (event->key() == Qt::Key_Space && current.isValid() && model()) {
+        const QModelIndex mark = current.siblingAtColumn(0);
+        const bool checked = mark.data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked;
+        model()->setData(mark, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
         return;
     }
     QTableView::keyPressEvent(event);

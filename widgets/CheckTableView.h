@@ -4,7 +4,6 @@
 
 #include <memory>
 
-class CheckableListModel;
 class RowCountMirror;
 
 // The report view of a result list: grid lines, whole-row selection, one fixed-height line
@@ -20,8 +19,8 @@ public:
     explicit CheckTableView(QWidget* parent = nullptr);
     ~CheckTableView() override;
 
-    void setList(CheckableListModel* list, const QList<int>& columnWidths);
-    CheckableListModel* list() const;
+    // A list whose column 0 carries the check marks (CheckStateRole).
+    void setList(QAbstractItemModel* list, const QList<int>& columnWidths);
 
 protected:
     // Space toggles the check mark of the current row, whichever cell of it is current.

@@ -162,7 +162,8 @@ void CleanRuns::startQuickClean()
         return;
     // Started before the worker: without a clip the start ends here and nothing is scanned.
     m_quick->animation()->play();
-    createScanWorker(m_scanRoots, &CleanRuns::quickScanResult, &CleanRuns::quickScanFolder);
+    createScanWorker(m_scanRoots, *m_quick, &CleanRuns::quickScanResult,
+                     &CleanRuns::quickScanFolder);
 }
 
 void CleanRuns::chooseDrives()
@@ -182,7 +183,7 @@ void CleanRuns::startDeepClean()
     if (!ownedByDeleteWorker(*m_deep))
         m_deep->clearList();
     if (!m_scanWorker)
-        createScanWorker(drives, &CleanRuns::deepScanResult, &CleanRuns::deepScanFolder);
+        createScanWorker(drives, *m_deep, &CleanRuns::deepScanResult, &CleanRuns::deepScanFolder);
     m_pages->setCurrentIndex(DeepResults);
     emit runStarted();
     m_deep->deleteButton()->setEnabled(false);
@@ -199,14 +200,15 @@ bool CleanRuns::ownedByDeleteWorker(const ResultPage& page) const
 }
 
 // The worker's reports go to the named receivers while it is the newest worker: a dropped
-// worker's reports count only while no newer worker exists.
-void CleanRuns::createScanWorker(const CheckableListModel& roots,
+// worker's reports count only while no newer worker exists. The folders of its matches go
+// into the page's list, whose rows refer to them.
+void CleanRuns::createScanWorker(const CheckableListModel& roots, ResultPage& page,
                                  void (CleanRuns::*onScanResult)(const ScanReport&),
                                  void (CleanRuns::*onScanDirectory)(const QString&))
 {
     const quint64 worker = m_scanWorkers + 1;
     m_scanWorker = new ScanWorker(
-        roots,
+        roots, page.list().folders(),
         [this, worker, onScanResult](const ScanReport& report) {
             if (worker == m_scanWorkers)
                 (this->*onScanResult)(report);
@@ -244,7 +246,7 @@ void CleanRuns::resume(ResultPage& page)
 void CleanRuns::scanResult(ResultPage& page, const ScanReport& report)
 {
     if (!report.Finished) {
-        m_foundBytes += report.Size;
+        m_foundBytes += report.Entry.size;
         page.addMatch(report, m_foundBytes);
         return;
     }
@@ -276,6 +278,8 @@ void CleanRuns::cancel()
         m_deleteWorker->Drop();
         m_deleteWorker = nullptr;
     }
+    m_quick->setSortable(true);
+    m_deep->setSortable(true);
     emit runEnded();
     m_deep->deleteProgress()->hide();
     m_quick->deleteProgress()->hide();

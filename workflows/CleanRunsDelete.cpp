@@ -4,8 +4,9 @@
 
 #include "engine/DeleteMode.h"
 #include "engine/DeleteWorker.h"
+#include "engine/EntryTexts.h"
+#include "engine/ResultListModel.h"
 #include "platform/desktop/DataFiles.h"
-#include "platform/models/CheckableListModel.h"
 #include "platform/PlatformError.h"
 #include "settings/ConfigFile.h"
 #include "settings/ScanHistory.h"
@@ -115,6 +116,9 @@ void CleanRuns::createDeleteWorker(ResultPage& page, void (CleanRuns::*onDeletin
         });
     m_deleteWorkers = worker;
     m_deletePage = &page;
+    // The worker goes through the rows by their places: they stay where they are until it
+    // is done.
+    page.setSortable(false);
 }
 
 void CleanRuns::deleting(ResultPage& page, const QString& path)
@@ -126,16 +130,16 @@ void CleanRuns::deleting(ResultPage& page, const QString& path)
 }
 
 // Called just before the worker takes a handled row off the list: only files that are
-// really gone count in what the completion records; the others, with why, in its report.
+// really gone count in what the completion records, each for its entry's size in whole KiB;
+// the others, with why, in its report.
 void CleanRuns::deleteOutcome(ResultPage& page, int row, bool removed, const QString& reason)
 {
     if (!removed) {
-        m_failures.append({page.list().subItem(row, ResultTexts::PathSubItem), reason});
+        m_failures.append({page.list().pathText(row), reason});
         return;
     }
     ++m_removedCount;
-    m_removedKiB +=
-        ResultTexts::kibFromSizeText(page.list().subItem(row, ResultTexts::SizeSubItem));
+    m_removedKiB += EntryTexts::kibOf(page.list().sizeOf(row));
 }
 
 void CleanRuns::deleteDone(ResultPage& page, bool finished)

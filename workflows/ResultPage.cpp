@@ -1,6 +1,5 @@
 #include "workflows/ResultPage.h"
 
-#include "engine/ScanReport.h"
 #include "widgets/AnimateControl.h"
 #include "widgets/CheckTableView.h"
 #include "widgets/HeaderCheckBox.h"
@@ -8,7 +7,6 @@
 #include "workflows/SelectionTotals.h"
 
 #include <QEvent>
-#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -38,24 +36,6 @@ QLabel* valueLabel(const QString& text, QWidget* parent)
     return label;
 }
 
-CheckableListModel::Row resultRow(const ScanReport& report)
-{
-    const QString path = report.Directory + report.FileName;
-    CheckableListModel::Row row{
-        true,
-        report.FileName,
-        {report.ScanType, ResultTexts::sizeText(report.Size), report.DateModified, path}};
-    // Only a path that its text does not give back byte for byte (bytes that are not UTF-8,
-    // a leading byte-order mark the decoding dropped) keeps its bytes beside the row: the
-    // shown name never decides which file goes.
-    if (QFile::encodeName(path) != report.ExactPath)
-        row.exactPath = report.ExactPath;
-    row.rootLength = report.RootLength;
-    row.folder = report.FolderIdentity;
-    row.entry = report.Identity;
-    return row;
-}
-
 } // namespace
 
 ResultPage::ResultPage(const ResultPageSetup& setup, QWidget* parent)
@@ -65,10 +45,6 @@ ResultPage::ResultPage(const ResultPageSetup& setup, QWidget* parent)
               QStringLiteral("Date modified"), QStringLiteral("File path")})
     , m_selection(new SelectionTotals(m_list, this))
 {
-    // Captions stay editable in place, as a report list's are by default; nothing reads
-    // them back.
-    m_list.setCaptionsEditable(true);
-
     m_animation = new AnimateControl(this);
     m_scanningPath = new FolderLabel(setup.scanningText, this);
     auto* scanningCaption = new QLabel(QStringLiteral("Scanning:"), this);
@@ -129,6 +105,9 @@ QWidget* ResultPage::createResultGroup()
     m_listView = new CheckTableView(group);
     m_listView->setList(&m_list, {120, 100, 100, 150, 500});
     m_listView->viewport()->installEventFilter(this);
+    // No arrow at first: the list starts in the order of the scan.
+    m_listView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    m_listView->setSortingEnabled(true);
     m_selectAll = new HeaderCheckBox(m_listView, m_listView->horizontalHeader());
     m_selectAll->setChecked(true);
     connect(m_selectAll, &QCheckBox::clicked, this, &ResultPage::selectAllClicked);
@@ -157,7 +136,7 @@ QWidget* ResultPage::createButtons()
 
 void ResultPage::addMatch(const ScanReport& report, qint64 foundBytes)
 {
-    m_pendingRows.append(resultRow(report));
+    m_pendingMatches.push_back(report);
     m_pendingTotalSize = ResultTexts::totalSizeText(foundBytes);
     scheduleFlush();
 }
@@ -195,10 +174,13 @@ void ResultPage::flush()
         m_deleteProgress->setText(*m_pendingProgress);
         m_pendingProgress.reset();
     }
-    if (m_pendingRows.isEmpty())
+    if (m_pendingMatches.empty())
         return;
-    m_list.appendRows(m_pendingRows);
-    m_pendingRows.clear();
+    m_list.appendMatches(m_pendingMatches);
+    m_pendingMatches.clear();
+    QHeaderView* header = m_listView->horizontalHeader();
+    if (header->sortIndicatorSection() >= 0)
+        header->setSortIndicator(-1, header->sortIndicatorOrder());
     m_totalFiles->setText(QString::number(m_list.rowCount()));
     m_totalSize->setText(m_pendingTotalSize);
     writeSelectionTotals();
@@ -216,6 +198,11 @@ void ResultPage::writeSelectionTotals()
 {
     m_selectFiles->setText(m_selection->countText());
     m_selectSize->setText(m_selection->sizeText());
+}
+
+void ResultPage::setSortable(bool sortable)
+{
+    m_listView->horizontalHeader()->setSectionsClickable(sortable);
 }
 
 void ResultPage::writeEmptyTotals()

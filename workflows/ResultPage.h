@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
-#include "platform/models/CheckableListModel.h"
+#include "engine/ResultListModel.h"
+#include "engine/ScanReport.h"
 #include "workflows/FolderLabel.h"
 
 class AnimateControl;
@@ -16,7 +17,6 @@ class HeaderCheckBox;
 class QLabel;
 class QPushButton;
 class SelectionTotals;
-struct ScanReport;
 
 // What tells the Quick Clean results page from its Deep Clean twin.
 struct ResultPageSetup {
@@ -33,6 +33,8 @@ struct ResultPageSetup {
 
 // A results page: the folder being searched, the result list with its select-all box, the
 // running and selection totals, the delete progress, the run buttons and the animation.
+// A click on a column header sorts the list by that column; rows found after a sort come
+// below the sorted ones, and the header's arrow goes, as the list is no longer in order.
 //
 // What a worker reports reaches the page once per hand-over: every match of a hand-over goes
 // into a pending batch, which reaches the list in one insertion when the hand-over is over,
@@ -60,10 +62,12 @@ public:
     void clearList();
     // "Select Files:" and "Select Size:" from the current check marks.
     void writeSelectionTotals();
+    // Whether a click on a column header sorts the list: not while a delete works on it.
+    void setSortable(bool sortable);
     // The four totals of an empty list: "0", the zero size and the zero selection texts.
     void writeEmptyTotals();
 
-    CheckableListModel& list() { return m_list; }
+    ResultListModel& list() { return m_list; }
     const SelectionTotals& selection() const { return *m_selection; }
     CheckTableView* listView() const { return m_listView; }
     HeaderCheckBox* selectAllBox() const { return m_selectAll; }
@@ -88,10 +92,10 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     ResultPageSetup m_setup;
-    CheckableListModel m_list;
+    ResultListModel m_list;
     SelectionTotals* m_selection;
 
-    QList<CheckableListModel::Row> m_pendingRows;
+    std::vector<ScanReport> m_pendingMatches;
     std::optional<QString> m_pendingFolder;
     std::optional<QString> m_pendingProgress;
     QString m_pendingTotalSize;

@@ -1,17 +1,13 @@
 #include "workflows/ResultTexts.h"
 
+#include "engine/EntryTexts.h"
 #include "settings/CleanTotalsText.h"
 
 namespace ResultTexts {
 
 QString sizeText(qint64 bytes)
 {
-    return QString::number(CleanTotalsText::kibOf(bytes)) + QStringLiteral(" KB");
-}
-
-qint64 kibFromSizeText(const QString& text)
-{
-    return QStringView(text).chopped(qMin<qsizetype>(3, text.size())).toLongLong();
+    return EntryTexts::sizeText(bytes);
 }
 
 QString totalSizeText(qint64 bytes)

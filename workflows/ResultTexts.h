@@ -6,16 +6,8 @@
 // totals of 2 GiB and more read correctly.
 namespace ResultTexts {
 
-// Sub-item of a result row that holds its size text (column "File size").
-constexpr int SizeSubItem = 1;
-// Sub-item of a result row that holds its full path (column "File path").
-constexpr int PathSubItem = 3;
-
 // A row's size: whole KiB, rounded up, followed by " KB" ("0 KB" for an empty file).
 QString sizeText(qint64 bytes);
-
-// The KiB a row's size text stands for (the text without its " KB").
-qint64 kibFromSizeText(const QString& text);
 
 // "Total Size:": (bytes + 1023) div 1 MiB followed by " MB"; the label reaches the next MiB
 // only within the last 1023 bytes below it.

@@ -1,9 +1,10 @@
 #include "workflows/SelectionTotals.h"
 
-#include "platform/models/CheckableListModel.h"
+#include "engine/EntryTexts.h"
+#include "engine/ResultListModel.h"
 #include "workflows/ResultTexts.h"
 
-SelectionTotals::SelectionTotals(CheckableListModel& list, QObject* parent)
+SelectionTotals::SelectionTotals(ResultListModel& list, QObject* parent)
     : QObject(parent)
     , m_list(list)
 {
@@ -12,8 +13,8 @@ SelectionTotals::SelectionTotals(CheckableListModel& list, QObject* parent)
     connect(&list, &QAbstractItemModel::rowsAboutToBeRemoved, this,
             [this](const QModelIndex&, int first, int last) { rowsLeaving(first, last); });
     connect(&list, &QAbstractItemModel::modelReset, this, &SelectionTotals::reset);
-    connect(&list, &CheckableListModel::checkStateChanged, this, &SelectionTotals::rowChecked);
-    connect(&list, &CheckableListModel::allCheckStatesChanged, this, &SelectionTotals::allChecked);
+    connect(&list, &ResultListModel::checkStateChanged, this, &SelectionTotals::rowChecked);
+    connect(&list, &ResultListModel::allCheckStatesChanged, this, &SelectionTotals::allChecked);
     reset();
 }
 
@@ -29,7 +30,7 @@ QString SelectionTotals::sizeText() const
 
 qint64 SelectionTotals::rowKiB(int row) const
 {
-    return ResultTexts::kibFromSizeText(m_list.subItem(row, ResultTexts::SizeSubItem));
+    return EntryTexts::kibOf(m_list.sizeOf(row));
 }
 
 void SelectionTotals::rowsAdded(int first, int last)

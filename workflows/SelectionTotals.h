@@ -2,16 +2,17 @@
 
 #include <QObject>
 
-class CheckableListModel;
+class ResultListModel;
 
 // The count and KiB of the checked rows of a result list, kept current as rows come, go
 // and change their check marks, so the selection labels never need a pass over the list.
+// A row counts for its entry's size in whole KiB, rounded up, as its size text shows.
 class SelectionTotals final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SelectionTotals)
 
 public:
-    explicit SelectionTotals(CheckableListModel& list, QObject* parent = nullptr);
+    explicit SelectionTotals(ResultListModel& list, QObject* parent = nullptr);
 
     qint64 checkedCount() const { return m_checkedCount; }
     qint64 checkedKiB() const { return m_checkedKiB; }
@@ -28,7 +29,7 @@ private:
     void allChecked(bool checked);
     void reset();
 
-    CheckableListModel& m_list;
+    ResultListModel& m_list;
     qint64 m_checkedCount = 0;
     qint64 m_checkedKiB = 0;
     qint64 m_allKiB = 0; // of every row, checked or not: what select-all makes checked

@@ -56,10 +56,6 @@ CheckableListModel::StoredRow CheckableListModel::store(const Row& row)
 {
     StoredRow stored;
     stored.checked = row.checked;
-    stored.exactPath = row.exactPath;
-    stored.rootLength = row.rootLength;
-    stored.folder = row.folder;
-    stored.entry = row.entry;
     stored.texts = row.caption.toUtf8();
     stored.texts += TextEnd;
     for (const QString& text : row.subItems) {
@@ -185,9 +181,7 @@ CheckableListModel::Row CheckableListModel::row(int row) const
         return {};
     QStringList fields = unpack(m_rows[row].texts);
     const QString caption = fields.takeFirst();
-    const StoredRow& stored = m_rows[row];
-    return {stored.checked,    caption,       fields,      stored.exactPath,
-            stored.rootLength, stored.folder, stored.entry};
+    return {m_rows[row].checked, caption, fields};
 }
 
 void CheckableListModel::setCaption(int row, const QString& caption)
@@ -212,23 +206,6 @@ void CheckableListModel::setSubItem(int row, int index, const QString& text)
     m_rows[row].texts = store(changed).texts;
     const QModelIndex cell = this->index(row, index + 1);
     emit dataChanged(cell, cell, {Qt::DisplayRole, Qt::EditRole});
-}
-
-QByteArray CheckableListModel::exactPath(int row, int index) const
-{
-    if (!validRow(row))
-        return {};
-    if (!m_rows[row].exactPath.isEmpty())
-        return m_rows[row].exactPath;
-    return QFile::encodeName(subItem(row, index));
-}
-
-ScannedEntry CheckableListModel::scannedEntry(int row, int index) const
-{
-    if (!validRow(row))
-        return {};
-    const StoredRow& stored = m_rows[row];
-    return {exactPath(row, index), stored.rootLength, stored.folder, stored.entry};
 }
 
 void CheckableListModel::setCaptionsEditable(bool editable)

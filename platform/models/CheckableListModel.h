@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/fs/ScannedEntry.h"
-
 #include <QAbstractTableModel>
 #include <QByteArray>
 #include <QList>
@@ -11,13 +9,10 @@
 #include <vector>
 
 // Rows with a check state, a caption and ordered sub-item texts, under captioned columns:
-// the one model behind every list of the application (scan roots, junk-file types,
-// history, drives and the result lists). Column 0 shows the caption and the check box,
-// column c > 0 shows sub-item c - 1.
-//
-// Result lists hold a million rows, so a row is stored compactly: its texts as one UTF-8
-// block, and beside them, only when the texts cannot carry it losslessly, the exact bytes
-// of the file path it stands for.
+// the model behind the lists of texts of the application (scan roots, junk-file types,
+// history, drives). Column 0 shows the caption and the check box, column c > 0 shows
+// sub-item c - 1. A row's texts are stored as one UTF-8 block. (The result lists, whose rows
+// are found entries, have a model of their own: ResultListModel.)
 class CheckableListModel final : public QAbstractTableModel {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CheckableListModel)
@@ -27,13 +22,6 @@ public:
         bool checked = false;
         QString caption;
         QStringList subItems;
-        // The file path as the file system spells it, when its text does not give back
-        // exactly these bytes.
-        QByteArray exactPath = {};
-        // For a row that stands for a scanned entry: how a delete reaches it again.
-        qsizetype rootLength = 0;
-        EntryIdentity folder = {};
-        EntryIdentity entry = {};
     };
 
     explicit CheckableListModel(const QStringList& columnCaptions = {}, QObject* parent = nullptr);
@@ -62,12 +50,6 @@ public:
     void setSubItem(int row, int index, const QString& text);
     Row row(int row) const;
 
-    // The exact bytes of the path shown in sub-item `index`: the stored exact path when
-    // there is one, else the sub-item's text in the file system's encoding.
-    QByteArray exactPath(int row, int index) const;
-    // The scanned entry a row stands for, its path from exactPath(row, index).
-    ScannedEntry scannedEntry(int row, int index) const;
-
     // Whether the user may edit captions in place (off by default).
     void setCaptionsEditable(bool editable);
 
@@ -86,10 +68,6 @@ signals:
 private:
     struct StoredRow {
         QByteArray texts; // caption and sub-items, UTF-8, each followed by 0xFF
-        QByteArray exactPath;
-        qsizetype rootLength = 0;
-        EntryIdentity folder;
-        EntryIdentity entry;
         bool checked = false;
     };
 

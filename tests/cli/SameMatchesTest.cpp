@@ -35,7 +35,7 @@ TEST_F(CliTest, CommandLineFindsWhatTheWindowsScanWorkerFinds)
             if (report.Finished)
                 finished = true;
             else
-                windowPaths += report.ExactPath;
+                windowPaths += report.path();
         },
         [](const QString&) {}, 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return finished; }, 60000));

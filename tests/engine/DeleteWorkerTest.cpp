@@ -1,4 +1,6 @@
 #include "engine/DeleteWorker.h"
+#include "engine/ResultListModel.h"
+#include "engine/ScanReport.h"
 #include "platform/models/CheckableListModel.h"
 #include "tests/engine/EndWorker.h"
 #include "tests/support/FixtureEntries.h"
@@ -37,8 +39,7 @@ protected:
         DataFolderTest::TearDown();
     }
 
-    // A file of the results folder and its result row; the row carries the exact bytes
-    // when the name is not valid UTF-8, as rows built from scan reports do.
+    // A file of the results folder and its result row.
     QByteArray addFileRow(const QByteArray& name, bool checked = true)
     {
         const QByteArray path = FixtureEntries::makeFile(m_folder + '/' + name, {});
@@ -46,20 +47,15 @@ protected:
         return path;
     }
 
-    // The row of an entry of the results folder, with the identities the scan saw: the
-    // results folder is the scan's root.
+    // The row of an entry of the results folder as a scan of it reports it: the results
+    // folder is the scan's root.
     void addRow(const QByteArray& path, bool checked = true)
     {
-        const QString text = QFile::decodeName(path);
-        const QByteArray exact = QFile::encodeName(text) == path ? QByteArray() : path;
-        const ScannedEntry scanned = FixtureEntries::scannedEntryOf(path, m_folder.size() + 1);
-        m_list.appendRow({checked,
-                          text.section(u'/', -1),
-                          {QStringLiteral("*.tmp"), QStringLiteral("0 KB"), QString(), text},
-                          exact,
-                          scanned.rootLength,
-                          scanned.folder,
-                          scanned.entry});
+        const std::shared_ptr<FolderTable> folders = m_list.folders();
+        m_list.appendMatches(
+            {{false, FixtureEntries::foundEntryOf(path, m_folder.size() + 1, *folders),
+              QStringLiteral("*.tmp"), folders}});
+        m_list.setChecked(m_list.rowCount() - 1, checked);
     }
 
     void setDeleteToTrash(bool toTrash)
@@ -103,9 +99,9 @@ protected:
         return texts;
     }
 
-    CheckableListModel m_list{{QStringLiteral("       Name"), QStringLiteral("Scan type"),
-                               QStringLiteral("File size"), QStringLiteral("Date modified"),
-                               QStringLiteral("File path")}};
+    ResultListModel m_list{{QStringLiteral("       Name"), QStringLiteral("Scan type"),
+                            QStringLiteral("File size"), QStringLiteral("Date modified"),
+                            QStringLiteral("File path")}};
     QByteArray m_folder;
     DeleteWorker* m_worker = nullptr;
     QStringList m_deleting;
@@ -236,42 +232,73 @@ TEST_F(DeleteWorkerTest, AFileThatIsNotRemovedIsReportedSoAndItsRowGoesAllTheSam
     EXPECT_EQ(m_doneCount, 1);
 }
 
-// Rows changed on the UI thread before the worker reaches them count as they are then.
+// Rows changed on the UI thread before the worker reaches them count as they are then: their
+// check marks do; a caption edited in place does not, as a row's entry decides what goes.
 TEST_F(DeleteWorkerTest, ARowChangedBeforeItsTurnCountsAsItIsThen)
 {
     const QByteArray checkedLater = addFileRow("c0.tmp", false);
     const QByteArray uncheckedLater = addFileRow("c1.tmp");
-    const QByteArray pathChanged = addFileRow("c2.tmp");
+    const QByteArray fileSwapped = addFileRow("c2.tmp");
     const QByteArray first = addFileRow("c3.tmp");
     const QByteArray otherPath = m_folder + "/other.tmp";
-    QFile(QFile::decodeName(otherPath)).open(QIODevice::WriteOnly);
+    FixtureEntries::makeFile(otherPath, "another file");
 
     startDelete(
         [&] {
             if (m_deleting.size() == 1) {
                 m_list.setChecked(0, true);
                 m_list.setChecked(1, false);
-                m_list.setSubItem(2, 3, QFile::decodeName(otherPath));
+                m_list.setData(m_list.index(0, 0), QStringLiteral("c1.tmp"), Qt::EditRole);
+                // Another file under the name of row 2.
+                ASSERT_EQ(::rename(otherPath.constData(), fileSwapped.constData()), 0);
             }
         },
         true);
     ASSERT_TRUE(waitForEnd());
 
-    EXPECT_EQ(m_deleting, (QStringList{QFile::decodeName(first), QFile::decodeName(otherPath),
+    EXPECT_EQ(m_deleting, (QStringList{QFile::decodeName(first), QFile::decodeName(fileSwapped),
                                        QFile::decodeName(checkedLater)}));
     for (const QByteArray& path : {first, checkedLater})
         EXPECT_FALSE(exists(path)) << path.constData();
     EXPECT_TRUE(exists(uncheckedLater));
-    // The row now names another file than the scan saw: neither goes.
+    // The name now holds another file than the scan saw: it stays.
     EXPECT_EQ(m_outcomes, (QList<std::pair<int, bool>>{{3, true}, {2, false}, {0, true}}));
     EXPECT_EQ(m_reasons[1], QStringLiteral("changed since the scan"));
-    EXPECT_TRUE(exists(otherPath));
-    EXPECT_TRUE(exists(pathChanged));
+    EXPECT_EQ(FixtureEntries::readFile(fileSwapped), "another file");
     EXPECT_EQ(captions(), QStringList{QStringLiteral("c1.tmp")});
 }
 
-// A name beginning with a byte-order mark looks like its twin without one (U+FEFF has no
-// width): only the ticked row's own file goes.
+// A sorted list is gone through from its new last row up, each row taking its own entry
+// with it. A folder that comes before a file inside it goes first: the file went with it.
+TEST_F(DeleteWorkerTest, ASortedListDeletesEachRowsOwnEntry)
+{
+    setDeleteToTrash(false);
+    const QByteArray folder = FixtureEntries::makeFolder(m_folder + "/cache.tmp");
+    addRow(folder);
+    const QByteArray inside = FixtureEntries::makeFile(folder + "/inside.tmp", "12345");
+    addRow(inside);
+    const QByteArray big = FixtureEntries::makeFile(m_folder + "/big.tmp", "0123456789");
+    addRow(big, false);
+    const QByteArray small = FixtureEntries::makeFile(m_folder + "/small.tmp", "1");
+    addRow(small);
+
+    m_list.sort(ResultListModel::SizeColumn, Qt::DescendingOrder);
+    ASSERT_EQ(captions(), (QStringList{QStringLiteral("big.tmp"), QStringLiteral("inside.tmp"),
+                                       QStringLiteral("small.tmp"), QStringLiteral("cache.tmp")}));
+    startDelete();
+    ASSERT_TRUE(waitForEnd());
+
+    EXPECT_EQ(m_deleting, (QStringList{QFile::decodeName(folder), QFile::decodeName(small),
+                                       QFile::decodeName(inside)}));
+    EXPECT_EQ(m_outcomes, (QList<std::pair<int, bool>>{{3, true}, {2, true}, {1, true}}));
+    for (const QByteArray& path : {folder, small})
+        EXPECT_FALSE(exists(path)) << path.constData();
+    EXPECT_TRUE(exists(big));
+    EXPECT_EQ(captions(), QStringList{QStringLiteral("big.tmp")});
+}
+
+// A name beginning with a byte-order mark reads as its twin without one: only the ticked
+// row's own file goes.
 TEST_F(DeleteWorkerTest, TheByteOrderMarkTwinOfAnUntickedFileIsNotItsStandIn)
 {
     for (const bool toTrash : {false, true}) {

@@ -1,4 +1,5 @@
 #include "engine/FolderScan.h"
+#include "engine/ScanReport.h"
 #include "tests/engine/ScanFixture.h"
 #include "tests/support/FixtureEntries.h"
 #include "tests/support/PrivateMount.h"
@@ -21,17 +22,28 @@ using FixtureEntries::makeFile;
 using FixtureEntries::makeFolder;
 using FixtureEntries::makeLink;
 
+// The matches of a walk as the scan worker reports them, with their folder table.
+std::function<void(const FoundEntry&)> collect(QList<ScanReport>& matches,
+                                               const QStringList& patterns,
+                                               const std::shared_ptr<FolderTable>& folders)
+{
+    return [&matches, patterns, folders](const FoundEntry& match) {
+        matches += ScanReport{false, match, patterns[match.pattern], folders};
+    };
+}
+
 class FolderScanTest : public ScanFixture {
 protected:
     struct Walk {
         QStringList directories;
         QList<ScanReport> matches;
+        std::shared_ptr<FolderTable> folders = std::make_shared<FolderTable>();
 
         QStringList paths() const
         {
             QStringList all;
             for (const ScanReport& match : matches)
-                all += match.Directory + match.FileName;
+                all += match.directory() + match.fileName();
             all.sort();
             return all;
         }
@@ -44,11 +56,11 @@ protected:
         const FolderScan::Receivers receivers{
             [] { return true; },
             [&](const QByteArray& folder) { seen.directories += QFile::decodeName(folder); },
-            [&](ScanReport report) { seen.matches += report; }};
+            collect(seen.matches, patterns, seen.folders)};
         if (openBudget == 0)
-            FolderScan(patterns, receivers).ScanRoot(root);
+            FolderScan(patterns, *seen.folders, receivers).ScanRoot(root);
         else
-            FolderScan(patterns, receivers, openBudget).ScanRoot(root);
+            FolderScan(patterns, *seen.folders, receivers, openBudget).ScanRoot(root);
         return seen;
     }
 
@@ -100,12 +112,13 @@ TEST_F(FolderScanTest, AFolderThatVanishesOrTurnsIntoALinkMidwayIsPassedBy)
 
     QStringList directories;
     QStringList matches;
-    FolderScan scan({QStringLiteral("*.tmp")},
+    FolderTable folders;
+    FolderScan scan({QStringLiteral("*.tmp")}, folders,
                     {[] { return true; },
                      [&](const QByteArray& folder) { directories += QFile::decodeName(folder); },
-                     [&](ScanReport report) {
-                         matches += report.Directory + report.FileName;
-                         if (report.FileName != u"first.tmp")
+                     [&](const FoundEntry& match) {
+                         matches += QFile::decodeName(folders.entryPath(match.folder, match.name));
+                         if (match.name != "first.tmp")
                              return;
                          // The root has been listed; its subfolders have not been opened.
                          QDir(QFile::decodeName(root() + "gone")).removeRecursively();
@@ -129,10 +142,11 @@ TEST_F(FolderScanTest, AClosedFolderSwappedMeanwhileIsNotOpenedAgain)
         makeFile(root() + sub + "/inner.tmp");
     }
     QStringList matches;
-    FolderScan scan({QStringLiteral("*.tmp")},
+    FolderTable folders;
+    FolderScan scan({QStringLiteral("*.tmp")}, folders,
                     {[] { return true; }, [](const QByteArray&) {},
-                     [&](ScanReport report) {
-                         matches += report.FileName;
+                     [&](const FoundEntry& match) {
+                         matches += QFile::decodeName(match.name);
                          if (matches.size() > 1)
                              return;
                          ASSERT_EQ(::rename(QByteArray(root() + "x").constData(),
@@ -171,13 +185,46 @@ TEST_F(FolderScanTest, ReportsCarryTheRootAndTheIdentitiesOfEntryAndFolder)
     const QByteArray rootPath = root() + "via/";
     ASSERT_EQ(seen.matches.size(), 4) << seen.paths().join(u'\n').toStdString();
     for (const ScanReport& match : seen.matches) {
-        SCOPED_TRACE(match.ExactPath.toStdString());
-        EXPECT_EQ(match.RootLength, rootPath.size());
-        EXPECT_TRUE(match.ExactPath.startsWith(rootPath));
-        EXPECT_EQ(match.Identity, identityOf(match.ExactPath));
-        const QByteArray folder = match.ExactPath.left(match.ExactPath.lastIndexOf('/'));
-        EXPECT_EQ(match.FolderIdentity, identityOf(folder + "/."));
+        const QByteArray path = match.path();
+        SCOPED_TRACE(path.toStdString());
+        const ScannedEntry scanned =
+            match.Folders->scannedEntry(match.Entry.folder, match.Entry.name, match.Entry.identity);
+        EXPECT_EQ(scanned.path, path);
+        EXPECT_EQ(scanned.rootLength, rootPath.size());
+        EXPECT_TRUE(path.startsWith(rootPath));
+        EXPECT_EQ(scanned.entry, identityOf(path));
+        const QByteArray folder = path.left(path.lastIndexOf('/'));
+        EXPECT_EQ(scanned.folder, identityOf(folder + "/."));
     }
+    // Each folder once: the root, and sub.tmp for the file inside it.
+    EXPECT_EQ(seen.folders->count(), 2);
+}
+
+// A match keeps its name and its folder's index: a folder holding many matches is stored
+// once, with each folder above it once, however deep it lies.
+TEST_F(FolderScanTest, MatchesOfOneDeepFolderShareItsOneEntryInTheFolderTable)
+{
+    QByteArray deep = root();
+    for (int level = 0; level < 30; ++level)
+        deep += "level" + QByteArray::number(level) + '/';
+    for (int i = 0; i < 200; ++i)
+        makeFile(deep + "f" + QByteArray::number(i) + ".tmp");
+    makeFile(root() + "level0/near.tmp");
+
+    const Walk seen = walk({QStringLiteral("*.tmp")}, m_root);
+
+    ASSERT_EQ(seen.matches.size(), 201);
+    EXPECT_EQ(seen.folders->count(), 31); // level0 holds a match of its own: 30 levels, root
+    const FolderTable::Index shared = seen.matches.last().Entry.folder;
+    EXPECT_EQ(seen.folders->path(shared), deep);
+    int inDeep = 0;
+    for (const ScanReport& match : seen.matches) {
+        if (match.Entry.folder != shared)
+            continue;
+        ++inDeep;
+        EXPECT_EQ(match.path(), deep + match.Entry.name);
+    }
+    EXPECT_EQ(inDeep, 200);
 }
 
 // A bind mount shares the device number of the folder it shows: only the mount ID tells
@@ -235,7 +282,7 @@ TEST_F(FolderScanTest, TheHomeTrashIsNeitherWalkedNorListed)
         const Walk seen = walk(patterns, start);
         QStringList names;
         for (const ScanReport& match : seen.matches)
-            names += match.FileName;
+            names += match.fileName();
         EXPECT_EQ(names, c.found ? QStringList{QString::fromLatin1(c.found)} : QStringList{});
         for (const QString& folder : seen.directories)
             EXPECT_FALSE(folder.contains(QStringLiteral("Trash/")) && folder != start)
@@ -290,9 +337,12 @@ TEST_F(FolderScanTest, OverlappingRootsListEachEntryOnce)
                             m_root + QStringLiteral("home/"), m_root + QStringLiteral("tmp-link/")};
 
     QStringList paths;
-    FolderScan scan({QStringLiteral("*.tmp")},
+    FolderTable folders;
+    FolderScan scan({QStringLiteral("*.tmp")}, folders,
                     {[] { return true; }, [](const QByteArray&) {},
-                     [&](ScanReport report) { paths += report.Directory + report.FileName; }});
+                     [&](const FoundEntry& match) {
+                         paths += QFile::decodeName(folders.entryPath(match.folder, match.name));
+                     }});
     scan.setRoots(roots);
     for (const QString& start : roots)
         scan.ScanRoot(start);
@@ -379,25 +429,29 @@ TEST_F(FolderScanTest, AVeryDeepTreeIsWalkedToTheBottom)
         const auto descriptors = countDescriptors();
         int directories = 0;
         QList<ScanReport> matches;
+        const QStringList patterns{QStringLiteral("*.tmp")};
+        const auto folders = std::make_shared<FolderTable>();
         const FolderScan::Receivers receivers{[] { return true; },
                                               [&](const QByteArray&) { ++directories; },
-                                              [&](ScanReport report) { matches += report; }};
+                                              collect(matches, patterns, folders)};
         if (c.budget == 0)
-            FolderScan({QStringLiteral("*.tmp")}, receivers).ScanRoot(QFile::decodeName(tree));
+            FolderScan(patterns, *folders, receivers).ScanRoot(QFile::decodeName(tree));
         else
-            FolderScan({QStringLiteral("*.tmp")}, receivers, c.budget)
-                .ScanRoot(QFile::decodeName(tree));
+            FolderScan(patterns, *folders, receivers, c.budget).ScanRoot(QFile::decodeName(tree));
         EXPECT_EQ(countDescriptors(), descriptors);
         ::setrlimit(RLIMIT_NOFILE, &saved);
 
         EXPECT_EQ(directories, 1 + depth + depth / sideEvery);
         ASSERT_EQ(matches.size(), 1 + depth / sideEvery);
         const auto bottom = std::find_if(matches.begin(), matches.end(), [](const ScanReport& r) {
-            return r.FileName == u"bottom.tmp";
+            return r.Entry.name == "bottom.tmp";
         });
         ASSERT_NE(bottom, matches.end());
-        EXPECT_EQ(bottom->ExactPath.size(), tree.size() + depth * (name.size() + 1) + 11);
-        EXPECT_EQ(bottom->RootLength, tree.size() + 1);
+        EXPECT_EQ(bottom->path().size(), tree.size() + depth * (name.size() + 1) + 11);
+        EXPECT_EQ(folders->rootLength(bottom->Entry.folder), tree.size() + 1);
+        // Every folder down to the bottom once, and the side folders of the matches: the
+        // matches keep their names and a folder index, not their paths.
+        EXPECT_EQ(folders->count(), 1 + depth + depth / sideEvery);
     }
     if (!onRamDisk) {
         // Past what paths can name: removed the way GNU rm walks, relative to open folders.

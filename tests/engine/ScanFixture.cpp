@@ -52,7 +52,8 @@ void ScanFixture::startScan(const CheckableListModel& roots, std::function<void(
             } else {
                 m_log.lateReportNotFinished |= m_stopRequested;
                 m_log.matches += report;
-                m_log.events += QStringLiteral("match ") + report.FileName + u' ' + report.ScanType;
+                m_log.events +=
+                    QStringLiteral("match ") + report.fileName() + u' ' + report.ScanType;
             }
             after();
         },

@@ -1,4 +1,5 @@
 #include "engine/ScanWorker.h"
+#include "engine/EntryTexts.h"
 #include "engine/FileDate.h"
 #include "platform/desktop/RegionalFormat.h"
 #include "platform/models/CheckableListModel.h"
@@ -122,14 +123,16 @@ TEST_F(ScanWorkerTest, AMatchingFolderIsReportedWithoutSizeOrDateAndWalked)
                            QStringLiteral("dir ") + folder, QStringLiteral("match inner.tmp *.tmp"),
                            QStringLiteral("dir ") + folder + QStringLiteral("deeper/"),
                            QStringLiteral("match deep.tmp *.tmp"), QStringLiteral("final")}));
-    const ScanReport& matchedFolder = m_log.matches[0];
-    EXPECT_EQ(matchedFolder.Size, 0);
-    EXPECT_EQ(matchedFolder.DateModified, RegionalFormat::shortDate(QDate(1899, 12, 29)));
+    const FoundEntry& matchedFolder = m_log.matches[0].Entry;
+    EXPECT_EQ(matchedFolder.kind, EntryKind::Folder);
+    EXPECT_EQ(matchedFolder.size, 0);
+    EXPECT_EQ(EntryTexts::dateText(matchedFolder.kind, matchedFolder.modifiedSeconds),
+              RegionalFormat::shortDate(QDate(1899, 12, 29)));
     const ScanReport& inner = m_log.matches[1];
-    EXPECT_EQ(inner.Size, 5);
-    EXPECT_EQ(inner.Directory, folder);
-    EXPECT_EQ(inner.CurrentDirectory, folder);
-    EXPECT_EQ(inner.ExactPath, QFile::encodeName(folder) + "inner.tmp");
+    EXPECT_EQ(inner.Entry.kind, EntryKind::File);
+    EXPECT_EQ(inner.Entry.size, 5);
+    EXPECT_EQ(inner.directory(), folder);
+    EXPECT_EQ(inner.path(), QFile::encodeName(folder) + "inner.tmp");
 }
 
 TEST_F(ScanWorkerTest, HiddenFilesAndLinksAreFoundButLinksAreNeverFollowed)
@@ -153,9 +156,10 @@ TEST_F(ScanWorkerTest, HiddenFilesAndLinksAreFoundButLinksAreNeverFollowed)
     EXPECT_EQ(sorted(1, 2), (QStringList{QStringLiteral("match .hidden.tmp *.tmp"),
                                          QStringLiteral("match link.tmp *.tmp")}));
     const auto link = std::find_if(m_log.matches.begin(), m_log.matches.end(),
-                                   [](const ScanReport& r) { return r.FileName == u"link.tmp"; });
+                                   [](const ScanReport& r) { return r.Entry.name == "link.tmp"; });
     ASSERT_NE(link, m_log.matches.end());
-    EXPECT_EQ(link->Size, outside.size()); // the link itself, not what it points to
+    EXPECT_EQ(link->Entry.kind, EntryKind::File);
+    EXPECT_EQ(link->Entry.size, outside.size()); // the link itself, not what it points to
 }
 
 TEST_F(ScanWorkerTest, EntriesAreReportedAsTheFileSystemHasThem)
@@ -173,14 +177,17 @@ TEST_F(ScanWorkerTest, EntriesAreReportedAsTheFileSystemHasThem)
 
     ASSERT_EQ(m_log.matches.size(), 3);
     for (const ScanReport& match : std::as_const(m_log.matches)) {
-        if (match.FileName == u"big.tmp") {
-            EXPECT_EQ(match.Size, 5LL << 30);
-        } else if (match.FileName == u"dated.tmp") {
-            EXPECT_EQ(match.DateModified, RegionalFormat::shortDate(written.date()) + u' ' +
-                                              RegionalFormat::longTime(QTime(10, 15, 30)));
+        const FoundEntry& entry = match.Entry;
+        if (entry.name == "big.tmp") {
+            EXPECT_EQ(entry.size, 5LL << 30);
+        } else if (entry.name == "dated.tmp") {
+            EXPECT_EQ(entry.modifiedSeconds, written.toSecsSinceEpoch());
+            EXPECT_EQ(EntryTexts::dateText(entry.kind, entry.modifiedSeconds),
+                      RegionalFormat::shortDate(written.date()) + u' ' +
+                          RegionalFormat::longTime(QTime(10, 15, 30)));
         } else {
-            EXPECT_EQ(match.FileName, QFile::decodeName(QByteArray("odd\xff.tmp")));
-            EXPECT_EQ(match.ExactPath, odd);
+            EXPECT_EQ(match.fileName(), QFile::decodeName(QByteArray("odd\xff.tmp")));
+            EXPECT_EQ(match.path(), odd);
         }
     }
 }

@@ -1,6 +1,5 @@
 #include "platform/models/CheckableListModel.h"
 
-#include <QFile>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -60,14 +59,4 @@ TEST(CheckableListModel, CaptionEditingIsOptIn)
     list.setCaptionsEditable(true);
     EXPECT_TRUE(list.setData(list.index(0, 0), QStringLiteral("new"), Qt::EditRole));
     EXPECT_EQ(list.caption(0), QStringLiteral("new"));
-}
-
-TEST(CheckableListModel, ExactPathSurvivesWhenTextCannotCarryIt)
-{
-    CheckableListModel list({QStringLiteral("Name"), QStringLiteral("File path")});
-    const QByteArray latin1Name("/tmp/caf\xe9.tmp");
-    list.appendRow({true, QStringLiteral("cafe"), {QFile::decodeName(latin1Name)}, latin1Name});
-    list.appendRow({true, QStringLiteral("plain"), {QStringLiteral("/tmp/plain.tmp")}});
-    EXPECT_EQ(list.exactPath(0, 0), latin1Name);
-    EXPECT_EQ(list.exactPath(1, 0), QByteArray("/tmp/plain.tmp"));
 }

@@ -121,6 +121,31 @@ ScannedEntry scannedEntryOf(const QByteArray& path, qsizetype rootLength)
     return {path, rootLength, identityOf(folder, true), identityOf(entry, false)};
 }
 
+FoundEntry foundEntryOf(const QByteArray& path, qsizetype rootLength, FolderTable& folders)
+{
+    const QByteArray root = path.left(rootLength);
+    FolderTable::Index folder = folders.addRoot(root, identityOf(root, true));
+    QByteArrayList parts = path.mid(rootLength).split('/');
+    while (parts.size() > 1 && parts.last().isEmpty())
+        parts.removeLast();
+    QByteArray at = root;
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+        at += parts[i] + '/';
+        folder = folders.addFolder(folder, parts[i], identityOf(at, false));
+    }
+    FoundEntry entry;
+    entry.folder = folder;
+    entry.name = parts.last();
+    struct stat info {};
+    if (::lstat(QByteArray(at + entry.name).constData(), &info) != 0)
+        return entry;
+    entry.identity = {quint64(info.st_dev), quint64(info.st_ino)};
+    entry.kind = S_ISDIR(info.st_mode) ? EntryKind::Folder : EntryKind::File;
+    entry.size = S_ISDIR(info.st_mode) ? 0 : qint64(info.st_size);
+    entry.modifiedSeconds = qint64(info.st_mtim.tv_sec);
+    return entry;
+}
+
 void removeTree(const QByteArray& path)
 {
     std::error_code ignored;

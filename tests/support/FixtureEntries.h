@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/FolderTable.h"
+#include "engine/FoundEntry.h"
 #include "platform/fs/ScannedEntry.h"
 
 #include <QByteArray>
@@ -34,6 +36,11 @@ bool exists(const QByteArray& path);
 // report it now: the identities of its folder and of the entry itself (a link not followed).
 // Unknown identities when it does not exist.
 ScannedEntry scannedEntryOf(const QByteArray& path, qsizetype rootLength);
+
+// The entry at `path` as a walk from the root made of its first `rootLength` bytes would
+// report it now: its root and every folder down to it added to `folders`, its kind, size,
+// last write and identity as the file system has them (gone when it does not exist).
+FoundEntry foundEntryOf(const QByteArray& path, qsizetype rootLength, FolderTable& folders);
 
 // Removes a fixture folder with everything in it, never following a link, however deep.
 void removeTree(const QByteArray& path);

@@ -1,6 +1,7 @@
 #include "tests/workflows/CleanRunsFixture.h"
 
 #include "engine/DeleteWorker.h"
+#include "engine/ResultListModel.h"
 #include "platform/text/IniFile.h"
 #include "tests/support/FixtureEntries.h"
 #include "tests/support/ModalWindows.h"
@@ -288,6 +289,25 @@ TEST_F(DeleteFlowTest, NameThatIsNotUtf8IsDeletedByItsExactBytes)
     ASSERT_TRUE(waitForDeleteDone());
     EXPECT_NE(::access(name.constData(), F_OK), 0);
     EXPECT_EQ(overview("max"), QStringLiteral("1"));
+}
+
+// What a delete records is each removed file's own size in whole KiB, taken from its entry:
+// three files of one byte are 3 KB; a sorted list records the same.
+TEST_F(DeleteFlowTest, TheRecordSumsTheKiBOfEachRemovedFilesBytes)
+{
+    deleteForGood();
+    quickScan(makeTree({{QStringLiteral("a.tmp"), 1},
+                        {QStringLiteral("b.tmp"), 1},
+                        {QStringLiteral("c.tmp"), 1},
+                        {QStringLiteral("d.tmp"), 1025},
+                        {QStringLiteral("e.tmp"), (5LL << 30) + 1}}));
+    quick()->list().sort(ResultListModel::SizeColumn, Qt::DescendingOrder);
+    ModalWindows modal(answerDelete);
+    m_runs->quickDeleteClicked();
+    ASSERT_TRUE(waitForDeleteDone());
+    // 3 × 1 + 2 + 5242881 KiB.
+    expectOverview(QStringLiteral("5"), QStringLiteral("5242886 KB  [5120 MB ]"));
+    EXPECT_EQ(m_history.subItem(0, 0), QStringLiteral("[Quick Clean]5242886 KB  [5120 MB ]"));
 }
 
 TEST_F(DeleteFlowTest, FilesThatCannotGoAreToldAndLeftOutOfTheRecord)

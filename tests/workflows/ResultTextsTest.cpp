@@ -1,5 +1,7 @@
 #include "workflows/ResultTexts.h"
-#include "platform/models/CheckableListModel.h"
+#include "engine/EntryTexts.h"
+#include "engine/ResultListModel.h"
+#include "engine/ScanReport.h"
 #include "workflows/SelectionTotals.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +23,7 @@ TEST(ResultTexts, SizeTextRoundsUpToWholeKiB)
                  {5'000'000'001LL, "4882813 KB"}};
     for (const auto& c : cases) {
         EXPECT_EQ(ResultTexts::sizeText(c.bytes), QString::fromLatin1(c.text)) << c.bytes;
-        EXPECT_EQ(ResultTexts::kibFromSizeText(ResultTexts::sizeText(c.bytes)),
-                  (c.bytes + 1023) / 1024);
+        EXPECT_EQ(EntryTexts::kibOf(c.bytes), (c.bytes + 1023) / 1024);
     }
 }
 
@@ -51,22 +52,36 @@ TEST(ResultTexts, SelectionTexts)
     EXPECT_EQ(ResultTexts::selectedCountText(0), QStringLiteral("0"));
 }
 
-CheckableListModel::Row resultRow(qint64 bytes, bool checked = true)
+// Files of these sizes added to the list, checked or not.
+void addFiles(ResultListModel& list, const QList<std::pair<qint64, bool>>& files)
 {
-    return {
-        checked,
-        QStringLiteral("f"),
-        {QStringLiteral("*.tmp"), ResultTexts::sizeText(bytes), QString(), QStringLiteral("/f")}};
+    const std::shared_ptr<FolderTable> folders = list.folders();
+    const FolderTable::Index root = folders->addRoot("/", {});
+    std::vector<ScanReport> matches;
+    for (const auto& [bytes, checked] : files) {
+        FoundEntry entry;
+        entry.folder = root;
+        entry.name = "f";
+        entry.kind = EntryKind::File;
+        entry.size = bytes;
+        entry.modifiedSeconds = 0;
+        matches.push_back({false, entry, QStringLiteral("*.tmp"), folders});
+    }
+    const int first = list.rowCount();
+    list.appendMatches(matches);
+    for (int i = 0; i < files.size(); ++i)
+        list.setChecked(first + i, files[i].second);
 }
 
-// What a pass over every row gives: the reference the running totals must match.
-std::pair<qint64, qint64> fullPass(const CheckableListModel& list)
+// What a pass over every row gives: the reference the running totals must match, each row
+// counting for its size in whole KiB, rounded up.
+std::pair<qint64, qint64> fullPass(const ResultListModel& list)
 {
     qint64 count = 0, kib = 0;
     for (int row = 0; row < list.rowCount(); ++row) {
         if (list.isChecked(row)) {
             ++count;
-            kib += ResultTexts::kibFromSizeText(list.subItem(row, ResultTexts::SizeSubItem));
+            kib += (list.sizeOf(row) + 1023) / 1024;
         }
     }
     return {count, kib};
@@ -74,19 +89,21 @@ std::pair<qint64, qint64> fullPass(const CheckableListModel& list)
 
 TEST(SelectionTotals, FollowAddsChecksSelectAllAndRemovals)
 {
-    CheckableListModel list(QStringList(5, QString()));
+    ResultListModel list(QStringList(5, QString()));
     SelectionTotals totals(list);
-    list.appendRows({resultRow(700 * 1024), resultRow(500 * 1024)});
+    addFiles(list, {{700 * 1024, true}, {500 * 1024, true}});
     EXPECT_EQ(totals.countText(), QStringLiteral("2"));
     EXPECT_EQ(totals.sizeText(), QStringLiteral("1200 KB  [1 MB ]"));
+    // Each file counts for its own whole KiB: three of one byte are 3 KB, not 1.
+    addFiles(list, {{1, true}, {1, true}, {1, true}});
+    EXPECT_EQ(totals.sizeText(), QStringLiteral("1203 KB  [1 MB ]"));
 
     std::mt19937 random(7);
     for (int step = 0; step < 2000; ++step) {
         const int rows = list.rowCount();
         switch (random() % 6) {
         case 0:
-            list.appendRows(
-                {resultRow(random() % 5'000'000, random() % 2), resultRow(random() % 3000)});
+            addFiles(list, {{random() % 5'000'000, random() % 2}, {random() % 3000, true}});
             break;
         case 1:
         case 2:
@@ -104,6 +121,9 @@ TEST(SelectionTotals, FollowAddsChecksSelectAllAndRemovals)
         case 5:
             if (random() % 50 == 0)
                 list.clear();
+            else if (random() % 10 == 0)
+                list.sort(int(random() % 5),
+                          random() % 2 ? Qt::AscendingOrder : Qt::DescendingOrder);
             break;
         }
         const auto [count, kib] = fullPass(list);

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
@@ -99,17 +100,17 @@ TEST_F(CleanRunsTest, ScanWithMatchesFillsTheListAndRaisesTheBalloon)
               (QStringList{QStringLiteral("runPagesOpened"), QStringLiteral("runStarted")}));
     ASSERT_TRUE(waitForScanEnd(quick()));
 
-    CheckableListModel& list = quick()->list();
+    ResultListModel& list = quick()->list();
     ASSERT_EQ(list.rowCount(), 2);
     const QDateTime modified = QFileInfo(root + QStringLiteral("a.tmp")).lastModified();
-    const CheckableListModel::Row first = list.row(0);
-    EXPECT_TRUE(first.checked);
-    EXPECT_EQ(first.caption, QStringLiteral("a.tmp"));
-    EXPECT_EQ(first.subItems,
+    EXPECT_TRUE(list.isChecked(0));
+    EXPECT_EQ(list.caption(0), QStringLiteral("a.tmp"));
+    EXPECT_EQ(list.subItems(0),
               QStringList({QStringLiteral("*.tmp"), QStringLiteral("2 KB"),
                            DateModifiedText(GetFileDate(modified.toSecsSinceEpoch())),
                            root + QStringLiteral("a.tmp")}));
-    EXPECT_EQ(list.row(1).subItems.value(3), root + QStringLiteral("sub/b.tmp"));
+    EXPECT_EQ(list.sizeOf(0), 1500);
+    EXPECT_EQ(list.subItems(1).value(3), root + QStringLiteral("sub/b.tmp"));
     EXPECT_EQ(quick()->totalFiles()->text(), QStringLiteral("2"));
     EXPECT_EQ(quick()->totalSize()->text(), QStringLiteral("0 MB"));
     EXPECT_EQ(quick()->selectFiles()->text(), QStringLiteral("2"));
@@ -401,7 +402,7 @@ TEST_F(CleanRunsTest, SizeAndTotalTexts)
         for (int i = 0; i < c.sizes.size(); ++i)
             files.append({QStringLiteral("f%1.tmp").arg(i), c.sizes[i]});
         quickScan(makeTree(files));
-        const CheckableListModel& list = quick()->list();
+        const ResultListModel& list = quick()->list();
         ASSERT_EQ(list.rowCount(), c.sizes.size());
         for (int row = 0; row < list.rowCount(); ++row) {
             const int file = list.caption(row).mid(1).chopped(4).toInt();
@@ -453,4 +454,52 @@ TEST_F(CleanRunsTest, SelectionLabelsFollowClicksNotKeys)
     QTest::mouseClick(quick()->selectAllBox(), Qt::LeftButton);
     EXPECT_EQ(quick()->selectFiles()->text(), QStringLiteral("0"));
     EXPECT_EQ(quick()->selectSize()->text(), QStringLiteral("0  KB  [0 MB ]"));
+}
+
+// A click on a column header sorts the list by it, sizes as numbers ("2 KB" before "10 KB");
+// a second click turns the order round. Check marks stay with their rows, and while a
+// delete works through the rows a click sorts nothing.
+TEST_F(CleanRunsTest, AHeaderClickSortsTheResultList)
+{
+    quickScan(makeTree({{QStringLiteral("a.tmp"), 10 * 1024},
+                        {QStringLiteral("b.tmp"), 2 * 1024},
+                        {QStringLiteral("c.tmp"), 100 * 1024}}));
+    ResultListModel& list = quick()->list();
+    for (int row = 0; row < list.rowCount(); ++row)
+        list.setChecked(row, list.caption(row) != u"b.tmp");
+    QHeaderView* header = quick()->listView()->horizontalHeader();
+    EXPECT_EQ(header->sortIndicatorSection(), -1);
+    const auto clickSize = [header] {
+        const int column = ResultListModel::SizeColumn;
+        QTest::mouseClick(
+            header->viewport(), Qt::LeftButton, {},
+            QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                   header->height() / 2));
+    };
+    const auto captions = [&list] {
+        QStringList texts;
+        for (int row = 0; row < list.rowCount(); ++row)
+            texts += list.caption(row) + QChar(list.isChecked(row) ? u'+' : u'-');
+        return texts;
+    };
+
+    clickSize();
+    EXPECT_EQ(captions(), (QStringList{QStringLiteral("b.tmp-"), QStringLiteral("a.tmp+"),
+                                       QStringLiteral("c.tmp+")}));
+    clickSize();
+    EXPECT_EQ(captions(), (QStringList{QStringLiteral("c.tmp+"), QStringLiteral("a.tmp+"),
+                                       QStringLiteral("b.tmp-")}));
+    EXPECT_EQ(header->sortIndicatorSection(), int(ResultListModel::SizeColumn));
+
+    m_runs->quickDeleteClicked();
+    ASSERT_NE(m_runs->deleteWorker(), nullptr);
+    EXPECT_FALSE(header->sectionsClickable());
+    clickSize();
+    EXPECT_EQ(list.caption(0), QStringLiteral("c.tmp"));
+    ASSERT_TRUE(waitForDeleteDone());
+    EXPECT_TRUE(header->sectionsClickable());
+
+    // Rows found after a sort come below the sorted ones: the arrow goes.
+    quickScan(makeTree({{QStringLiteral("d.tmp"), 1}}));
+    EXPECT_EQ(header->sortIndicatorSection(), -1);
 }

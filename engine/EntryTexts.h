@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/FoundEntry.h"
+
+#include <QString>
+
+// The texts a result list shows for a found entry, made from its typed fields when a row is
+// shown; nothing is ever read back from them.
+namespace EntryTexts {
+
+// The KiB a file of `bytes` counts for in sizes and totals: whole KiB, rounded up.
+qint64 kibOf(qint64 bytes);
+
+// Column "File size": kibOf(bytes) followed by " KB" ("0 KB" for an empty file).
+QString sizeText(qint64 bytes);
+
+// Column "Date modified": a file's last write as DateModifiedText shows it; a folder and a
+// gone entry show the "no date" text.
+QString dateText(EntryKind kind, const std::optional<qint64>& modifiedSeconds);
+
+} // namespace EntryTexts

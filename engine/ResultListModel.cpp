@@ -168,7 +168,13 @@ QString ResultListModel::text(int row, int column) const
             if (edited != m_editedCaptions.cend())
                 return *edited;
         }
-        return QFile::decodeName(m_entries.name(row).toByteArray());
+        // Decoded alone, a name's leading byte-order mark would be taken for one and dropped,
+        // and the name would look like its twin without it.
+        const QByteArrayView name = m_entries.name(row);
+        constexpr QByteArrayView mark("\xEF\xBB\xBF");
+        if (name.startsWith(mark))
+            return QChar(0xFEFF) + QFile::decodeName(name.sliced(mark.size()).toByteArray());
+        return QFile::decodeName(name.toByteArray());
     }
     case TypeColumn:
         return m_patterns.value(m_entries.pattern(row));

@@ -8,8 +8,9 @@ Finds and removes junk files with the junk-file types, settings and history of
 Vantrel Brushwinder (the same data folder as the window).
 
 Commands:
-  scan       list the junk files: one line per file (size, date, type, path),
-             the totals on standard error
+  scan       list the junk files: one line per entry (size, date, kind, type,
+             path; a folder is one entry of kind "folder", its size all it
+             holds), the totals on standard error
   clean      scan, then remove every junk file found, to the trash or for good
              as the options say; the clean is recorded in the overview and the
              history as the window records one
@@ -52,7 +53,7 @@ systemd would not run, 130 stopped by Ctrl+C.
 Examples:
   brushwinder scan
   brushwinder scan --deep /mnt/data --older-than 30 --json
-  brushwinder scan -0 | cut -z -f4- | xargs -0 ls -ld
+  brushwinder scan -0 | cut -z -f5- | xargs -0 ls -ld
   brushwinder clean --dry-run
   brushwinder clean --yes --older-than 7 --trash
   brushwinder schedule weekly --older-than 14

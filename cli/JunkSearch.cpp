@@ -6,6 +6,7 @@
 #include "cli/MatchOutput.h"
 #include "cli/StatusLine.h"
 #include "engine/FolderScan.h"
+#include "engine/KeepList.h"
 #include "engine/ScanRoots.h"
 #include "engine/ScanTypeList.h"
 #include "platform/desktop/DataFiles.h"
@@ -21,14 +22,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-QStringList EnabledPatterns()
+EnabledTypes EnabledPatterns()
 {
-    const auto [usable, skipped] = ReadEnabledPatterns(DataFiles::ScanTypesFile);
+    const auto [usable, skipped, off] = ReadEnabledPatterns(DataFiles::ScanTypesFile);
     for (const QString& pattern : skipped)
         std::fprintf(stderr,
                      "brushwinder: %s: the type \"%s\" matches every file name and is skipped\n",
                      qPrintable(DataFolder::file(DataFiles::ScanTypesFile)), qPrintable(pattern));
-    return usable;
+    return {usable, off};
 }
 
 namespace {
@@ -80,7 +81,11 @@ JunkSearch::JunkSearch(const CommandLine& line, StatusLine& status)
         for (const QString& root : places.roots)
             m_roots += QFile::encodeName(root);
     }
-    m_patterns = EnabledPatterns();
+    const auto [usable, off] = EnabledPatterns();
+    m_patterns = usable;
+    m_offPatterns = off;
+    m_kept = KeepList::read(DataFiles::KeepListFile);
+    m_places = line.isDeepClean() ? FolderScan::Places::OnTheRoots : FolderScan::Places::All;
     if (line.olderThanDays)
         m_newestKept = QDateTime::currentSecsSinceEpoch() - qint64(*line.olderThanDays) * 86400;
 }
@@ -104,7 +109,10 @@ bool JunkSearch::run(const std::function<void(const FoundEntry&)>& found)
                          found(match);
                          m_status.walking(m_totals.folders, m_totals.files, m_totals.bytes);
                      }});
+    scan.setOffPatterns(m_offPatterns);
+    scan.setKept(m_kept);
     scan.setRoots(m_roots);
+    scan.ScanLocations(m_places);
     for (const QByteArray& root : std::as_const(m_roots)) {
         if (Interrupt::requested())
             break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/FolderScan.h"
 #include "engine/FolderTable.h"
 
 #include <QByteArrayList>
@@ -42,6 +43,9 @@ public:
 private:
     QByteArrayList m_roots;
     QStringList m_patterns;
+    QStringList m_offPatterns;
+    QList<QByteArray> m_kept;
+    FolderScan::Places m_places = FolderScan::Places::All;
     std::shared_ptr<FolderTable> m_folders = std::make_shared<FolderTable>();
     // Files modified at or after this moment (seconds since the epoch) are left out.
     std::optional<qint64> m_newestKept;
@@ -49,6 +53,11 @@ private:
     Totals m_totals;
 };
 
-// The usable enabled include filters of scandisk, in file order (ReadEnabledPatterns); each
-// one skipped for matching every name is said on standard error.
-QStringList EnabledPatterns();
+// The usable enabled include filters of scandisk, in file order, and those of the types left
+// off (ReadEnabledPatterns); each one skipped for matching every name is said on standard
+// error.
+struct EnabledTypes {
+    QStringList usable;
+    QStringList off;
+};
+EnabledTypes EnabledPatterns();

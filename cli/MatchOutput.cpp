@@ -58,6 +58,20 @@ void appendHexByte(QByteArray& out, unsigned char byte)
 }
 
 // Local time as "yyyy-mm-dd hh:mm:ss", or with `iso` as "yyyy-mm-ddThh:mm:ss+hh:mm".
+// A folder is listed with all it holds, and says so.
+const char* kindWord(EntryKind kind)
+{
+    switch (kind) {
+    case EntryKind::Folder:
+        return "folder";
+    case EntryKind::Gone:
+        return "gone";
+    case EntryKind::File:
+        break;
+    }
+    return "file";
+}
+
 QByteArray localTimeText(qint64 seconds, bool iso)
 {
     const std::time_t time = std::time_t(seconds);
@@ -186,6 +200,7 @@ void MatchOutput::writeText(const FoundEntry& entry, const QByteArray& path, con
     m_line.append(QByteArray::number(entry.size)).append('\t');
     m_line.append(entry.modifiedSeconds ? localTimeText(*entry.modifiedSeconds, false)
                                         : QByteArray("-"));
+    m_line.append('\t').append(kindWord(entry.kind));
     m_line.append('\t').append(pattern.toUtf8()).append('\t');
     m_line.append(end == '\0' ? path : EscapedPath(path));
     m_line.append(end);
@@ -199,6 +214,7 @@ void MatchOutput::writeJson(const FoundEntry& entry, const QByteArray& path, con
         AppendJsonString(m_line, localTimeText(*entry.modifiedSeconds, true));
     else
         m_line.append("null");
+    m_line.append(",\"kind\":\"").append(kindWord(entry.kind)).append('"');
     m_line.append(",\"pattern\":");
     AppendJsonString(m_line, pattern.toUtf8());
     m_line.append(',');

@@ -16,7 +16,7 @@ QString sizeText(qint64 bytes)
 
 QString dateText(EntryKind kind, const std::optional<qint64>& modifiedSeconds)
 {
-    if (kind != EntryKind::File || !modifiedSeconds)
+    if (kind == EntryKind::Gone || !modifiedSeconds)
         return DateModifiedText(QDateTime());
     return DateModifiedText(GetFileDate(*modifiedSeconds));
 }

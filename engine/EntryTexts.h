@@ -14,8 +14,8 @@ qint64 kibOf(qint64 bytes);
 // Column "File size": kibOf(bytes) followed by " KB" ("0 KB" for an empty file).
 QString sizeText(qint64 bytes);
 
-// Column "Date modified": a file's last write as DateModifiedText shows it; a folder and a
-// gone entry show the "no date" text.
+// Column "Date modified": the last write of a file or of a folder itself as DateModifiedText
+// shows it; a gone entry shows the "no date" text.
 QString dateText(EntryKind kind, const std::optional<qint64>& modifiedSeconds);
 
 } // namespace EntryTexts

@@ -1,7 +1,10 @@
 #include "engine/FolderScan.h"
 
+#include "engine/FolderTotal.h"
+#include "platform/desktop/XdgFolders.h"
 #include "platform/fs/MountTable.h"
 #include "platform/fs/OpenFolder.h"
+#include "platform/PlatformError.h"
 
 #include <QFile>
 
@@ -53,25 +56,133 @@ QByteArray pathInFileSystem(const QByteArray& real, quint64 mountId)
     return {};
 }
 
+// Whether the folder `name` in the folder at `path` is a trash folder of any user, as a
+// location type's walk tells it: by identity, or as a home trash by its path.
+bool isTrashOnTheWay(const TrashFolderSet& trash, const QByteArray& path, std::string_view name,
+                     const EntryIdentity& identity)
+{
+    return trash.contains(identity) ||
+           (name == homeTrashName &&
+            path.endsWith(
+                QByteArrayView(homeTrashParent.data(), qsizetype(homeTrashParent.size()))));
+}
+
+// How exactly a name pattern names what it matches: by its characters other than wildcards.
+int exactnessOf(const QString& pattern)
+{
+    return int(pattern.size() - pattern.count(u'*') - pattern.count(u'?'));
+}
+
+// The folder "~" stands for in a location type, and the cache folder: none without a usable
+// home, as the scan's other places.
+struct HomeFolders {
+    QByteArray home;
+    QByteArray cacheHome;
+};
+
+HomeFolders homeFolders()
+{
+    HomeFolders folders;
+    try {
+        folders.home = QFile::encodeName(XdgFolders::home());
+    } catch (const PlatformError&) {
+    }
+    try {
+        folders.cacheHome = QFile::encodeName(XdgFolders::cacheHome());
+    } catch (const PlatformError&) {
+    }
+    return folders;
+}
+
 } // namespace
 
 FolderScan::FolderScan(const QStringList& patterns, FolderTable& folders, Receivers receivers)
-    : m_patterns(patterns)
-    , m_folders(folders)
-    , m_matcher(patterns)
-    , m_receivers(std::move(receivers))
+    : FolderScan(patterns, folders, std::move(receivers), WalkPath::budgetWithinLimit())
 {}
 
 FolderScan::FolderScan(const QStringList& patterns, FolderTable& folders, Receivers receivers,
                        std::size_t openBudget)
     : m_patterns(patterns)
     , m_folders(folders)
-    , m_matcher(patterns)
+    , m_matcher({})
     , m_receivers(std::move(receivers))
     , m_walk(openBudget)
-{}
+{
+    const HomeFolders homes = homeFolders();
+    for (int at = 0; at < patterns.size(); ++at) {
+        const QString& pattern = patterns[at];
+        if (!LocationType::namesPlaces(pattern)) {
+            m_namePatterns.push_back(at);
+            continue;
+        }
+        // A location type whose place cannot be told (no home) has nowhere to look.
+        if (std::optional<LocationType> type =
+                LocationType::parse(pattern, homes.home, homes.cacheHome))
+            m_places.push_back({std::move(*type), at});
+    }
+    setOffPatterns({});
+}
 
 FolderScan::~FolderScan() = default;
+
+void FolderScan::setOffPatterns(const QStringList& off)
+{
+    QStringList names;
+    m_exactness.clear();
+    for (const int at : m_namePatterns) {
+        names += m_patterns[at];
+        m_exactness.push_back(exactnessOf(m_patterns[at]));
+    }
+    for (const QString& pattern : off) {
+        if (LocationType::namesPlaces(pattern))
+            continue;
+        names += pattern;
+        m_exactness.push_back(exactnessOf(pattern));
+    }
+    m_matcher = WildcardSet(names);
+}
+
+void FolderScan::setKept(const QList<QByteArray>& paths)
+{
+    m_kept.clear();
+    m_keptNames.clear();
+    for (QByteArray path : paths) {
+        while (path.size() > 1 && path.endsWith('/'))
+            path.chop(1);
+        m_keptNames.insert(path.mid(path.lastIndexOf('/') + 1));
+        m_kept.insert(path);
+    }
+}
+
+bool FolderScan::isKept(const QByteArray& folder, std::string_view name) const
+{
+    if (m_kept.isEmpty())
+        return false;
+    const QByteArray bare = QByteArray::fromRawData(name.data(), qsizetype(name.size()));
+    return m_keptNames.contains(bare) && m_kept.contains(folder + bare);
+}
+
+int FolderScan::matchedPattern(std::string_view name)
+{
+    m_matcher.match(name, m_hits);
+    int matched = -1;
+    int onExactness = -1;
+    int offExactness = -1;
+    const int onCount = int(m_namePatterns.size());
+    for (const int hit : m_hits) {
+        if (hit < onCount) {
+            matched = hit; // the last one, as the classic walk tries it first
+            onExactness = std::max(onExactness, m_exactness[size_t(hit)]);
+        } else {
+            offExactness = std::max(offExactness, m_exactness[size_t(hit)]);
+        }
+    }
+    // A name that a type the user left off names more exactly is that type's, not junk:
+    // Vim's ".notes.txt.un~" is an undo history while undo histories are off, not a "*~".
+    if (matched < 0 || offExactness > onExactness)
+        return -1;
+    return m_namePatterns[size_t(matched)];
+}
 
 void FolderScan::setRoots(const QStringList& roots)
 {
@@ -84,11 +195,14 @@ void FolderScan::setRoots(const QStringList& roots)
 void FolderScan::setRoots(const QByteArrayList& roots)
 {
     m_roots.clear();
+    m_rootMounts.clear();
     m_walkedRoots.clear();
     for (const QByteArray& root : roots) {
         const OpenFolder folder = OpenFolder::openRoot(root);
-        if (folder.isOpen())
+        if (folder.isOpen()) {
             m_roots.push_back(folder.identity());
+            m_rootMounts.push_back(folder.mountId());
+        }
     }
 }
 
@@ -121,7 +235,9 @@ void FolderScan::ScanRoot(QByteArray path)
         const bool inHomeTrash =
             std::any_of(m_rootSpellings.begin(), m_rootSpellings.end(),
                         [](const QByteArray& p) { return containsHomeTrash(p); });
-        if (inHomeTrash || m_trash.holds(folder))
+        const QByteArray bare = path.chopped(1);
+        if (inHomeTrash || m_trash.holds(folder) || m_listed.contains(folder.identity()) ||
+            (!m_kept.isEmpty() && m_kept.contains(bare)))
             folder.close();
     }
     m_walk.reset(path, std::move(folder));
@@ -147,7 +263,8 @@ void FolderScan::ScanRoot(QByteArray path)
         // A link, a folder of another mount, a trash folder, another root or one that cannot
         // be opened is passed by.
         OpenFolder child = m_walk.openSubfolder(name);
-        if (child.isOpen() && !isTrash(name, child.identity()) && !isOtherRoot(child.identity())) {
+        if (child.isOpen() && !isTrash(name, child.identity()) && !isOtherRoot(child.identity()) &&
+            !m_listed.contains(child.identity())) {
             m_walk.push(name, std::move(child));
             if (!visitDeepest())
                 return;
@@ -182,15 +299,18 @@ void FolderScan::readListing(Subfolders& subfolders)
     m_matched.clear();
     m_matches.clear();
     m_walk.deepest().list([&](const OpenFolder::Entry& entry) {
-        m_matcher.match(entry.name, m_hits);
-        if (!m_hits.empty()) {
+        if (isKept(m_walk.path(), entry.name))
+            return;
+        const int pattern = matchedPattern(entry.name);
+        if (pattern >= 0) {
             // Reported once, under the pattern the classic walk tries first: the last.
-            m_matches.push_back({m_hits.back(), int(m_matched.size())});
+            m_matches.push_back({pattern, int(m_matched.size())});
             m_matched.push_back(
                 {qsizetype(m_matchNames.size()), int(entry.name.size()), entry.isFolder});
             m_matchNames.append(entry.name);
         }
-        if (entry.isFolder) {
+        // A matching folder is listed with all it holds: the walk does not go into it.
+        if (entry.isFolder && pattern < 0) {
             subfolders.entries.push_back(
                 {qsizetype(subfolders.names.size()), int(entry.name.size()), true});
             subfolders.names.append(entry.name);
@@ -219,8 +339,10 @@ bool FolderScan::reportMatches()
                                     size_t(entry.nameLength));
         OpenFolder::Status status;
         const bool exists = folder.status(name, status);
-        // The trash itself is never listed, whatever its name matches.
-        if (exists && status.isFolder && isTrash(name, status.identity))
+        // The trash itself is never listed, whatever its name matches, nor an entry a
+        // location type listed already.
+        if (exists && ((status.isFolder && isTrash(name, status.identity)) ||
+                       m_listed.contains(status.identity)))
             continue;
         if (folderIndex == FolderTable::None)
             folderIndex = deepestInTable();
@@ -228,9 +350,11 @@ bool FolderScan::reportMatches()
         found.name = QByteArray(name.data(), qsizetype(name.size()));
         found.pattern = match.pattern;
         if (exists) {
-            found.kind = entry.isFolder || status.isFolder ? EntryKind::Folder : EntryKind::File;
+            found.kind = status.isFolder ? EntryKind::Folder : EntryKind::File;
             found.identity = status.identity;
-            found.size = found.kind == EntryKind::File ? status.size : 0;
+            found.size = found.kind == EntryKind::File
+                             ? status.size
+                             : bytesInFolder(folder, m_walk.path(), name, status.identity);
             found.modifiedSeconds = status.modifiedSeconds;
         } else {
             found.kind = EntryKind::Gone;
@@ -289,4 +413,111 @@ FolderTable::Index FolderScan::deepestInTable()
             at.identity);
     }
     return m_subfolders[deepest].folder;
+}
+
+qint64 FolderScan::bytesInFolder(const OpenFolder& parent, const QByteArray& parentPath,
+                                 std::string_view name, const EntryIdentity& identity)
+{
+    OpenFolder folder = parent.openSubfolder(name, identity);
+    if (!folder.isOpen())
+        return 0;
+    return FolderTotal::bytesIn(
+        std::move(folder), parentPath + QByteArrayView(name.data(), qsizetype(name.size())) + '/',
+        m_receivers.carryOn);
+}
+
+void FolderScan::ScanLocations(Places which)
+{
+    for (const Place& place : m_places) {
+        if (!m_receivers.carryOn())
+            return;
+        scanPlace(place, which);
+    }
+}
+
+void FolderScan::scanPlace(const Place& place, Places which)
+{
+    const LocationType& type = place.type;
+    OpenFolder folder = OpenFolder::openRoot(type.base());
+    if (!folder.isOpen())
+        return;
+    const TrashFolderSet trash = TrashFolderSet::reachableFrom(folder.mountId());
+    if (containsHomeTrash(realPath(type.base())) || trash.holds(folder))
+        return;
+    // Down to the place one verified step at a time: no link followed, no other mount, no
+    // trash, nothing kept or listed already on the way.
+    QByteArray path = type.base();
+    std::vector<std::pair<QByteArray, EntryIdentity>> steps{{path, folder.identity()}};
+    for (const QByteArray& name : type.placeFolders()) {
+        const std::string_view step(name.constData(), size_t(name.size()));
+        OpenFolder child = folder.openSubfolder(step);
+        if (!child.isOpen() || isKept(path, step) || m_listed.contains(child.identity()) ||
+            isTrashOnTheWay(trash, path, step, child.identity()))
+            return;
+        path += name + '/';
+        steps.emplace_back(name, child.identity());
+        folder = std::move(child);
+    }
+    // A Deep Clean takes the types that lie on the drives chosen.
+    if (which == Places::OnTheRoots &&
+        std::find(m_rootMounts.begin(), m_rootMounts.end(), folder.mountId()) == m_rootMounts.end())
+        return;
+    FolderTable::Index index = m_folders.addRoot(steps.front().first, steps.front().second);
+    for (std::size_t step = 1; step < steps.size(); ++step)
+        index = m_folders.addFolder(index, steps[step].first, steps[step].second);
+    walkPlaceParts(place, trash, folder, index, path, 0);
+}
+
+// Matches one part of a location type in `folder` (at `path`): the last part lists what it
+// matches, any other goes on into the folders it matches. As deep as the type has parts.
+bool FolderScan::walkPlaceParts(const Place& place, const TrashFolderSet& trash,
+                                const OpenFolder& folder, FolderTable::Index index,
+                                QByteArray& path, int part)
+{
+    if (!m_receivers.carryOn())
+        return false;
+    m_receivers.enterDirectory(path);
+    std::vector<QByteArray> names;
+    folder.list([&](const OpenFolder::Entry& entry) {
+        if (place.type.partMatches(part, entry.name))
+            names.emplace_back(entry.name.data(), qsizetype(entry.name.size()));
+    });
+    const bool last = part == place.type.partCount() - 1;
+    for (const QByteArray& name : names) {
+        if (!m_receivers.carryOn())
+            return false;
+        const std::string_view entry(name.constData(), size_t(name.size()));
+        OpenFolder::Status status;
+        if (!folder.status(entry, status) || isKept(path, entry) ||
+            m_listed.contains(status.identity) ||
+            (status.isFolder && isTrashOnTheWay(trash, path, entry, status.identity)))
+            continue;
+        if (last) {
+            FoundEntry found;
+            found.folder = index;
+            found.name = name;
+            found.pattern = place.pattern;
+            found.identity = status.identity;
+            found.kind = status.isFolder ? EntryKind::Folder : EntryKind::File;
+            found.size =
+                status.isFolder ? bytesInFolder(folder, path, entry, status.identity) : status.size;
+            found.modifiedSeconds = status.modifiedSeconds;
+            m_listed.insert(status.identity);
+            m_receivers.reportMatch(found);
+            continue;
+        }
+        if (!status.isFolder)
+            continue;
+        const OpenFolder child = folder.openSubfolder(entry, status.identity);
+        if (!child.isOpen())
+            continue;
+        const qsizetype length = path.size();
+        path += name + '/';
+        const bool carriedOn = walkPlaceParts(
+            place, trash, child, m_folders.addFolder(index, name, status.identity), path, part + 1);
+        path.truncate(length);
+        if (!carriedOn)
+            return false;
+    }
+    return true;
 }

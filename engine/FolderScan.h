@@ -2,31 +2,41 @@
 
 #include "engine/FolderTable.h"
 #include "engine/FoundEntry.h"
+#include "engine/LocationType.h"
 #include "engine/WildcardSet.h"
 #include "platform/fs/WalkPath.h"
 #include "platform/trash/TrashFolderSet.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <deque>
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 // The walk of a scan, on whatever thread runs it: depth-first and pre-order, each folder
 // announced, then its matches reported pattern by pattern from the last pattern to the
 // first, then its subfolders walked in listing order. Every entry whose name matches is
-// reported once, folders included (size 0), under the first pattern tried that matches it:
-// the last enabled one. Links are never followed into, the walk never leaves the mount of
-// its root (a bind mount is another mount), and it never enters nor reports a trash folder
-// of any user (those it knows by identity, and every ".local/share/Trash"); a folder that
-// cannot be read has no entries.
+// reported once, under the first pattern tried that matches it: the last enabled one. A
+// matching folder is reported as one entry with all it holds (its size the bytes of
+// everything below it), and the walk does not go into it. Links are never followed into, the walk
+// never leaves the mount of its root (a bind mount is another mount), and it never enters nor
+// reports a trash folder of any user (those it knows by identity, and every ".local/share/Trash");
+// a folder that cannot be read has no entries.
 //
 // A match is reported as a typed entry whose folder is an index into the given FolderTable.
 // A folder is added there (after the folders above it) just before its first match: the
 // table holds the folders that hold matches and those above them, each once.
+//
+// A pattern with a "/" is a location type (LocationType): it is not matched against names
+// but walked where it lies (ScanLocations), before the roots, and an entry it lists is
+// neither listed again nor walked into by a root's walk. A name that a pattern left off
+// (setOffPatterns) names more exactly than every enabled pattern matching it is not listed,
+// and neither is anything kept (setKept).
 //
 // Each folder is read once: its names are matched against every pattern as they are read,
 // and only the matches and the subfolders are kept, in listing order, to be reported in the
@@ -54,11 +64,23 @@ public:
                std::size_t openBudget);
     ~FolderScan();
 
+    // The name patterns the user left off: a name one of them names more exactly (by more
+    // characters other than wildcards) than every enabled pattern matching it is theirs.
+    void setOffPatterns(const QStringList& off);
+    // Exact paths (no final "/") of entries never listed nor walked into: the keep-list.
+    void setKept(const QList<QByteArray>& paths);
+
     // The roots the caller is about to walk one after the other. Each entry is then listed
     // once: a root that is the same folder as one walked before is passed by, and a walk
     // does not enter a folder that is another of these roots, which its own walk covers.
     void setRoots(const QStringList& roots);
     void setRoots(const QByteArrayList& roots);
+
+    // Walks the places of the location types among the patterns: all of them, or only those
+    // on the mount of a root given to setRoots (the drives of a Deep Clean). Call it before
+    // walking the roots.
+    enum class Places { All, OnTheRoots };
+    void ScanLocations(Places which);
 
     // Walks the folder whose path (ending in "/") is `root`.
     void ScanRoot(const QString& root);
@@ -93,12 +115,41 @@ private:
     // Whether the folder `name` inside the deepest folder is a trash folder of any user.
     bool isTrash(std::string_view name, const EntryIdentity& identity) const;
     bool isOtherRoot(const EntryIdentity& identity) const;
+    bool isKept(const QByteArray& folder, std::string_view name) const;
+    // The index in the patterns under which the name is listed; -1 when it is not.
+    int matchedPattern(std::string_view name);
+    // The bytes held by the folder `name` of `parent` (at `parentPath`), counted now.
+    qint64 bytesInFolder(const OpenFolder& parent, const QByteArray& parentPath,
+                         std::string_view name, const EntryIdentity& identity);
+
+    struct Place {
+        LocationType type;
+        int pattern;
+    };
+    void scanPlace(const Place& place, Places which);
+    bool walkPlaceParts(const Place& place, const TrashFolderSet& trash, const OpenFolder& folder,
+                        FolderTable::Index index, QByteArray& path, int part);
+
+    struct IdentityHash {
+        std::size_t operator()(const EntryIdentity& identity) const
+        {
+            return std::hash<quint64>()(identity.inode * 31 + identity.device);
+        }
+    };
     // The deepest folder's index in the table, adding it and the folders above it first.
     FolderTable::Index deepestInTable();
 
     QStringList m_patterns;
     FolderTable& m_folders;
+    std::vector<int> m_namePatterns; // the patterns matched against names, by index
+    std::vector<Place> m_places;     // the location types
+    // The name patterns and then the ones left off, and how exactly each names a file.
     WildcardSet m_matcher;
+    std::vector<int> m_exactness;
+    QSet<QByteArray> m_kept;
+    QSet<QByteArray> m_keptNames; // their last names, a cheap first look
+    // Entries the location types listed: a root's walk neither lists nor enters them.
+    std::unordered_set<EntryIdentity, IdentityHash> m_listed;
     Receivers m_receivers;
     WalkPath m_walk;
     TrashFolderSet m_trash;
@@ -106,6 +157,7 @@ private:
     // filesystem, so that a home trash is known whatever link or bind mount leads to it.
     std::vector<QByteArray> m_rootSpellings;
     std::vector<EntryIdentity> m_roots;       // of every root given to setRoots
+    std::vector<quint64> m_rootMounts;        // their mounts
     std::vector<EntryIdentity> m_walkedRoots; // of the roots walked so far
     qsizetype m_rootLength = 0;
     std::deque<Subfolders> m_subfolders;

@@ -7,7 +7,8 @@
 // lists an existing one unticked.
 
 // True for a pattern made only of "*" and "?" with at least one "*", alone or followed by
-// ".*": "*", "**", "*?", "?*", "*.*".
+// ".*": "*", "**", "*?", "?*", "*.*"; and a location type made only of such parts after its
+// "~/" or "/" ("~/*", "/*/*").
 bool MatchesEveryName(const QString& pattern);
 
 // Whether the junk-file type list of that data file enables such a pattern, which a scan

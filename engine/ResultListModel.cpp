@@ -1,5 +1,7 @@
 #include "engine/ResultListModel.h"
 
+#include "platform/models/ItemRoles.h"
+
 #include "engine/EntryTexts.h"
 #include "engine/ScanReport.h"
 
@@ -220,6 +222,13 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const
     case Qt::CheckStateRole:
         if (index.column() == NameColumn)
             return isChecked(index.row()) ? Qt::Checked : Qt::Unchecked;
+        return {};
+    case ItemRoles::IsFolderRole:
+        return index.column() == NameColumn && m_entries.kind(index.row()) == EntryKind::Folder;
+    case Qt::AccessibleTextRole:
+        // A screen reader tells a folder row, which takes all it holds, from a file row.
+        if (index.column() == NameColumn && m_entries.kind(index.row()) == EntryKind::Folder)
+            return QString(text(index.row(), NameColumn) + QStringLiteral(", folder"));
         return {};
     default:
         return {};

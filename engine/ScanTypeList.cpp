@@ -78,8 +78,10 @@ ScanPatterns ReadEnabledPatterns(const QString& fileName)
     for (const QString& line : TextLines::read(path)) {
         QString fields[fieldCount];
         SplitRecord(line, fieldSeparator, fields, fieldCount);
-        if (!FlagFromText(fields[0]))
+        if (!FlagFromText(fields[0])) {
+            patterns.off += fields[1];
             continue;
+        }
         // The window unticks such a filter when it loads the list, but the file can be
         // edited while it runs, and a scheduled clean may run before the window ever does.
         (MatchesEveryName(fields[1]) ? patterns.skipped : patterns.usable) += fields[1];

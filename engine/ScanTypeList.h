@@ -36,11 +36,13 @@ void LoadRecordList(CheckableListModel& list, const QString& fileName, QChar sep
 void LoadScanTypeList(CheckableListModel& list, const QString& fileName);
 
 // The include filters of the enabled records of a type list, in file order: those a scan
-// uses, and those it skips because they match every name (MatchesEveryName). The window's
+// uses, and those it skips because they match every name (MatchesEveryName); and those of
+// the records left off, which a scan needs to leave alone what they name more exactly. The window's
 // scan and the command line both scan with `usable`.
 struct ScanPatterns {
     QStringList usable;
     QStringList skipped;
+    QStringList off; // the filters of the records left off, which a scan does not list
 };
 
 // The enabled include filters of the data file of that name; none when it does not exist.

@@ -1,6 +1,7 @@
 #include "engine/ScanWorker.h"
 
 #include "engine/FolderScan.h"
+#include "engine/KeepList.h"
 #include "engine/ReportQueue.h"
 #include "engine/ScanTypeList.h"
 #include "platform/desktop/DataFiles.h"
@@ -13,14 +14,16 @@
 ScanWorker::ScanWorker(const CheckableListModel& roots,
                        std::function<void(const ScanReport&)> onScanResult,
                        std::function<void(const QString&)> onScanDirectory, int handOverIntervalMs)
-    : ScanWorker(roots, std::make_shared<FolderTable>(), std::move(onScanResult),
-                 std::move(onScanDirectory), handOverIntervalMs)
+    : ScanWorker(roots, std::make_shared<FolderTable>(), FolderScan::Places::OnTheRoots,
+                 std::move(onScanResult), std::move(onScanDirectory), handOverIntervalMs)
 {}
 
 ScanWorker::ScanWorker(const CheckableListModel& roots, std::shared_ptr<FolderTable> folders,
+                       FolderScan::Places places,
                        std::function<void(const ScanReport&)> onScanResult,
                        std::function<void(const QString&)> onScanDirectory, int handOverIntervalMs)
-    : m_folders(std::move(folders))
+    : m_places(places)
+    , m_folders(std::move(folders))
     , m_onScanResult(std::move(onScanResult))
     , m_onScanDirectory(std::move(onScanDirectory))
     , m_handOverIntervalMs(handOverIntervalMs)
@@ -30,6 +33,7 @@ ScanWorker::ScanWorker(const CheckableListModel& roots, std::shared_ptr<FolderTa
             m_roots += roots.caption(row);
     }
     LoadEnabledPatterns(DataFiles::ScanTypesFile);
+    m_kept = KeepList::read(DataFiles::KeepListFile);
     start();
 }
 
@@ -68,7 +72,9 @@ bool ScanWorker::IsPaused() const
 
 void ScanWorker::LoadEnabledPatterns(const QString& fileName)
 {
-    m_patterns = ReadEnabledPatterns(fileName).usable;
+    ScanPatterns patterns = ReadEnabledPatterns(fileName);
+    m_patterns = std::move(patterns.usable);
+    m_offPatterns = std::move(patterns.off);
 }
 
 void ScanWorker::run()
@@ -84,7 +90,11 @@ void ScanWorker::run()
                         {[this] { return carryOn(); },
                          [this](const QByteArray& folder) { ReportDirectory(folder); },
                          [this](const FoundEntry& match) { ReportResult(match); }});
+        scan.setOffPatterns(m_offPatterns);
+        scan.setKept(m_kept);
         scan.setRoots(m_roots);
+        m_showNextFolder = true;
+        scan.ScanLocations(m_places);
         for (const QString& root : std::as_const(m_roots)) {
             m_showNextFolder = true;
             scan.ScanRoot(root);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/FolderScan.h"
 #include "engine/ScanReport.h"
 #include "engine/WorkerThread.h"
 
@@ -31,13 +32,15 @@ class ScanWorker final : public WorkerThread {
 
 public:
     // Takes the captions of the checked rows of `roots` and the usable enabled include
-    // filters of scandisk as it is now (ReadEnabledPatterns; a PlatformError when scandisk exists but cannot be read leaves the
-    // construction), then lets the thread run. Create it on the UI thread. The folders of
-    // the matches go into `folders` (the table of the result list they are for), or into a
-    // table of the worker's own. Reports are handed over at most every `handOverIntervalMs`
-    // (0: each at once, as tests that act at a given report need).
+    // filters of scandisk as it is now (ReadEnabledPatterns; a PlatformError when scandisk exists
+    // but cannot be read leaves the construction), then lets the thread run. Create it on the UI
+    // thread. The folders of the matches go into `folders` (the table of the result list they are
+    // for), or into a table of the worker's own. The location types of scandisk are walked where
+    // they lie: all of them, or (the default) those on the roots' drives. Entries of the keep-list
+    // are left out. Reports are handed over at most every `handOverIntervalMs` (0: each at once, as
+    // tests that act at a given report need).
     ScanWorker(const CheckableListModel& roots, std::shared_ptr<FolderTable> folders,
-               std::function<void(const ScanReport&)> onScanResult,
+               FolderScan::Places places, std::function<void(const ScanReport&)> onScanResult,
                std::function<void(const QString&)> onScanDirectory, int handOverIntervalMs = 50);
     ScanWorker(const CheckableListModel& roots, std::function<void(const ScanReport&)> onScanResult,
                std::function<void(const QString&)> onScanDirectory, int handOverIntervalMs = 50);
@@ -74,6 +77,9 @@ private:
 
     QStringList m_roots;
     QStringList m_patterns;
+    QStringList m_offPatterns;
+    QList<QByteArray> m_kept;
+    FolderScan::Places m_places;
     std::shared_ptr<FolderTable> m_folders;
     std::function<void(const ScanReport&)> m_onScanResult;
     std::function<void(const QString&)> m_onScanDirectory;

@@ -1,6 +1,9 @@
 #include "widgets/CutCellToolTip.h"
 
+#include "platform/models/ItemRoles.h"
+
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QHelpEvent>
 #include <QTextDocument>
 #include <QToolTip>
@@ -18,6 +21,17 @@ QString plainToolTip(const QString& text)
 }
 
 } // namespace
+
+void CutCellToolTip::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (!index.data(ItemRoles::IsFolderRole).toBool())
+        return;
+    const QStyle* style = option->widget ? option->widget->style() : QApplication::style();
+    option->icon = style->standardIcon(QStyle::SP_DirIcon, option, option->widget);
+    option->features |= QStyleOptionViewItem::HasDecoration;
+    option->decorationSize = option->icon.actualSize(option->decorationSize);
+}
 
 bool CutCellToolTip::isCut(const QStyleOptionViewItem& option, const QModelIndex& index,
                            const QWidget* view) const

@@ -2,8 +2,9 @@
 
 #include <QStyledItemDelegate>
 
-// The item delegate of the checkable lists: cells are drawn as usual, and a cell whose text
-// its column cuts shows the whole text as its tooltip.
+// The item delegate of the checkable lists: cells are drawn as usual, a row that stands for a
+// folder (ItemRoles::IsFolderRole) with a folder icon, and a cell whose text its column cuts
+// shows the whole text as its tooltip.
 class CutCellToolTip final : public QStyledItemDelegate {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CutCellToolTip)
@@ -17,4 +18,7 @@ public:
     // Whether the cell's text is wider than the room its cell leaves it.
     bool isCut(const QStyleOptionViewItem& option, const QModelIndex& index,
                const QWidget* view) const;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 };

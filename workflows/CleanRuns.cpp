@@ -162,7 +162,7 @@ void CleanRuns::startQuickClean()
         return;
     // Started before the worker: without a clip the start ends here and nothing is scanned.
     m_quick->animation()->play();
-    createScanWorker(m_scanRoots, *m_quick, &CleanRuns::quickScanResult,
+    createScanWorker(m_scanRoots, FolderScan::Places::All, *m_quick, &CleanRuns::quickScanResult,
                      &CleanRuns::quickScanFolder);
 }
 
@@ -183,7 +183,8 @@ void CleanRuns::startDeepClean()
     if (!ownedByDeleteWorker(*m_deep))
         m_deep->clearList();
     if (!m_scanWorker)
-        createScanWorker(drives, *m_deep, &CleanRuns::deepScanResult, &CleanRuns::deepScanFolder);
+        createScanWorker(drives, FolderScan::Places::OnTheRoots, *m_deep,
+                         &CleanRuns::deepScanResult, &CleanRuns::deepScanFolder);
     m_pages->setCurrentIndex(DeepResults);
     emit runStarted();
     m_deep->deleteButton()->setEnabled(false);
@@ -202,13 +203,14 @@ bool CleanRuns::ownedByDeleteWorker(const ResultPage& page) const
 // The worker's reports go to the named receivers while it is the newest worker: a dropped
 // worker's reports count only while no newer worker exists. The folders of its matches go
 // into the page's list, whose rows refer to them.
-void CleanRuns::createScanWorker(const CheckableListModel& roots, ResultPage& page,
+void CleanRuns::createScanWorker(const CheckableListModel& roots, FolderScan::Places places,
+                                 ResultPage& page,
                                  void (CleanRuns::*onScanResult)(const ScanReport&),
                                  void (CleanRuns::*onScanDirectory)(const QString&))
 {
     const quint64 worker = m_scanWorkers + 1;
     m_scanWorker = new ScanWorker(
-        roots, page.list().folders(),
+        roots, page.list().folders(), places,
         [this, worker, onScanResult](const ScanReport& report) {
             if (worker == m_scanWorkers)
                 (this->*onScanResult)(report);

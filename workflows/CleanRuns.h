@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/FolderScan.h"
+
 #include "engine/DeleteFailures.h"
 
 #include <QList>
@@ -101,8 +103,8 @@ private:
     void chooseDrives();
     void startDeepClean();
     bool ownedByDeleteWorker(const ResultPage& page) const;
-    void createScanWorker(const CheckableListModel& roots, ResultPage& page,
-                          void (CleanRuns::*onScanResult)(const ScanReport&),
+    void createScanWorker(const CheckableListModel& roots, FolderScan::Places places,
+                          ResultPage& page, void (CleanRuns::*onScanResult)(const ScanReport&),
                           void (CleanRuns::*onScanDirectory)(const QString&));
     void pause(ResultPage& page);
     void resume(ResultPage& page);

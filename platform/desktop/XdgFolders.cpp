@@ -2,6 +2,7 @@
 
 #include "platform/PlatformError.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -45,6 +46,20 @@ QString configHome()
 QString dataHome()
 {
     return resolve("XDG_DATA_HOME", "/.local/share", "data folder");
+}
+
+QString cacheHome()
+{
+    return resolve("XDG_CACHE_HOME", "/.cache", "cache folder");
+}
+
+QString home()
+{
+    const QString home = absoluteValue("HOME");
+    if (home.isEmpty() || QDir::cleanPath(home) == u'/')
+        throw PlatformError(QStringLiteral("HOME \"%1\" names no home folder")
+                                .arg(QFile::decodeName(qgetenv("HOME"))));
+    return home;
 }
 
 QString runtimeDir()

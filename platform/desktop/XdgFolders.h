@@ -16,6 +16,12 @@ QString configHome();
 // $XDG_DATA_HOME, by default ~/.local/share.
 QString dataHome();
 
+// $XDG_CACHE_HOME, by default ~/.cache.
+QString cacheHome();
+
+// $HOME, when it is an absolute path other than "/".
+QString home();
+
 // $XDG_RUNTIME_DIR when it is an absolute path; empty otherwise, as the rules give it no
 // default (its users fall back on a place of their own).
 QString runtimeDir();

@@ -50,7 +50,7 @@ TEST_F(CliTest, CommandLineFindsWhatTheWindowsScanWorkerFinds)
     QList<QByteArray> records = scan.out.split('\0');
     records.removeLast();
     for (const QByteArray& record : records)
-        commandLinePaths += record.split('\t').value(3);
+        commandLinePaths += record.split('\t').value(4);
 
     EXPECT_GE(windowPaths.size(), 8);
     EXPECT_EQ(commandLinePaths, windowPaths); // the same files, in the same order

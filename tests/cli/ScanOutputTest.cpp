@@ -21,12 +21,12 @@ QList<QByteArray> sorted(QList<QByteArray> items)
     return items;
 }
 
-// The fields of a record: size, date, pattern, path.
+// The fields of a record: size, date, kind, pattern, path.
 QList<QByteArray> fieldsOf(const QByteArray& record)
 {
     QList<QByteArray> fields;
     qsizetype start = 0;
-    for (int field = 0; field < 3; ++field) {
+    for (int field = 0; field < 4; ++field) {
         const qsizetype tab = record.indexOf('\t', start);
         if (tab < 0)
             return {};
@@ -46,6 +46,9 @@ TEST_F(CliTest, ScanListsEveryMatchInTextNulAndJsonForms)
     const QByteArray backup = makeFile("sub/notes~", "abc");
     makeFile("keep.txt");
     makeFile("off.log");
+    // A matching folder is one record with all it holds, and says it is a folder.
+    makeFile("cache.tmp/inner.tmp", "1234567");
+    const QByteArray folder = m_tree + "cache.tmp";
     const QStringList deep{QStringLiteral("--deep"), QFile::decodeName(m_tree)};
 
     // Text: escaped paths, sizes, dates and the pattern that matched.
@@ -53,24 +56,28 @@ TEST_F(CliTest, ScanListsEveryMatchInTextNulAndJsonForms)
     ASSERT_EQ(text.exitCode, 0) << text.err.constData();
     QList<QByteArray> lines = text.out.split('\n');
     ASSERT_EQ(lines.takeLast(), QByteArray());
-    ASSERT_EQ(lines.size(), 3) << text.out.constData();
+    ASSERT_EQ(lines.size(), 4) << text.out.constData();
     const QRegularExpression date(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$"));
     QList<QByteArray> shownPaths;
     for (const QByteArray& line : lines) {
         const QList<QByteArray> fields = fieldsOf(line);
-        ASSERT_EQ(fields.size(), 4) << line.constData();
+        ASSERT_EQ(fields.size(), 5) << line.constData();
         EXPECT_TRUE(date.match(QString::fromLatin1(fields[1])).hasMatch()) << line.constData();
-        shownPaths += fields[3];
-        if (fields[3] == plain) {
+        shownPaths += fields[4];
+        EXPECT_EQ(fields[2], fields[4] == folder ? "folder" : "file") << line.constData();
+        if (fields[4] == plain) {
             EXPECT_EQ(fields[0], "5");
-            EXPECT_EQ(fields[2], "*.tmp");
+            EXPECT_EQ(fields[3], "*.tmp");
         }
-        if (fields[3] == backup) {
-            EXPECT_EQ(fields[2], "*~");
+        if (fields[4] == folder) {
+            EXPECT_EQ(fields[0], "7");
+        }
+        if (fields[4] == backup) {
+            EXPECT_EQ(fields[3], "*~");
         }
     }
-    EXPECT_EQ(sorted(shownPaths), sorted({plain, backup, m_tree + "sub/b\\xff\\xfe.tmp"}));
-    EXPECT_TRUE(text.err.contains("3 junk files")) << text.err.constData();
+    EXPECT_EQ(sorted(shownPaths), sorted({plain, backup, folder, m_tree + "sub/b\\xff\\xfe.tmp"}));
+    EXPECT_TRUE(text.err.contains("4 junk files")) << text.err.constData();
 
     // -0: the exact bytes, each record ended by NUL.
     const Run nul = run(QStringList{QStringLiteral("scan"), QStringLiteral("-0")} + deep);
@@ -79,8 +86,8 @@ TEST_F(CliTest, ScanListsEveryMatchInTextNulAndJsonForms)
     ASSERT_EQ(records.takeLast(), QByteArray());
     QList<QByteArray> exactPaths;
     for (const QByteArray& record : records)
-        exactPaths += fieldsOf(record).value(3);
-    EXPECT_EQ(sorted(exactPaths), sorted({plain, notUtf8, backup}));
+        exactPaths += fieldsOf(record).value(4);
+    EXPECT_EQ(sorted(exactPaths), sorted({plain, notUtf8, backup, folder}));
 
     // JSON: one object per line, the path in base64 when it is not UTF-8.
     const Run json = run(QStringList{QStringLiteral("scan"), QStringLiteral("--json")} + deep);
@@ -104,8 +111,10 @@ TEST_F(CliTest, ScanListsEveryMatchInTextNulAndJsonForms)
             EXPECT_EQ(object[QStringLiteral("pattern")].toString(), QStringLiteral("*.tmp"));
             EXPECT_TRUE(object[QStringLiteral("modified")].isString());
         }
+        EXPECT_EQ(object[QStringLiteral("kind")].toString(),
+                  path == folder ? QStringLiteral("folder") : QStringLiteral("file"));
     }
-    EXPECT_EQ(sorted(jsonPaths), sorted({plain, notUtf8, backup}));
+    EXPECT_EQ(sorted(jsonPaths), sorted({plain, notUtf8, backup, folder}));
 }
 
 TEST_F(CliTest, ScanWalksTheQuickCleanFoldersNamedByTheEnvironment)
@@ -124,7 +133,7 @@ TEST_F(CliTest, ScanWalksTheQuickCleanFoldersNamedByTheEnvironment)
     records.removeLast();
     QList<QByteArray> paths;
     for (const QByteArray& record : records)
-        paths += fieldsOf(record).value(3);
+        paths += fieldsOf(record).value(4);
     EXPECT_EQ(paths, expected); // in the order of the roots
 }
 
@@ -160,7 +169,7 @@ TEST_F(CliTest, AQuickCleanFolderThatIsNoPlaceIsSkippedAndSaidSo)
         QList<QByteArray> paths;
         for (const QByteArray& record : scan.out.split('\0'))
             if (!record.isEmpty())
-                paths += fieldsOf(record).value(3);
+                paths += fieldsOf(record).value(4);
         EXPECT_EQ(paths, expected);
     }
 
@@ -190,7 +199,7 @@ TEST_F(CliTest, DeepTakesTheFolderAsItsExactBytes)
             QString::fromLatin1("exec \"$0\" \"$@\" " + deep + "\"$(printf '" + octal + "')\"")};
         const Run scan = run({QStringLiteral("scan"), QStringLiteral("-0")});
         ASSERT_EQ(scan.exitCode, 0) << form << ": " << scan.err.constData();
-        EXPECT_EQ(fieldsOf(scan.out.split('\0').value(0)).value(3), junk) << form;
+        EXPECT_EQ(fieldsOf(scan.out.split('\0').value(0)).value(4), junk) << form;
         EXPECT_EQ(scan.out.count('\0'), 1) << form;
     }
 }
@@ -209,7 +218,7 @@ TEST_F(CliTest, OlderThanLeavesRecentFilesOut)
         run({QStringLiteral("scan"), QStringLiteral("-0"), QStringLiteral("--older-than"),
              QStringLiteral("7"), QStringLiteral("--deep"), QFile::decodeName(m_tree)});
     ASSERT_EQ(scan.exitCode, 0) << scan.err.constData();
-    EXPECT_EQ(fieldsOf(scan.out.split('\0').value(0)).value(3), old);
+    EXPECT_EQ(fieldsOf(scan.out.split('\0').value(0)).value(4), old);
     EXPECT_EQ(scan.out.count('\0'), 1) << scan.out.constData();
 }
 

@@ -175,15 +175,15 @@ TEST_F(FolderScanTest, ReportsCarryTheRootAndTheIdentitiesOfEntryAndFolder)
 {
     makeFolder(root() + "real");
     makeFile(root() + "real/a.tmp");
-    makeFolder(root() + "real/sub.tmp");
-    makeFile(root() + "real/sub.tmp/b.tmp");
+    makeFolder(root() + "real/sub");
+    makeFile(root() + "real/sub/b.tmp");
     ASSERT_TRUE(makeLink("a.tmp", root() + "real/link.tmp"));
     ASSERT_TRUE(makeLink("real", root() + "via"));
 
     const Walk seen = walk({QStringLiteral("*.tmp")}, m_root + QStringLiteral("via"));
 
     const QByteArray rootPath = root() + "via/";
-    ASSERT_EQ(seen.matches.size(), 4) << seen.paths().join(u'\n').toStdString();
+    ASSERT_EQ(seen.matches.size(), 3) << seen.paths().join(u'\n').toStdString();
     for (const ScanReport& match : seen.matches) {
         const QByteArray path = match.path();
         SCOPED_TRACE(path.toStdString());
@@ -196,7 +196,7 @@ TEST_F(FolderScanTest, ReportsCarryTheRootAndTheIdentitiesOfEntryAndFolder)
         const QByteArray folder = path.left(path.lastIndexOf('/'));
         EXPECT_EQ(scanned.folder, identityOf(folder + "/."));
     }
-    // Each folder once: the root, and sub.tmp for the file inside it.
+    // Each folder once: the root, and sub for the file inside it.
     EXPECT_EQ(seen.folders->count(), 2);
 }
 
@@ -228,26 +228,39 @@ TEST_F(FolderScanTest, MatchesOfOneDeepFolderShareItsOneEntryInTheFolderTable)
 }
 
 // A bind mount shares the device number of the folder it shows: only the mount ID tells
-// that the walk would leave its mount. A root on a mount of its own is walked.
+// that the walk would leave its mount. A root on a mount of its own is walked. A matching
+// folder's size leaves out what is mounted in it, as its removal does.
 TEST_F(FolderScanTest, TheWalkNeverEntersAnotherMountBindMountsIncluded)
 {
     if (const QString why = PrivateMount::unavailableReason(); !why.isEmpty())
         GTEST_SKIP() << why.toStdString();
     const QString outside = TestEnvironment::makeFolder(QStringLiteral("bound"));
-    makeFile(QFile::encodeName(outside) + "/inside.tmp");
-    makeFolder(root() + "cache.tmp");
-    makeFolder(root() + "cache.tmp/m");
-    makeFile(root() + "cache.tmp/kept.tmp");
+    makeFile(QFile::encodeName(outside) + "/inside.tmp", "outside");
+    makeFolder(root() + "cache");
+    makeFolder(root() + "cache/m");
+    makeFile(root() + "cache/kept.tmp");
+    makeFolder(root() + "junk.tmp");
+    makeFolder(root() + "junk.tmp/m");
+    makeFile(root() + "junk.tmp/own", "own");
     makeFolder(root() + "ram");
     Mounts mounts;
-    ASSERT_TRUE(mounts.bind(outside, m_root + QStringLiteral("cache.tmp/m")));
+    ASSERT_TRUE(mounts.bind(outside, m_root + QStringLiteral("cache/m")));
+    ASSERT_TRUE(mounts.bind(outside, m_root + QStringLiteral("junk.tmp/m")));
     ASSERT_TRUE(mounts.tmpfs(m_root + QStringLiteral("ram")));
     makeFile(root() + "ram/ram.tmp");
 
     const Walk seen = walk({QStringLiteral("*.tmp")}, m_root);
-    EXPECT_EQ(seen.directories, (QStringList{m_root, m_root + QStringLiteral("cache.tmp/")}));
-    EXPECT_EQ(seen.paths(), (QStringList{m_root + QStringLiteral("cache.tmp"),
-                                         m_root + QStringLiteral("cache.tmp/kept.tmp")}));
+    EXPECT_EQ(seen.directories, (QStringList{m_root, m_root + QStringLiteral("cache/")}));
+    QStringList paths = seen.paths();
+    paths.sort();
+    EXPECT_EQ(paths, (QStringList{m_root + QStringLiteral("cache/kept.tmp"),
+                                  m_root + QStringLiteral("junk.tmp")}))
+        << seen.paths().join(u' ').toStdString();
+    for (const ScanReport& match : seen.matches) {
+        if (match.Entry.name == "junk.tmp") {
+            EXPECT_EQ(match.Entry.size, 3);
+        }
+    }
 
     const Walk onMount = walk({QStringLiteral("*.tmp")}, m_root + QStringLiteral("ram/"));
     EXPECT_EQ(onMount.paths(), QStringList{m_root + QStringLiteral("ram/ram.tmp")});

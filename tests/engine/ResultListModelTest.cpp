@@ -1,6 +1,7 @@
 #include "engine/ResultListModel.h"
 #include "engine/ScanReport.h"
 #include "platform/desktop/RegionalFormat.h"
+#include "platform/models/ItemRoles.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -49,7 +50,8 @@ TEST(ResultListModel, ARowShowsItsTypedEntryAsTextsAndKeepsItsRealSize)
     const FolderTable::Index sub = folders->addFolder(root, "sub", {7, 2});
     const QDateTime written(QDate(2024, 3, 5), QTime(10, 15, 31));
     add(list, sub, "a.tmp", EntryKind::File, 1025, written.toSecsSinceEpoch(), "*.tmp");
-    add(list, root, "cache.tmp", EntryKind::Folder, 0, written.toSecsSinceEpoch(), "*.tmp");
+    add(list, root, "cache.tmp", EntryKind::Folder, 450 * 1024, written.toSecsSinceEpoch(),
+        "*.tmp");
     add(list, root, "gone.tmp", EntryKind::Gone, 0, std::nullopt, "*.tmp");
     add(list, sub, "big\xff.part", EntryKind::File, (5LL << 30) + 1, written.toSecsSinceEpoch(),
         "*.part");
@@ -64,8 +66,15 @@ TEST(ResultListModel, ARowShowsItsTypedEntryAsTextsAndKeepsItsRealSize)
     EXPECT_EQ(list.data(list.index(0, 2)).toString(), QStringLiteral("2 KB"));
     EXPECT_EQ(list.data(list.index(0, 0), Qt::CheckStateRole).toInt(), int(Qt::Checked));
     EXPECT_EQ(list.sizeOf(0), 1025); // not the 2048 bytes its text stands for
-    EXPECT_EQ(list.subItems(1), (QStringList{QStringLiteral("*.tmp"), QStringLiteral("0 KB"),
-                                             noDate, QStringLiteral("/r/cache.tmp")}));
+    // A folder row tells all it holds, its own date and that it is a folder.
+    EXPECT_EQ(list.subItems(1), (QStringList{QStringLiteral("*.tmp"), QStringLiteral("450 KB"),
+                                             RegionalFormat::shortDate(written.date()) + u' ' +
+                                                 RegionalFormat::longTime(QTime(10, 15, 30)),
+                                             QStringLiteral("/r/cache.tmp")}));
+    EXPECT_TRUE(list.data(list.index(1, 0), ItemRoles::IsFolderRole).toBool());
+    EXPECT_FALSE(list.data(list.index(0, 0), ItemRoles::IsFolderRole).toBool());
+    EXPECT_EQ(list.data(list.index(1, 0), Qt::AccessibleTextRole).toString(),
+              QStringLiteral("cache.tmp, folder"));
     EXPECT_EQ(list.subItem(2, 2), noDate);
     EXPECT_EQ(list.subItem(3, 1), QStringLiteral("5242881 KB"));
     EXPECT_EQ(list.sizeOf(3), (5LL << 30) + 1);

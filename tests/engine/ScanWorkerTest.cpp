@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -106,33 +107,40 @@ TEST_F(ScanWorkerTest, AFilterThatMatchesEveryNameIsLeftOut)
                            QStringLiteral("final")}));
 }
 
-TEST_F(ScanWorkerTest, AMatchingFolderIsReportedWithoutSizeOrDateAndWalked)
+// A matching folder is one row with all it holds: its size is the bytes of everything below
+// it, its date its own last write, and the walk does not list what is inside it again.
+TEST_F(ScanWorkerTest, AMatchingFolderIsOneRowWithItsTotalAndItsOwnDate)
 {
     writeScanTypes({QStringLiteral("1&*.tmp&Temporary files&1")});
     makeFolder(root() + "cache.tmp");
     makeFile(root() + "cache.tmp/inner.tmp", "12345");
     makeFolder(root() + "cache.tmp/deeper");
-    makeFile(root() + "cache.tmp/deeper/deep.tmp");
+    makeFile(root() + "cache.tmp/deeper/deep.tmp", "123");
+    makeFile(root() + "cache.tmp/deeper/other", "1234567");
+    ASSERT_TRUE(FixtureEntries::makeLink("/etc/passwd", root() + "cache.tmp/link"));
+    makeFile(root() + "after.tmp", "12");
+    const qint64 folderTime = QDateTime(QDate(2024, 3, 1), QTime(10, 0)).toSecsSinceEpoch();
+    const timespec times[2] = {{0, UTIME_OMIT}, {folderTime, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QByteArray(root() + "cache.tmp").constData(), times, 0), 0);
 
     startScan({m_root});
     ASSERT_TRUE(waitForEnd());
 
-    const QString folder = m_root + QStringLiteral("cache.tmp/");
-    EXPECT_EQ(m_log.events,
-              (QStringList{QStringLiteral("dir ") + m_root, QStringLiteral("match cache.tmp *.tmp"),
-                           QStringLiteral("dir ") + folder, QStringLiteral("match inner.tmp *.tmp"),
-                           QStringLiteral("dir ") + folder + QStringLiteral("deeper/"),
-                           QStringLiteral("match deep.tmp *.tmp"), QStringLiteral("final")}));
-    const FoundEntry& matchedFolder = m_log.matches[0].Entry;
+    QStringList events = m_log.events;
+    std::sort(events.begin() + 1, events.end() - 1);
+    EXPECT_EQ(events,
+              (QStringList{QStringLiteral("dir ") + m_root, QStringLiteral("match after.tmp *.tmp"),
+                           QStringLiteral("match cache.tmp *.tmp"), QStringLiteral("final")}));
+    const auto folderRow =
+        std::find_if(m_log.matches.begin(), m_log.matches.end(),
+                     [](const ScanReport& r) { return r.Entry.name == "cache.tmp"; });
+    ASSERT_NE(folderRow, m_log.matches.end());
+    const FoundEntry& matchedFolder = folderRow->Entry;
     EXPECT_EQ(matchedFolder.kind, EntryKind::Folder);
-    EXPECT_EQ(matchedFolder.size, 0);
+    // The link counts as itself, never as what it points to.
+    EXPECT_EQ(matchedFolder.size, 5 + 3 + 7 + qint64(std::strlen("/etc/passwd")));
     EXPECT_EQ(EntryTexts::dateText(matchedFolder.kind, matchedFolder.modifiedSeconds),
-              RegionalFormat::shortDate(QDate(1899, 12, 29)));
-    const ScanReport& inner = m_log.matches[1];
-    EXPECT_EQ(inner.Entry.kind, EntryKind::File);
-    EXPECT_EQ(inner.Entry.size, 5);
-    EXPECT_EQ(inner.directory(), folder);
-    EXPECT_EQ(inner.path(), QFile::encodeName(folder) + "inner.tmp");
+              DateModifiedText(GetFileDate(folderTime)));
 }
 
 TEST_F(ScanWorkerTest, HiddenFilesAndLinksAreFoundButLinksAreNeverFollowed)

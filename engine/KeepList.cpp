@@ -1,4 +1,4 @@
-#include "settings/KeepList.h"
+#include "engine/KeepList.h"
 
 #include "platform/desktop/DataFileLock.h"
 #include "platform/desktop/DataFolder.h"

@@ -1,4 +1,4 @@
-#include "settings/KeepList.h"
+#include "engine/KeepList.h"
 
 #include "tests/support/TestEnvironment.h"
 

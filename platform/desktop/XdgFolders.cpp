@@ -7,11 +7,15 @@
 
 namespace {
 
-// The value of the variable when it is an absolute path.
+// The value of the variable when it is an absolute path, without a final "/".
 QString absoluteValue(const char* variable)
 {
-    const QByteArray value = qgetenv(variable);
-    return value.startsWith('/') ? QFile::decodeName(value) : QString();
+    QByteArray value = qgetenv(variable);
+    if (!value.startsWith('/'))
+        return {};
+    while (value.size() > 1 && value.endsWith('/'))
+        value.chop(1);
+    return QFile::decodeName(value);
 }
 
 // `variable` when set to an absolute path, else `underHome` below $HOME. `folder` names

@@ -1,5 +1,6 @@
 #include "settings/ScanTypeText.h"
 
+#include "engine/LocationType.h"
 #include "engine/MatchAllPattern.h"
 
 namespace ScanTypeText {
@@ -19,6 +20,10 @@ QString filterRefusal(const QString& filter)
 {
     if (!isStorable(filter))
         return refusal();
+    if (LocationType::namesPlaces(filter)) {
+        if (const QString why = LocationType::whyNotAPlace(filter); !why.isEmpty())
+            return why.left(1).toUpper() + why.mid(1);
+    }
     if (MatchesEveryName(filter))
         return QStringLiteral("The filter \"") + filter +
                QStringLiteral("\" matches every file name: a scan would list every file as junk. "

@@ -1,5 +1,6 @@
 #include "settings/ui/AddScanTypeDialog.h"
 
+#include "engine/LocationType.h"
 #include "platform/models/CheckableListModel.h"
 #include "settings/ScanTypeText.h"
 #include "widgets/ErrorBox.h"
@@ -18,15 +19,23 @@ AddScanTypeDialog::AddScanTypeDialog(CheckableListModel& scanTypes, QWidget* par
     , m_scanTypes(scanTypes)
     , m_filter(new QLineEdit)
     , m_description(new QLineEdit)
+    , m_explanation(new QLabel)
     , m_add(new QPushButton(QStringLiteral("Add")))
     , m_cancel(new QPushButton(QStringLiteral("Cancel")))
 {
     setWindowTitle(QStringLiteral("Add Scan Type"));
     setFont(windowFont());
-    setFixedSize(347, 211);
+    setMinimumSize(347, 211);
     setModal(true);
 
     auto* hint = new QLabel(QStringLiteral("Please enter the include filter(e.g. *.bck)"));
+    // How names and places are matched, and the rule that keeps what a type left off names.
+    auto* help = new QLabel(QStringLiteral(
+        "A filter with \"/\" names places: ~/.cache/thumbnails/* lists what that folder holds, "
+        "each folder with all it holds. A file that a type left off names more exactly is not "
+        "listed: with undo histories off, *~ does not list Vim's .notes.txt.un~."));
+    for (QLabel* label : {help, m_explanation})
+        label->setWordWrap(true);
     auto* filterLabel = new QLabel(QStringLiteral("Include filter:"));
     filterLabel->setBuddy(m_filter);
     auto* descriptionLabel = new QLabel(QStringLiteral("Description of filter:"));
@@ -36,8 +45,9 @@ AddScanTypeDialog::AddScanTypeDialog(CheckableListModel& scanTypes, QWidget* par
     fields->setVerticalSpacing(10);
     fields->addWidget(filterLabel, 0, 0);
     fields->addWidget(m_filter, 0, 1);
-    fields->addWidget(descriptionLabel, 1, 0);
-    fields->addWidget(m_description, 1, 1);
+    fields->addWidget(m_explanation, 1, 1);
+    fields->addWidget(descriptionLabel, 2, 0);
+    fields->addWidget(m_description, 2, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -52,12 +62,18 @@ AddScanTypeDialog::AddScanTypeDialog(CheckableListModel& scanTypes, QWidget* par
     layout->addWidget(hint);
     layout->addSpacing(8);
     layout->addLayout(fields);
+    layout->addSpacing(8);
+    layout->addWidget(help);
     layout->addStretch();
     layout->addLayout(buttons);
     setTabOrder(m_filter, m_description);
     setTabOrder(m_description, m_add);
     setTabOrder(m_add, m_cancel);
 
+    connect(m_filter, &QLineEdit::textChanged, this, [this](const QString& filter) {
+        m_explanation->setText(
+            filter.trimmed().isEmpty() ? QString() : LocationType::explain(filter.trimmed()));
+    });
     connect(m_add, &QPushButton::clicked, this, &AddScanTypeDialog::addClicked);
     connect(m_cancel, &QPushButton::clicked, this, &AddScanTypeDialog::cancelClicked);
 }

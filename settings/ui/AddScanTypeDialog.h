@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class CheckableListModel;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -18,6 +19,7 @@ public:
 
     QLineEdit* filterEdit() const { return m_filter; }
     QLineEdit* descriptionEdit() const { return m_description; }
+    QLabel* explanationLabel() const { return m_explanation; }
     QPushButton* addButton() const { return m_add; }
     QPushButton* cancelButton() const { return m_cancel; }
 
@@ -32,6 +34,7 @@ private:
     CheckableListModel& m_scanTypes;
     QLineEdit* m_filter;
     QLineEdit* m_description;
+    QLabel* m_explanation; // what the filter typed will match
     QPushButton* m_add;
     QPushButton* m_cancel;
 };

@@ -1,5 +1,7 @@
 #include "settings/ui/AddScanTypeDialog.h"
 
+#include <QLabel>
+
 #include "platform/models/CheckableListModel.h"
 #include "tests/support/ModalWindows.h"
 
@@ -37,7 +39,9 @@ protected:
 TEST_F(AddScanTypeDialogTest, AddsATrimmedEnabledNonDefaultTypeAndCloses)
 {
     EXPECT_EQ(m_dialog.windowTitle(), QStringLiteral("Add Scan Type"));
-    EXPECT_EQ(m_dialog.size(), QSize(347, 211));
+    // As wide as it ever was, and as tall as its help needs.
+    EXPECT_EQ(m_dialog.width(), 347);
+    EXPECT_GE(m_dialog.height(), 211);
     type(QStringLiteral("  *.bck  "), QStringLiteral(" Backup files "));
     pressAdd();
 
@@ -99,9 +103,10 @@ TEST_F(AddScanTypeDialogTest, RefusesFiltersThatMatchEveryName)
         const char* filter;
         bool refused;
     } cases[] = {
-        {"*", true},      {" * ", true},   {"**", true},     {"*?", true},   {"?*", true},
-        {"*.*", true},    {"?*?.*", true}, {"*.tmp", false}, {"?", false},   {".*", false},
-        {"*.*.*", false}, {"*.", false},   {"~*.*", false},  {"*.?", false},
+        {"*", true},      {" * ", true},         {"**", true},     {"*?", true},   {"?*", true},
+        {"*.*", true},    {"?*?.*", true},       {"*.tmp", false}, {"?", false},   {".*", false},
+        {"*.*.*", false}, {"*.", false},         {"~*.*", false},  {"*.?", false}, {"~/*", true},
+        {"/*/*.*", true}, {"~/.cache/*", false},
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.filter);
@@ -135,4 +140,32 @@ TEST_F(AddScanTypeDialogTest, CancelKeepsTheTextAndKeysPressNoButton)
     EXPECT_EQ(m_types.rowCount(), 1);
     EXPECT_EQ(m_dialog.filterEdit()->text(), QStringLiteral("*.bck"));
     EXPECT_EQ(m_dialog.descriptionEdit()->text(), QStringLiteral("Backup"));
+}
+
+// A filter with "/" names a place: one that does not is refused with why, and the dialog
+// says in one line what a filter will match as it is typed.
+TEST_F(AddScanTypeDialogTest, APlaceFilterIsExplainedAndOneThatNamesNoPlaceRefused)
+{
+    m_dialog.show();
+    type(QStringLiteral("~/.cache/thumbnails/*"), QStringLiteral("Thumbnails"));
+    EXPECT_TRUE(
+        m_dialog.explanationLabel()->text().contains(QStringLiteral("~/.cache/thumbnails/")))
+        << m_dialog.explanationLabel()->text().toStdString();
+    type(QStringLiteral("*.bck"), QStringLiteral("Backup"));
+    EXPECT_TRUE(m_dialog.explanationLabel()->text().contains(QStringLiteral("\"*.bck\"")));
+
+    for (const char* filter : {"thumbnails/*", "~/.cache/", "/var/../etc/*"}) {
+        SCOPED_TRACE(filter);
+        type(QString::fromLatin1(filter), QStringLiteral("Somewhere"));
+        ModalWindows modal;
+        pressAdd();
+        ASSERT_EQ(modal.boxTexts().size(), 1);
+        EXPECT_TRUE(modal.boxTexts()[0].contains(QStringLiteral("a filter with \"/\""),
+                                                 Qt::CaseInsensitive))
+            << modal.boxTexts()[0].toStdString();
+        EXPECT_EQ(m_types.rowCount(), 1);
+    }
+    type(QStringLiteral("~/.cache/thumbnails/*"), QStringLiteral("Thumbnails"));
+    pressAdd();
+    EXPECT_EQ(m_types.rowCount(), 2);
 }

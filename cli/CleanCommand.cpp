@@ -30,16 +30,20 @@ struct Removal {
 };
 
 // Asks on the terminal; only "y" or "yes" agrees.
-bool userAgrees(qint64 count, qint64 bytes, bool toTrash)
+bool userAgrees(const FoundEntries& matches, qint64 bytes, bool toTrash)
 {
-    const QByteArray size = SizeForPeople(bytes);
+    qint64 folders = 0;
+    for (qsizetype at = 0; at < matches.count(); ++at)
+        folders += matches.kind(at) == EntryKind::Folder;
+    // "3 folders and 41 files (450 KiB)": a folder takes all it holds.
+    const QByteArray what =
+        EntryTexts::countText(folders, matches.count() - folders).toLocal8Bit() + " (" +
+        SizeForPeople(bytes) + ')';
     if (toTrash)
-        std::fprintf(stderr, "Move %lld junk files (%s) to the trash? [y/N] ",
-                     static_cast<long long>(count), size.constData());
+        std::fprintf(stderr, "Move %s to the trash? [y/N] ", what.constData());
     else
-        std::fprintf(stderr,
-                     "Delete %lld junk files (%s) permanently? They cannot be restored. [y/N] ",
-                     static_cast<long long>(count), size.constData());
+        std::fprintf(stderr, "Delete %s permanently? They cannot be restored. [y/N] ",
+                     what.constData());
     std::fflush(stderr);
     char answer[64] = {};
     if (!std::fgets(answer, sizeof answer, stdin)) {
@@ -135,7 +139,7 @@ int RunClean(const CommandLine& line)
         std::fputs("No junk files found; nothing to clean.\n", stderr);
         return finish(ExitCode::Done);
     }
-    if (asks && !userAgrees(matches.count(), search.totals().bytes, toTrash)) {
+    if (asks && !userAgrees(matches, search.totals().bytes, toTrash)) {
         std::fputs("Nothing was removed.\n", stderr);
         return finish(Interrupt::requested() ? ExitCode::Interrupted : ExitCode::Done);
     }

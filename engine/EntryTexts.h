@@ -14,6 +14,9 @@ qint64 kibOf(qint64 bytes);
 // Column "File size": kibOf(bytes) followed by " KB" ("0 KB" for an empty file).
 QString sizeText(qint64 bytes);
 
+// "3 folders and 41 files", "1 folder", "2 files": a count of rows told by kind.
+QString countText(qint64 folders, qint64 files);
+
 // Column "Date modified": the last write of a file or of a folder itself as DateModifiedText
 // shows it; a gone entry shows the "no date" text.
 QString dateText(EntryKind kind, const std::optional<qint64>& modifiedSeconds);

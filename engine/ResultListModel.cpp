@@ -151,6 +151,11 @@ qint64 ResultListModel::sizeOf(int row) const
     return validRow(row) ? m_entries.size(row) : 0;
 }
 
+bool ResultListModel::isFolder(int row) const
+{
+    return validRow(row) && m_entries.kind(row) == EntryKind::Folder;
+}
+
 QString ResultListModel::pathText(int row) const
 {
     return validRow(row) ? QFile::decodeName(m_entries.path(row)) : QString();

@@ -56,8 +56,9 @@ public:
 
     // The typed entries, row by row.
     const FoundEntries& entries() const { return m_entries; }
-    // The row's size in bytes (0 for a folder).
+    // The row's size in bytes: a folder's is all it holds.
     qint64 sizeOf(int row) const;
+    bool isFolder(int row) const;
     // The row's full path as shown, and as the file system spells it.
     QString pathText(int row) const;
     ScannedEntry scannedEntry(int row) const;

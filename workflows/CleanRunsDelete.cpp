@@ -83,8 +83,9 @@ bool CleanRuns::confirmDelete(ResultPage& page)
     page.writeSelectionTotals();
     if (page.selection().checkedCount() == 0)
         return true;
-    const bool confirmed = confirmPermanentDelete(m_pages->window(), page.selectFiles()->text(),
-                                                  page.selectSize()->text());
+    const bool confirmed =
+        confirmPermanentDelete(m_pages->window(), page.selection().summaryText(),
+                               page.selectFiles()->text(), page.selectSize()->text());
     // While the question was open, a run started from the tray may have taken the list.
     return confirmed && !m_deleteWorker && page.deleteButton()->isEnabled();
 }

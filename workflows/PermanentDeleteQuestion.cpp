@@ -5,11 +5,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-bool confirmPermanentDelete(QWidget* parent, const QString& countText, const QString& sizeText)
+bool confirmPermanentDelete(QWidget* parent, const QString& summaryText, const QString& countText,
+                            const QString& sizeText)
 {
     QMessageBox box(QMessageBox::Question, Product::title(),
-                    QStringLiteral("Delete the selected files for good?\n\nSelect Files: ") +
-                        countText + QStringLiteral("\nSelect Size: ") + sizeText,
+                    QStringLiteral("Delete the selected files for good?\n") + summaryText +
+                        QStringLiteral("\n\nSelect Files: ") + countText +
+                        QStringLiteral("\nSelect Size: ") + sizeText,
                     QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     box.setInformativeText(QStringLiteral("This cannot be undone."));

@@ -28,6 +28,12 @@ QString SelectionTotals::sizeText() const
     return ResultTexts::selectedSizeText(m_checkedCount, m_checkedKiB);
 }
 
+QString SelectionTotals::summaryText() const
+{
+    return EntryTexts::countText(m_checkedFolders, m_checkedCount - m_checkedFolders) +
+           QStringLiteral(", ") + QString::number(m_checkedKiB) + QStringLiteral(" KB");
+}
+
 qint64 SelectionTotals::rowKiB(int row) const
 {
     return EntryTexts::kibOf(m_list.sizeOf(row));
@@ -37,9 +43,12 @@ void SelectionTotals::rowsAdded(int first, int last)
 {
     for (int row = first; row <= last; ++row) {
         const qint64 kib = rowKiB(row);
+        const bool folder = m_list.isFolder(row);
         m_allKiB += kib;
+        m_allFolders += folder;
         if (m_list.isChecked(row)) {
             ++m_checkedCount;
+            m_checkedFolders += folder;
             m_checkedKiB += kib;
         }
     }
@@ -49,9 +58,12 @@ void SelectionTotals::rowsLeaving(int first, int last)
 {
     for (int row = first; row <= last; ++row) {
         const qint64 kib = rowKiB(row);
+        const bool folder = m_list.isFolder(row);
         m_allKiB -= kib;
+        m_allFolders -= folder;
         if (m_list.isChecked(row)) {
             --m_checkedCount;
+            m_checkedFolders -= folder;
             m_checkedKiB -= kib;
         }
     }
@@ -61,19 +73,23 @@ void SelectionTotals::rowChecked(int row, bool checked)
 {
     const int sign = checked ? 1 : -1;
     m_checkedCount += sign;
+    m_checkedFolders += sign * int(m_list.isFolder(row));
     m_checkedKiB += sign * rowKiB(row);
 }
 
 void SelectionTotals::allChecked(bool checked)
 {
     m_checkedCount = checked ? m_list.rowCount() : 0;
+    m_checkedFolders = checked ? m_allFolders : 0;
     m_checkedKiB = checked ? m_allKiB : 0;
 }
 
 void SelectionTotals::reset()
 {
     m_checkedCount = 0;
+    m_checkedFolders = 0;
     m_checkedKiB = 0;
     m_allKiB = 0;
+    m_allFolders = 0;
     rowsAdded(0, m_list.rowCount() - 1);
 }

@@ -15,11 +15,15 @@ public:
     explicit SelectionTotals(ResultListModel& list, QObject* parent = nullptr);
 
     qint64 checkedCount() const { return m_checkedCount; }
+    // Of them, the rows that are folders, each with all it holds.
+    qint64 checkedFolders() const { return m_checkedFolders; }
     qint64 checkedKiB() const { return m_checkedKiB; }
 
     // The texts "Select Files:" and "Select Size:" show for the current selection.
     QString countText() const;
     QString sizeText() const;
+    // "3 folders and 41 files, 450 KB": what a delete of the selection takes.
+    QString summaryText() const;
 
 private:
     qint64 rowKiB(int row) const;
@@ -31,6 +35,8 @@ private:
 
     ResultListModel& m_list;
     qint64 m_checkedCount = 0;
+    qint64 m_checkedFolders = 0;
+    qint64 m_allFolders = 0;
     qint64 m_checkedKiB = 0;
     qint64 m_allKiB = 0; // of every row, checked or not: what select-all makes checked
 };

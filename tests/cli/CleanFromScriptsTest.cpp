@@ -115,11 +115,15 @@ TEST_F(CliTest, CleanAsksOnlyWhenStandardInputIsATerminal)
     ::close(pipe[0]);
     EXPECT_FALSE(QFile::exists(dataFile(QStringLiteral("config.ini"))));
 
-    // On a terminal it asks, and the answer typed there counts.
+    // On a terminal it asks, telling what a folder takes, and the answer typed there counts.
+    const QByteArray folder = makeFile("cache.tmp/inner").chopped(int(sizeof "/inner" - 1));
     const TerminalRun asked = runOnTerminal(program(), clean, -1, "y\n");
     EXPECT_EQ(asked.exitCode, 0) << asked.terminal.constData();
-    EXPECT_TRUE(asked.terminal.contains("permanently?")) << asked.terminal.constData();
+    EXPECT_TRUE(asked.terminal.contains("Delete 1 folder and 1 file (") &&
+                asked.terminal.contains("permanently?"))
+        << asked.terminal.constData();
     EXPECT_FALSE(exists(junk));
+    EXPECT_FALSE(exists(folder));
 }
 
 TEST_F(CliTest, CleanJsonTellsEveryEntryWithItsOutcomeAndSumsUpLast)

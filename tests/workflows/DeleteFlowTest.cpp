@@ -235,6 +235,35 @@ TEST_F(DeleteFlowTest, QuickDeleteMovesTheCheckedFilesToTheTrash)
     EXPECT_EQ(quick()->list().rowCount(), 0);
 }
 
+// A matching folder is one row that takes all it holds: its size, the selection, the
+// question and the record count what is inside.
+TEST_F(DeleteFlowTest, AFolderRowCountsAllItHoldsEverywhere)
+{
+    writeScanTypes({QStringLiteral("*.tmp")});
+    deleteForGood();
+    const QString root = makeTree({{QStringLiteral("a.tmp"), 3000},
+                                   {QStringLiteral("cache.tmp/one"), 200 * 1024},
+                                   {QStringLiteral("cache.tmp/deeper/two.tmp"), 250 * 1024}});
+    chooseDrives({root});
+    m_runs->driveChoicePage()->drives().setAllChecked(true);
+    m_runs->nextClicked();
+    ASSERT_TRUE(waitForScanEnd(deep()));
+    ASSERT_EQ(deep()->list().rowCount(), 2);
+    const int folderRow = deep()->list().isFolder(0) ? 0 : 1;
+    EXPECT_EQ(deep()->list().sizeOf(folderRow), 450 * 1024);
+    EXPECT_EQ(deep()->list().subItem(folderRow, 1), QStringLiteral("450 KB"));
+
+    ModalWindows modal(answerDelete);
+    m_runs->deepDeleteClicked();
+    ASSERT_TRUE(waitForDeleteDone());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return modal.boxTexts().size() == 1; }));
+    EXPECT_TRUE(modal.boxTexts()[0].contains(QStringLiteral("1 folder and 1 file, 453 KB")))
+        << modal.boxTexts()[0].toStdString();
+    EXPECT_FALSE(QFile::exists(root + QStringLiteral("cache.tmp")));
+    EXPECT_FALSE(QFile::exists(root + QStringLiteral("a.tmp")));
+    expectOverview(QStringLiteral("2"), QStringLiteral("453 KB  [0 MB ]"));
+}
+
 TEST_F(DeleteFlowTest, DeepDeletePermanentlyWithAFileThatCannotGo)
 {
     // Files of the proc filesystem can be neither trashed nor removed.

@@ -12,12 +12,15 @@ build_bench_target() {
     cmake --build "$build" --target "$1" >/dev/null
 }
 
-# Fills find_args with the enabled patterns of a scandisk file, each as -iname, joined by -o.
+# Fills find_args with the enabled name patterns of a scandisk file, each as -iname, joined
+# by -o.
 find_patterns() {
     find_args=()
     local enabled pattern
     while IFS='&' read -r enabled pattern _; do
         [ "$enabled" = 1 ] || continue
+        # A type with "/" names a place, walked only there: no name test of find's.
+        case $pattern in */*) continue ;; esac
         [ ${#find_args[@]} -eq 0 ] || find_args+=(-o)
         find_args+=(-iname "$pattern")
     done < <(tr -d '\r' < "$1")

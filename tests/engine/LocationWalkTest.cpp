@@ -38,7 +38,8 @@ protected:
     // the patterns, then the roots.
     static QList<QByteArray> listed(const QStringList& patterns,
                                     const QList<QByteArray>& roots = {},
-                                    const QStringList& off = {}, const QList<QByteArray>& kept = {})
+                                    const QStringList& off = {}, const QList<QByteArray>& kept = {},
+                                    FolderScan::Places which = FolderScan::Places::All)
     {
         FolderTable folders;
         QList<QByteArray> paths;
@@ -50,7 +51,7 @@ protected:
         scan.setOffPatterns(off);
         scan.setKept(kept);
         scan.setRoots(roots);
-        scan.ScanLocations(FolderScan::Places::All);
+        scan.ScanLocations(which);
         for (const QByteArray& root : roots)
             scan.ScanRoot(root);
         std::sort(paths.begin(), paths.end());
@@ -123,16 +124,26 @@ TEST_F(LocationWalkTest, AnEntryIsListedOnceWhenARootAlsoReachesIt)
               (QList<QByteArray>{m_home + "c/a.tmp", m_home + "c/sub", m_home + "other.tmp"}));
 }
 
-TEST_F(LocationWalkTest, AnotherMountOnTheWayIsNotEntered)
+// A type is never walked onto another mount on the way to its place; a Deep Clean takes
+// the types whose place lies on a drive chosen.
+TEST_F(LocationWalkTest, OtherMountsAndOtherDrivesAreLeftAlone)
 {
     if (const QString why = PrivateMount::unavailableReason(); !why.isEmpty())
         GTEST_SKIP() << why.toStdString();
     makeFolder(m_home + "mnt");
     ASSERT_TRUE(PrivateMount::mountTmpfs(QFile::decodeName(m_home + "mnt")));
     makeFile(m_home + "mnt/cache/x");
-    const QList<QByteArray> seen = listed({QStringLiteral("~/mnt/cache/*")});
+    makeFile(m_home + "c/y");
+    const QStringList types{QStringLiteral("~/mnt/cache/*"), QStringLiteral("~/c/*")};
+    const QList<QByteArray> everywhere = listed(types);
+    const QList<QByteArray> onTheMount =
+        listed(types, {m_home + "mnt/"}, {}, {}, FolderScan::Places::OnTheRoots);
+    const QList<QByteArray> onTheHome =
+        listed(types, {m_home}, {}, {}, FolderScan::Places::OnTheRoots);
     PrivateMount::unmount(QFile::decodeName(m_home + "mnt"));
-    EXPECT_EQ(seen, QList<QByteArray>{});
+    EXPECT_EQ(everywhere, QList<QByteArray>{m_home + "c/y"});
+    EXPECT_EQ(onTheMount, QList<QByteArray>{});
+    EXPECT_EQ(onTheHome, QList<QByteArray>{m_home + "c/y"});
 }
 
 // A name that a type the user left off names more exactly than every enabled type that

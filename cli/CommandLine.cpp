@@ -6,26 +6,31 @@ namespace {
 
 using Command = CommandLine::Command;
 using OutputForm = CommandLine::OutputForm;
+using KeepAction = CommandLine::KeepAction;
 
 // The options each command takes.
 enum Option : unsigned {
     Deep = 1,
     OlderThan = 2,
-    Forms = 4,
-    DeleteModes = 8,
-    Yes = 16,
-    DryRun = 32,
+    Json = 4,
+    NulForm = 8,
+    DeleteModes = 16,
+    Yes = 32,
+    DryRun = 64,
+    KeepActions = 128,
 };
 
 unsigned optionsOf(Command command)
 {
     switch (command) {
     case Command::Scan:
-        return Deep | OlderThan | Forms;
+        return Deep | OlderThan | Json | NulForm;
     case Command::Clean:
-        return Deep | OlderThan | Forms | DeleteModes | Yes | DryRun;
+        return Deep | OlderThan | Json | NulForm | DeleteModes | Yes | DryRun;
     case Command::Schedule:
         return OlderThan;
+    case Command::Keep:
+        return NulForm | KeepActions;
     default:
         return 0;
     }
@@ -40,6 +45,8 @@ QString commandName(Command command)
         return QStringLiteral("clean");
     case Command::Schedule:
         return QStringLiteral("schedule");
+    case Command::Keep:
+        return QStringLiteral("keep");
     default:
         return {};
     }
@@ -89,7 +96,7 @@ CommandLine CommandLine::parse(const QByteArrayList& arguments)
     CommandLine line;
     Reader reader(arguments);
     if (reader.atEnd())
-        throw UsageError(QStringLiteral("a command is needed: scan, clean or schedule"));
+        throw UsageError(QStringLiteral("a command is needed: scan, clean, schedule or keep"));
 
     const QString first = reader.take();
     if (first == u"--help" || first == u"-h" || first == u"help")
@@ -104,15 +111,30 @@ CommandLine CommandLine::parse(const QByteArrayList& arguments)
         line.command = Command::Clean;
     else if (first == u"schedule")
         line.command = Command::Schedule;
+    else if (first == u"keep")
+        line.command = Command::Keep;
     else
         throw UsageError(QStringLiteral("unknown command '%1'").arg(first));
 
     const unsigned allowed = optionsOf(line.command);
     bool formGiven = false;
     bool deleteModeGiven = false;
+    bool keepActionGiven = false;
+    bool pathsOnly = false; // after "--", every argument of keep is a path
     while (!reader.atEnd()) {
         const QByteArray bytes = reader.takeBytes();
         const QString argument = QString::fromLocal8Bit(bytes);
+        if (line.command == Command::Keep &&
+            (pathsOnly || !bytes.startsWith('-') || bytes == "-")) {
+            if (bytes.isEmpty())
+                throw UsageError(QStringLiteral("keep takes no empty path"));
+            line.keepPaths += bytes;
+            continue;
+        }
+        if (line.command == Command::Keep && bytes == "--") {
+            pathsOnly = true;
+            continue;
+        }
         if (!argument.startsWith(u'-') || argument == u"-") {
             if (line.command == Command::Schedule && line.schedule.isEmpty()) {
                 if (argument != u"daily" && argument != u"weekly" && argument != u"off")
@@ -154,7 +176,7 @@ CommandLine CommandLine::parse(const QByteArrayList& arguments)
             allow(OlderThan);
             line.olderThanDays = daysFrom(option, reader.valueOf(option, inlineValue));
         } else if (option == u"--json" || option == u"-0" || option == u"--null") {
-            allow(Forms);
+            allow(option == u"--json" ? Json : NulForm);
             if (formGiven)
                 throw UsageError(QStringLiteral("choose one of --json and -0"));
             formGiven = true;
@@ -171,6 +193,12 @@ CommandLine CommandLine::parse(const QByteArrayList& arguments)
         } else if (option == u"--dry-run" || option == u"-n") {
             allow(DryRun);
             line.dryRun = true;
+        } else if (option == u"--remove" || option == u"--list") {
+            allow(KeepActions);
+            if (keepActionGiven)
+                throw UsageError(QStringLiteral("choose one of --remove and --list"));
+            keepActionGiven = true;
+            line.keep = option == u"--remove" ? KeepAction::Remove : KeepAction::List;
         } else {
             throw UsageError(QStringLiteral("unknown option '%1'").arg(argument));
         }
@@ -179,5 +207,13 @@ CommandLine CommandLine::parse(const QByteArrayList& arguments)
         throw UsageError(QStringLiteral("schedule needs daily, weekly or off"));
     if (line.command == Command::Schedule && line.schedule == u"off" && line.olderThanDays)
         throw UsageError(QStringLiteral("schedule off takes no --older-than"));
+    if (line.command == Command::Keep) {
+        if (line.keep == KeepAction::List && !line.keepPaths.isEmpty())
+            throw UsageError(QStringLiteral("keep --list takes no path"));
+        if (line.keep != KeepAction::List && line.keepPaths.isEmpty())
+            throw UsageError(QStringLiteral("keep needs at least one path"));
+        if (line.keep != KeepAction::List && line.form != OutputForm::Text)
+            throw UsageError(QStringLiteral("-0 goes with keep --list only"));
+    }
     return line;
 }

@@ -7,8 +7,9 @@
 
 // What one call of the command line asks for, read from its arguments.
 struct CommandLine {
-    enum class Command { Help, Version, Scan, Clean, Schedule };
+    enum class Command { Help, Version, Scan, Clean, Schedule, Keep };
     enum class OutputForm { Text, NulTerminated, Json };
+    enum class KeepAction { Add, Remove, List };
 
     Command command = Command::Help;
 
@@ -26,6 +27,11 @@ struct CommandLine {
 
     // schedule: "daily", "weekly" or "off".
     QString schedule;
+
+    // keep: add the paths to the keep-list, take them off it, or list it (in `form`: text
+    // or NUL-terminated). The paths as the exact bytes given.
+    KeepAction keep = KeepAction::Add;
+    QByteArrayList keepPaths;
 
     bool isDeepClean() const { return !deepMounts.isEmpty(); }
 

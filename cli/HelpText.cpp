@@ -17,6 +17,10 @@ Commands:
   schedule daily|weekly|off
              run "clean --yes --older-than DAYS" daily or weekly through a
              systemd user timer, or stop doing so
+  keep PATH...
+             put files and folders on the keep-list: scan and clean never list
+             them again (nor the window); a path is made absolute without
+             following links and may name something that does not exist yet
 
 Options of scan and clean:
   --deep MOUNT...     walk these mount points (a Deep Clean) instead of the
@@ -37,6 +41,13 @@ Options of clean:
   -n, --dry-run       list what would be removed and remove nothing
 Options of schedule:
   --older-than DAYS   what the scheduled clean leaves alone (default 7)
+Options of keep:
+  --remove            take the paths off the keep-list instead
+  --list              list the kept paths, one a line (escaped as scan escapes
+                      them); with -0 (--null) their exact bytes, each ended by
+                      a NUL character
+  --                  every argument after it is a path, even one that
+                      begins with "-"
 Other:
   -h, --help          show this help
   --version           show the version
@@ -58,5 +69,7 @@ Examples:
   brushwinder clean --yes --older-than 7 --trash
   brushwinder schedule weekly --older-than 14
   brushwinder schedule off
+  brushwinder keep ~/.cache/thumbnails ./notes.tmp
+  brushwinder keep --list -0 | xargs -0 ls -ld
 )");
 }

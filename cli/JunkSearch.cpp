@@ -1,5 +1,6 @@
 #include "cli/JunkSearch.h"
 
+#include "cli/AbsolutePath.h"
 #include "cli/CliErrors.h"
 #include "cli/CommandLine.h"
 #include "cli/Interrupt.h"
@@ -17,10 +18,7 @@
 #include <QDateTime>
 #include <QFile>
 
-#include <cerrno>
-#include <climits>
 #include <sys/stat.h>
-#include <unistd.h>
 
 EnabledTypes EnabledPatterns()
 {
@@ -32,35 +30,6 @@ EnabledTypes EnabledPatterns()
     return {usable, off};
 }
 
-namespace {
-
-// The absolute path of a folder given on the command line, ending in "/", worked out on its
-// bytes: "." and empty steps dropped, ".." taking off the step before it, as QDir::cleanPath
-// does on text.
-QByteArray absoluteFolder(const QByteArray& given)
-{
-    QByteArray path = given;
-    if (!path.startsWith('/')) {
-        char current[PATH_MAX];
-        if (!::getcwd(current, sizeof current))
-            throw PlatformError(
-                QStringLiteral("Cannot find the current folder: %1").arg(qt_error_string(errno)));
-        path.prepend(QByteArray(current) + '/');
-    }
-    QByteArrayList steps;
-    for (const QByteArray& step : path.split('/')) {
-        if (step == "..") {
-            if (!steps.isEmpty())
-                steps.removeLast();
-        } else if (!step.isEmpty() && step != ".") {
-            steps += step;
-        }
-    }
-    return '/' + steps.join('/') + (steps.isEmpty() ? "" : "/");
-}
-
-} // namespace
-
 JunkSearch::JunkSearch(const CommandLine& line, StatusLine& status)
     : m_status(status)
 {
@@ -70,7 +39,7 @@ JunkSearch::JunkSearch(const CommandLine& line, StatusLine& status)
             if (::stat(mount.constData(), &status) != 0 || !S_ISDIR(status.st_mode))
                 throw UsageError(
                     QStringLiteral("%1: not a folder").arg(QString::fromUtf8(EscapedPath(mount))));
-            m_roots += absoluteFolder(mount);
+            m_roots += AbsoluteFolder(mount);
         }
     } else {
         const QuickCleanRoots places = ResolveQuickCleanRoots();

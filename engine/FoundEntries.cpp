@@ -41,11 +41,11 @@ void FoundEntries::append(const FoundEntry& entry, bool checked)
     m_names.insert(m_names.end(), entry.name.cbegin(), entry.name.cend());
 }
 
-void FoundEntries::removeAt(qsizetype at)
+void FoundEntries::removeRange(qsizetype at, qsizetype count)
 {
-    // The name stays in the block until the list is cleared: a delete takes entries off one
+    // The names stay in the block until the list is cleared: a delete takes entries off one
     // at a time, and moving the names each time would cost more than they weigh.
-    m_entries.erase(m_entries.begin() + at);
+    m_entries.erase(m_entries.begin() + at, m_entries.begin() + at + count);
 }
 
 void FoundEntries::reorder(std::vector<quint32>& order)

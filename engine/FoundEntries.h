@@ -23,7 +23,9 @@ public:
 
     qsizetype count() const { return qsizetype(m_entries.size()); }
     void append(const FoundEntry& entry, bool checked = true);
-    void removeAt(qsizetype at);
+    void removeAt(qsizetype at) { removeRange(at, 1); }
+    // Takes out `count` neighbouring entries from `at` on.
+    void removeRange(qsizetype at, qsizetype count);
     // Puts the entries in this order: order[i] is the index of the entry to come i-th.
     // `order` is used up.
     void reorder(std::vector<quint32>& order);

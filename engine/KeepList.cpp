@@ -4,20 +4,14 @@
 #include "platform/desktop/DataFolder.h"
 #include "platform/PlatformError.h"
 #include "platform/text/AtomicFile.h"
-
-#include <QFile>
+#include "platform/text/TextLines.h"
 
 namespace {
 
+// A missing file is an empty list; only a regular file of a data file's size is read.
 QByteArray readBytes(const QString& path)
 {
-    QFile file(path);
-    if (!file.exists())
-        return {};
-    if (!file.open(QIODevice::ReadOnly))
-        throw PlatformError(
-            QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
-    return file.readAll();
+    return TextLines::readBytes(path).value_or(QByteArray());
 }
 
 // The records of the list: each run of bytes before a NUL, and an unended last one.

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <numeric>
 
@@ -103,6 +104,27 @@ void ResultListModel::removeRowAt(int row)
         m_editedCaptions.remove(m_entries.key(row));
     m_entries.removeAt(row);
     endRemoveRows();
+}
+
+void ResultListModel::removeRowsAt(std::vector<int> rows)
+{
+    // From the last row up, so the rows still to go keep their places.
+    std::sort(rows.begin(), rows.end(), std::greater<>());
+    for (size_t at = 0; at < rows.size();) {
+        const int last = rows[at];
+        int first = last;
+        while (++at < rows.size() && rows[at] == first - 1)
+            --first;
+        if (first < 0 || last >= rowCount())
+            continue;
+        beginRemoveRows({}, first, last);
+        if (!m_editedCaptions.isEmpty()) {
+            for (int row = first; row <= last; ++row)
+                m_editedCaptions.remove(m_entries.key(row));
+        }
+        m_entries.removeRange(first, last - first + 1);
+        endRemoveRows();
+    }
 }
 
 void ResultListModel::clear()

@@ -47,6 +47,9 @@ public:
     // longer shows.
     void appendMatches(const std::vector<ScanReport>& matches);
     void removeRowAt(int row);
+    // Takes these rows out (in any order, each once); each run of neighbouring rows goes in
+    // one removal.
+    void removeRowsAt(std::vector<int> rows);
     void clear();
 
     bool isChecked(int row) const;

@@ -10,6 +10,7 @@
 #include "workflows/DriveChoicePage.h"
 #include "workflows/ResultPage.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -62,6 +63,8 @@ CleanRuns::CleanRuns(QWidget& pageHolder, const CheckableListModel& scanRoots,
     connect(m_deep->pauseButton(), &QPushButton::clicked, this, &CleanRuns::deepPauseClicked);
     connect(m_deep->continueButton(), &QPushButton::clicked, this, &CleanRuns::deepContinueClicked);
     connect(m_deep->deleteButton(), &QPushButton::clicked, this, &CleanRuns::deepDeleteClicked);
+    connect(m_quick->keepAction(), &QAction::triggered, this, &CleanRuns::quickKeepClicked);
+    connect(m_deep->keepAction(), &QAction::triggered, this, &CleanRuns::deepKeepClicked);
     connect(m_driveChoice->selectAllBox(), &QCheckBox::clicked, this,
             &CleanRuns::selectAllDrivesClicked);
     connect(m_driveChoice->nextButton(), &QPushButton::clicked, this, &CleanRuns::nextClicked);
@@ -280,8 +283,8 @@ void CleanRuns::cancel()
         m_deleteWorker->Drop();
         m_deleteWorker = nullptr;
     }
-    m_quick->setSortable(true);
-    m_deep->setSortable(true);
+    m_quick->setRowsMovable(true);
+    m_deep->setRowsMovable(true);
     emit runEnded();
     m_deep->deleteProgress()->hide();
     m_quick->deleteProgress()->hide();

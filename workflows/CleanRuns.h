@@ -78,6 +78,11 @@ public:
     void quickDeleteDone(bool finished);
     void deepDeleteDone(bool finished);
 
+    // "Keep: never list again" on a results page: the selected rows' paths go on the
+    // keep-list and the rows leave the list; the running totals drop by them.
+    void quickKeepClicked();
+    void deepKeepClicked();
+
 signals:
     // A Quick Clean start or a Deep Clean drive choice turned to the run pages; the window
     // shows them before the run picks its inner page.
@@ -120,6 +125,8 @@ private:
     void deleteOutcome(ResultPage& page, int row, bool removed, const QString& reason);
     void deleteDone(ResultPage& page, bool finished);
     QString recordClean(const ResultPage& page);
+
+    void keepSelected(ResultPage& page);
 
     QPointer<QStackedWidget> m_pages;
     ResultPage* m_quick;

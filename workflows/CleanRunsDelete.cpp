@@ -119,7 +119,7 @@ void CleanRuns::createDeleteWorker(ResultPage& page, void (CleanRuns::*onDeletin
     m_deletePage = &page;
     // The worker goes through the rows by their places: they stay where they are until it
     // is done.
-    page.setSortable(false);
+    page.setRowsMovable(false);
 }
 
 void CleanRuns::deleting(ResultPage& page, const QString& path)

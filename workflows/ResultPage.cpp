@@ -6,6 +6,7 @@
 #include "workflows/ResultTexts.h"
 #include "workflows/SelectionTotals.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -14,6 +15,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -108,6 +111,13 @@ QWidget* ResultPage::createResultGroup()
     // No arrow at first: the list starts in the order of the scan.
     m_listView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     m_listView->setSortingEnabled(true);
+    m_listView->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Only while the list has the focus: the other results page holds the same shortcut.
+    m_keep = new QAction(QStringLiteral("Keep: never list again"), m_listView);
+    m_keep->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    m_keep->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    m_listView->addAction(m_keep);
+    m_listView->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_selectAll = new HeaderCheckBox(m_listView, m_listView->horizontalHeader());
     m_selectAll->setChecked(true);
     connect(m_selectAll, &QCheckBox::clicked, this, &ResultPage::selectAllClicked);
@@ -200,15 +210,33 @@ void ResultPage::writeSelectionTotals()
     m_selectSize->setText(m_selection->sizeText());
 }
 
-void ResultPage::setSortable(bool sortable)
+void ResultPage::setRowsMovable(bool movable)
 {
-    m_listView->horizontalHeader()->setSectionsClickable(sortable);
+    m_listView->horizontalHeader()->setSectionsClickable(movable);
+    m_keep->setEnabled(movable);
 }
 
 void ResultPage::writeEmptyTotals()
 {
     m_totalFiles->setText(QStringLiteral("0"));
     m_totalSize->setText(ResultTexts::totalSizeText(0));
+    writeSelectionTotals();
+}
+
+std::vector<int> ResultPage::selectedRows() const
+{
+    std::vector<int> rows;
+    for (const QModelIndex& index : m_listView->selectionModel()->selectedRows())
+        rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void ResultPage::takeOutRows(const std::vector<int>& rows, qint64 foundBytes)
+{
+    m_list.removeRowsAt(rows);
+    m_totalFiles->setText(QString::number(m_list.rowCount()));
+    m_totalSize->setText(ResultTexts::totalSizeText(foundBytes));
     writeSelectionTotals();
 }
 

@@ -14,6 +14,7 @@
 class AnimateControl;
 class CheckTableView;
 class HeaderCheckBox;
+class QAction;
 class QLabel;
 class QPushButton;
 class SelectionTotals;
@@ -35,6 +36,8 @@ struct ResultPageSetup {
 // running and selection totals, the delete progress, the run buttons and the animation.
 // A click on a column header sorts the list by that column; rows found after a sort come
 // below the sorted ones, and the header's arrow goes, as the list is no longer in order.
+// Rows can be selected (several with Shift and Ctrl); the list's context menu and Ctrl+K
+// offer to keep the selected ones, which the runs carry out (keepAction()).
 //
 // What a worker reports reaches the page once per hand-over: every match of a hand-over goes
 // into a pending batch, which reaches the list in one insertion when the hand-over is over,
@@ -62,10 +65,16 @@ public:
     void clearList();
     // "Select Files:" and "Select Size:" from the current check marks.
     void writeSelectionTotals();
-    // Whether a click on a column header sorts the list: not while a delete works on it.
-    void setSortable(bool sortable);
+    // Whether rows may change places or leave at the user's asking (a sort by a click on a
+    // column header, Keep): not while a delete works through them by their places.
+    void setRowsMovable(bool movable);
     // The four totals of an empty list: "0", the zero size and the zero selection texts.
     void writeEmptyTotals();
+    // The selected rows, in list order.
+    std::vector<int> selectedRows() const;
+    // Takes the rows out of the list and writes the totals without them: "Total Files:",
+    // "Total Size:" for the run's byte total left, and the selection's.
+    void takeOutRows(const std::vector<int>& rows, qint64 foundBytes);
 
     ResultListModel& list() { return m_list; }
     const SelectionTotals& selection() const { return *m_selection; }
@@ -82,6 +91,8 @@ public:
     QPushButton* cancelButton() const { return m_cancel; }
     QPushButton* deleteButton() const { return m_delete; }
     AnimateControl* animation() const { return m_animation; }
+    // "Keep: never list again", on the list's context menu and on Ctrl+K in the list.
+    QAction* keepAction() const { return m_keep; }
 
 private:
     QWidget* createTotals();
@@ -115,4 +126,5 @@ private:
     QPushButton* m_continue;
     QPushButton* m_cancel;
     QPushButton* m_delete;
+    QAction* m_keep;
 };

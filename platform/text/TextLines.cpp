@@ -360,6 +360,11 @@ QByteArray encode(const QStringList& lines, QByteArrayView previous)
     return *compose(lines, candidates[3], old);
 }
 
+std::optional<QByteArray> readBytes(const QString& path)
+{
+    return readExisting(path);
+}
+
 QStringList read(const QString& path)
 {
     const std::optional<QByteArray> bytes = readExisting(path);

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // Text files as lines, the way the data files (scandisk, scanhistoryfile, config.ini) are
 // read and written. Files are often edited by hand, so a file is written back in the
 // encoding it was read in and with the bytes of every line that has not changed, and what
@@ -40,6 +42,10 @@ inline constexpr qsizetype LargestFile = 4 << 20;
 // (a FIFO, a device, a folder; links are followed) or is larger than LargestFile; a FIFO
 // is refused without waiting for a writer.
 QStringList read(const QString& path);
+
+// The bytes of a file, read with the checks of read(); none when there is no file. For a
+// data file that is not text (the keep-list).
+std::optional<QByteArray> readBytes(const QString& path);
 
 // Writes the lines over the file as encode() gives them (a file that cannot be read counts
 // as new). The file is replaced atomically (a temporary file renamed over it), so a failed

@@ -11,6 +11,7 @@
 #include "settings/ui/DesktopLinks.h"
 #include "settings/ui/GeneralSettingsPage.h"
 #include "settings/ui/HistoryPage.h"
+#include "settings/ui/KeptFilesPage.h"
 #include "settings/ui/ScanTypesPage.h"
 #include "widgets/Artwork.h"
 #include "widgets/CheckListView.h"
@@ -84,6 +85,7 @@ OptionsDialog::OptionsDialog(QWidget* parent)
     auto* scan = new QTreeWidgetItem(m_tree, {QStringLiteral("Scan settings")});
     new QTreeWidgetItem(scan, {QStringLiteral("Scan file types settings")});
     new QTreeWidgetItem(m_tree, {QStringLiteral("View History Report")});
+    new QTreeWidgetItem(m_tree, {QStringLiteral("Kept files")});
     m_tree->setCurrentItem(general);
     connect(m_tree, &QTreeWidget::currentItemChanged, this, &OptionsDialog::treeNodeClicked);
 
@@ -164,19 +166,20 @@ QWidget* OptionsDialog::createHeader()
     return band;
 }
 
-// The pages keep the indices the tree's nodes and the callers use; only 0, 2 and 3 are
+// The pages keep the indices the tree's nodes and the callers use; only 0, 2, 3 and 4 are
 // ever shown, and page 8 holds the Quick Clean roots.
 void OptionsDialog::createPages()
 {
     m_general = new GeneralSettingsPage;
     m_scanTypes = new ScanTypesPage;
     m_history = new HistoryPage;
+    m_keptFiles = new KeptFilesPage;
     const QList<QWidget*> pages{
         m_general,
         emptyPage(QStringLiteral("扫描设置")),
         m_scanTypes,
         m_history,
-        emptyPage(QStringLiteral("自动扫描清理")),
+        m_keptFiles,
         emptyPage(QStringLiteral("忽略列表")),
         emptyPage(QStringLiteral("更新")),
         emptyPage(QStringLiteral("备份")),
@@ -266,6 +269,7 @@ void OptionsDialog::showEvent(QShowEvent* event)
         m_opening = std::make_unique<Opening>(Opening{m_general->settings(), {}});
         for (int row = 0; row < scanTypes()->rowCount(); ++row)
             m_opening->scanTypes += scanTypes()->row(row);
+        runGuarded(this, [this] { m_keptFiles->load(); });
     }
     m_tree->expandAll();
     QDialog::showEvent(event);
@@ -278,6 +282,7 @@ void OptionsDialog::reject()
         scanTypes()->clear();
         scanTypes()->appendRows(m_opening->scanTypes);
     }
+    m_keptFiles->revert();
     QDialog::reject();
 }
 
@@ -300,6 +305,7 @@ void OptionsDialog::okClicked()
                                     m_general->startupBox()->isChecked());
         ConfigFile().SaveGeneralSettings(DataFiles::SettingsFile, m_general->settings());
         SaveScanTypeList(*scanTypes(), DataFiles::ScanTypesFile);
+        m_keptFiles->save();
         accept();
     });
 }

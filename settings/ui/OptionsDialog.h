@@ -8,6 +8,7 @@
 class CheckableListModel;
 class GeneralSettingsPage;
 class HistoryPage;
+class KeptFilesPage;
 class QComboBox;
 class QLabel;
 class QStackedWidget;
@@ -15,19 +16,26 @@ class QTreeWidget;
 class ScanTypesPage;
 class AddScanTypeDialog;
 
-// The options dialog: general settings, junk-file types and the scan history, with a tree
-// to move between its pages. It is created once and only hidden when closed, so its
-// controls hold the settings in memory between openings; nothing reaches disk before "Ok",
-// and "Cancel" (or closing it) puts back the settings and junk-file types it was opened
-// with. "Clean History Report" is a command, not a setting: it stays done. Its hidden page
-// holds the Quick Clean roots.
+// The options dialog: general settings, junk-file types, the scan history and the kept
+// files, with a tree to move between its pages. It is created once and only hidden when
+// closed, so its controls hold the settings in memory between openings; nothing reaches
+// disk before "Ok", and "Cancel" (or closing it) puts back the settings, junk-file types
+// and kept files it was opened with. Each opening shows the keep-list as its file holds it
+// then, as the result lists and the command line add to it. "Clean History Report" is a
+// command, not a setting: it stays done. Its hidden page holds the Quick Clean roots.
 class OptionsDialog final : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(OptionsDialog)
 
 public:
     // Tree nodes by absolute (depth-first) index, which is also the page each one shows.
-    enum Node { GeneralSettingsNode = 0, ScanSettingsNode = 1, ScanTypesNode = 2, HistoryNode = 3 };
+    enum Node {
+        GeneralSettingsNode = 0,
+        ScanSettingsNode = 1,
+        ScanTypesNode = 2,
+        HistoryNode = 3,
+        KeptFilesNode = 4,
+    };
 
     explicit OptionsDialog(QWidget* parent = nullptr);
     ~OptionsDialog() override;
@@ -50,6 +58,7 @@ public:
     GeneralSettingsPage* generalSettingsPage() const { return m_general; }
     ScanTypesPage* scanTypesPage() const { return m_scanTypes; }
     HistoryPage* historyPage() const { return m_history; }
+    KeptFilesPage* keptFilesPage() const { return m_keptFiles; }
 
     // Selects the tree node with that absolute index (and with it its page).
     void selectNode(int absoluteIndex);
@@ -84,6 +93,7 @@ private:
     GeneralSettingsPage* m_general = nullptr;
     ScanTypesPage* m_scanTypes = nullptr;
     HistoryPage* m_history = nullptr;
+    KeptFilesPage* m_keptFiles = nullptr;
     CheckableListModel* m_scanRoots = nullptr;
     AddScanTypeDialog* m_addDialog = nullptr;
     QStringList m_skippedRoots;

@@ -6,6 +6,11 @@
 #include <QFile>
 #include <QProcess>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <vector>
+
 QString CliTest::programFolder()
 {
     static QString folder;
@@ -29,7 +34,7 @@ QString CliTest::program()
 void CliTest::SetUp()
 {
     ASSERT_TRUE(QFile::exists(program())) << "the built brushwinder was not copied";
-    for (const char* name : {"config.ini", "scanhistoryfile", "scandisk"}) {
+    for (const char* name : {"config.ini", "scanhistoryfile", "scandisk", "keeplist"}) {
         const QString path = dataFile(QString::fromLatin1(name));
         QFile::remove(path);
         QDir(path).removeRecursively();
@@ -55,13 +60,19 @@ CliTest::Run CliTest::run(const QStringList& arguments) const
     return runProgram(program(), arguments);
 }
 
-CliTest::Run CliTest::runProgram(const QString& program, const QStringList& arguments) const
+QProcessEnvironment CliTest::runEnvironment() const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     environment.insert(m_environment);
     for (const QString& variable : m_unsetVariables)
         environment.remove(variable);
+    return environment;
+}
+
+CliTest::Run CliTest::runProgram(const QString& program, const QStringList& arguments) const
+{
+    const QProcessEnvironment environment = runEnvironment();
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setStandardInputFile(QProcess::nullDevice());
@@ -85,4 +96,47 @@ CliTest::Run CliTest::runProgram(const QString& program, const QStringList& argu
 QByteArray CliTest::makeFile(const QByteArray& relativePath, const QByteArray& bytes) const
 {
     return FixtureEntries::makeFile(m_tree + relativePath, bytes);
+}
+
+// QProcess takes its arguments as text; the bytes go to posix_spawn as they are, and the
+// output into files.
+CliTest::Run CliTest::runInFolder(const QByteArray& folder, const QByteArrayList& arguments) const
+{
+    const QByteArray outputs =
+        QFile::encodeName(TestEnvironment::makeFolder(QStringLiteral("out")));
+    const QByteArray outPath = outputs + "/out";
+    const QByteArray errPath = outputs + "/err";
+    QByteArrayList texts{QFile::encodeName(program())};
+    texts += arguments;
+    std::vector<char*> argv;
+    for (QByteArray& text : texts)
+        argv.push_back(text.data());
+    argv.push_back(nullptr);
+    QByteArrayList variables;
+    for (const QString& variable : runEnvironment().toStringList())
+        variables += QFile::encodeName(variable);
+    std::vector<char*> envp;
+    for (QByteArray& variable : variables)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.constData(), O_WRONLY | O_CREAT, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.constData(), O_WRONLY | O_CREAT, 0600);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.constData());
+    pid_t child = 0;
+    const int failed = ::posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    Run result;
+    int status = 0;
+    if (failed != 0 || ::waitpid(child, &status, 0) != child) {
+        ADD_FAILURE() << "brushwinder could not be run";
+        return result;
+    }
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.out = FixtureEntries::readFile(outPath);
+    result.err = FixtureEntries::readFile(errPath);
+    return result;
 }

@@ -3,6 +3,7 @@
 #include "tests/support/TestEnvironment.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -34,8 +35,13 @@ protected:
     // The same with another copy of the executable (a link to one is run as the file it
     // names).
     Run runProgram(const QString& program, const QStringList& arguments) const;
+    // The same with arguments of any bytes (not only text), started in `folder`.
+    Run runInFolder(const QByteArray& folder, const QByteArrayList& arguments) const;
     // The fixture's scandisk, written anew.
     static void writeScanTypes();
+
+    // The environment every run gets.
+    QProcessEnvironment runEnvironment() const;
 
     // A fixture folder of its own for this test, and a file in it (folders made as
     // needed) with `bytes` as its content.

@@ -260,6 +260,16 @@ TEST_F(CliTest, WrongUsageEndsWithExitCodeTwoAndSaysWhy)
          "/no/such/mount: not a folder"},
         {{QStringLiteral("schedule")}, "daily, weekly or off"},
         {{QStringLiteral("schedule"), QStringLiteral("monthly")}, "not 'monthly'"},
+        {{QStringLiteral("keep")}, "keep needs at least one path"},
+        {{QStringLiteral("keep"), QStringLiteral("")}, "keep takes no empty path"},
+        {{QStringLiteral("keep"), QStringLiteral("--list"), QStringLiteral("a")},
+         "keep --list takes no path"},
+        {{QStringLiteral("keep"), QStringLiteral("--remove"), QStringLiteral("--list")},
+         "choose one of --remove and --list"},
+        {{QStringLiteral("keep"), QStringLiteral("-0"), QStringLiteral("a")},
+         "-0 goes with keep --list only"},
+        {{QStringLiteral("keep"), QStringLiteral("--list"), QStringLiteral("--json")},
+         "keep does not take --json"},
     };
     for (const auto& wrong : cases) {
         const Run result = run(wrong.arguments);
@@ -273,8 +283,9 @@ TEST_F(CliTest, HelpAndVersion)
 {
     const Run help = run({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
-    for (const char* text : {"scan", "clean", "schedule daily|weekly|off", "--older-than DAYS",
-                             "--dry-run", "Examples:"})
+    for (const char* text :
+         {"scan", "clean", "schedule daily|weekly|off", "--older-than DAYS", "--dry-run",
+          "keep PATH...", "does not exist yet", "--remove", "--list", "Examples:"})
         EXPECT_TRUE(help.out.contains(text)) << text;
     const Run version = run({QStringLiteral("--version")});
     EXPECT_EQ(version.exitCode, 0);

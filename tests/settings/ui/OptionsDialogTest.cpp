@@ -5,6 +5,7 @@
 #include "settings/ui/AddScanTypeDialog.h"
 #include "settings/ui/GeneralSettingsPage.h"
 #include "settings/ui/HistoryPage.h"
+#include "settings/ui/KeptFilesPage.h"
 #include "settings/ui/ScanTypesPage.h"
 #include "tests/support/ModalWindows.h"
 #include "tests/support/PaintedContrast.h"
@@ -19,6 +20,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -425,7 +427,8 @@ TEST_F(OptionsDialogTest, EveryTextReadsWithALightAndADarkPalette)
         m_dialog->show();
         QApplication::setPalette(*scheme.shown);
         for (const int node : {OptionsDialog::GeneralSettingsNode, OptionsDialog::ScanSettingsNode,
-                               OptionsDialog::ScanTypesNode, OptionsDialog::HistoryNode}) {
+                               OptionsDialog::ScanTypesNode, OptionsDialog::HistoryNode,
+                               OptionsDialog::KeptFilesNode}) {
             m_dialog->selectNode(node);
             QCoreApplication::processEvents();
             const QList<PaintedContrast::ShownText> texts =
@@ -440,4 +443,50 @@ TEST_F(OptionsDialogTest, EveryTextReadsWithALightAndADarkPalette)
         m_dialog.reset();
     }
     QApplication::setPalette(original);
+}
+
+// The kept files show as text, keep their bytes, and leave the keep-list only with "Ok":
+// "Cancel" forgets what was removed, and what another process kept meanwhile stays.
+TEST_F(OptionsDialogTest, KeptFilesPageRemovesOnOkAndCancelPutsThemBack)
+{
+    const QByteArray notUtf8 = "/home/ann/caf\xe9.dmp";
+    const QByteArray kept = notUtf8 + '\0' + "/home/ann/cache" + '\0' + "/srv/b.tmp" + '\0';
+    writeDataFile(QStringLiteral("keeplist"), kept);
+    createDialog();
+    m_dialog->show();
+    clickNode(OptionsDialog::KeptFilesNode);
+    ASSERT_EQ(page(), OptionsDialog::KeptFilesNode);
+    EXPECT_EQ(m_dialog->tree()->currentItem()->text(0), QStringLiteral("Kept files"));
+    QListWidget* rows = m_dialog->keptFilesPage()->list();
+    const auto shown = [rows] {
+        QStringList texts;
+        for (int row = 0; row < rows->count(); ++row)
+            texts += rows->item(row)->text();
+        return texts;
+    };
+    EXPECT_EQ(shown(), (QStringList{QFile::decodeName(notUtf8), QStringLiteral("/home/ann/cache"),
+                                    QStringLiteral("/srv/b.tmp")}));
+
+    rows->item(0)->setSelected(true);
+    rows->item(2)->setSelected(true);
+    m_dialog->keptFilesPage()->removeButton()->click();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("/home/ann/cache")});
+    m_dialog->cancelClicked();
+    EXPECT_EQ(readDataFile(QStringLiteral("keeplist")), kept);
+    EXPECT_EQ(rows->count(), 3);
+
+    m_dialog->show();
+    rows->item(0)->setSelected(true);
+    m_dialog->keptFilesPage()->removeButton()->click();
+    writeDataFile(QStringLiteral("keeplist"), kept + "/srv/new" + '\0');
+    m_dialog->okClicked();
+    EXPECT_FALSE(m_dialog->isVisible());
+    EXPECT_EQ(readDataFile(QStringLiteral("keeplist")),
+              QByteArray("/home/ann/cache") + '\0' + "/srv/b.tmp" + '\0' + "/srv/new" + '\0');
+
+    // The next opening shows the file as it is then.
+    m_dialog->show();
+    EXPECT_EQ(shown(), (QStringList{QStringLiteral("/home/ann/cache"), QStringLiteral("/srv/b.tmp"),
+                                    QStringLiteral("/srv/new")}));
+    m_dialog->hide();
 }

@@ -15,6 +15,7 @@ enum Option : unsigned {
     DeleteModes = 8,
     Yes = 16,
     DryRun = 32,
+    Last = 64,
 };
 
 unsigned optionsOf(Command command)
@@ -26,6 +27,8 @@ unsigned optionsOf(Command command)
         return Deep | OlderThan | Forms | DeleteModes | Yes | DryRun;
     case Command::Schedule:
         return OlderThan;
+    case Command::Restore:
+        return Last;
     default:
         return 0;
     }
@@ -40,6 +43,8 @@ QString commandName(Command command)
         return QStringLiteral("clean");
     case Command::Schedule:
         return QStringLiteral("schedule");
+    case Command::Restore:
+        return QStringLiteral("restore");
     default:
         return {};
     }
@@ -89,7 +94,7 @@ CommandLine CommandLine::parse(const QByteArrayList& arguments)
     CommandLine line;
     Reader reader(arguments);
     if (reader.atEnd())
-        throw UsageError(QStringLiteral("a command is needed: scan, clean or schedule"));
+        throw UsageError(QStringLiteral("a command is needed: scan, clean, restore or schedule"));
 
     const QString first = reader.take();
     if (first == u"--help" || first == u"-h" || first == u"help")
@@ -104,6 +109,8 @@ CommandLine CommandLine::parse(const QByteArrayList& arguments)
         line.command = Command::Clean;
     else if (first == u"schedule")
         line.command = Command::Schedule;
+    else if (first == u"restore")
+        line.command = Command::Restore;
     else
         throw UsageError(QStringLiteral("unknown command '%1'").arg(first));
 
@@ -114,6 +121,8 @@ CommandLine CommandLine::parse(const QByteArrayList& arguments)
         const QByteArray bytes = reader.takeBytes();
         const QString argument = QString::fromLocal8Bit(bytes);
         if (!argument.startsWith(u'-') || argument == u"-") {
+            if (line.command == Command::Restore && !line.last)
+                throw UsageError(QStringLiteral("restore needs --last"));
             if (line.command == Command::Schedule && line.schedule.isEmpty()) {
                 if (argument != u"daily" && argument != u"weekly" && argument != u"off")
                     throw UsageError(QStringLiteral("schedule takes daily, weekly or off, not '%1'")
@@ -171,10 +180,15 @@ CommandLine CommandLine::parse(const QByteArrayList& arguments)
         } else if (option == u"--dry-run" || option == u"-n") {
             allow(DryRun);
             line.dryRun = true;
+        } else if (option == u"--last") {
+            allow(Last);
+            line.last = true;
         } else {
             throw UsageError(QStringLiteral("unknown option '%1'").arg(argument));
         }
     }
+    if (line.command == Command::Restore && !line.last)
+        throw UsageError(QStringLiteral("restore needs --last"));
     if (line.command == Command::Schedule && line.schedule.isEmpty())
         throw UsageError(QStringLiteral("schedule needs daily, weekly or off"));
     if (line.command == Command::Schedule && line.schedule == u"off" && line.olderThanDays)

@@ -6,3 +6,4 @@ struct CommandLine;
 int RunScan(const CommandLine& line);
 int RunClean(const CommandLine& line);
 int RunSchedule(const CommandLine& line);
+int RunRestore(const CommandLine& line);

@@ -31,6 +31,8 @@ int run(const CommandLine& line)
         return RunClean(line);
     case CommandLine::Command::Schedule:
         return RunSchedule(line);
+    case CommandLine::Command::Restore:
+        return RunRestore(line);
     }
     return ExitCode::Refused;
 }

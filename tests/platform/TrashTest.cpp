@@ -104,7 +104,11 @@ protected:
     bool trash(const QByteArray& folder, const QByteArray& name, QString* why = nullptr)
     {
         const Folder open(folder);
-        return Trash::moveEntry(open, name.constData(), folder + '/' + name, why);
+        const RemovalOutcome outcome =
+            Trash::moveEntry(open, name.constData(), folder + '/' + name);
+        if (why)
+            *why = outcome.reason;
+        return outcome.removed;
     }
 
     QByteArray m_base;

@@ -29,7 +29,7 @@ QString CliTest::program()
 void CliTest::SetUp()
 {
     ASSERT_TRUE(QFile::exists(program())) << "the built brushwinder was not copied";
-    for (const char* name : {"config.ini", "scanhistoryfile", "scandisk"}) {
+    for (const char* name : {"config.ini", "scanhistoryfile", "scandisk", "lastcleantrash"}) {
         const QString path = dataFile(QString::fromLatin1(name));
         QFile::remove(path);
         QDir(path).removeRecursively();

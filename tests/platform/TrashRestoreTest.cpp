@@ -106,8 +106,9 @@ TEST_F(TrashRestoreTest, WhatCannotGoBackIsNamedWithItsReasonAndStaysInTheTrash)
         const QByteArray path = makeFile(m_base + "/" + test.name + "/junk.tmp", "old");
         const TrashedEntry entry = trash(path);
         TrashRestore restore;
-        if (!test.staysInTrash)
+        if (!test.staysInTrash) {
             ASSERT_TRUE(restore.restore(entry).restored);
+        }
         test.meanwhile(path);
         const QByteArray before = exists(path) ? readFile(path) : QByteArray();
 
@@ -116,8 +117,9 @@ TEST_F(TrashRestoreTest, WhatCannotGoBackIsNamedWithItsReasonAndStaysInTheTrash)
         EXPECT_EQ(outcome.reason.toStdString(), test.reason);
         EXPECT_EQ(isInTrash(path), test.staysInTrash);
         EXPECT_EQ(restore.isInTrash(entry), test.staysInTrash);
-        if (exists(path))
+        if (exists(path)) {
             EXPECT_EQ(readFile(path), before);
+        }
     }
 }
 
@@ -129,8 +131,10 @@ TEST_F(TrashRestoreTest, ALinkPutInPlaceOfAFolderOnTheWayIsNotFollowed)
     // a folder of the same name where it leads.
     const QByteArray elsewhere = makeFolder(m_base + "/elsewhere");
     makeFolder(elsewhere + "/sub");
-    ASSERT_EQ(std::rename((m_base + "/work").constData(), (m_base + "/moved").constData()), 0);
-    ASSERT_TRUE(makeLink(elsewhere, m_base + "/work"));
+    const QByteArray work = m_base + "/work";
+    const QByteArray moved = m_base + "/moved";
+    ASSERT_EQ(std::rename(work.constData(), moved.constData()), 0);
+    ASSERT_TRUE(makeLink(elsewhere, work));
 
     TrashRestore restore;
     const TrashRestore::Outcome outcome = restore.restore(entry);

@@ -50,10 +50,9 @@ such byte as \xNN and a backslash as \\; -0 and --json give the exact bytes.
 Progress is shown on standard error when it is a terminal. Ctrl+C stops at the
 next file; what was removed until then is recorded.
 
-Exit codes: 0 everything asked was done, 1 some files could not be removed
-(or, for restore, put back),
-2 wrong usage, a data file that cannot be read or written, or a schedule that
-systemd would not run, 130 stopped by Ctrl+C.
+Exit codes: 0 everything asked was done, 1 some files could not be removed (or,
+for restore, put back), 2 wrong usage, a data file that cannot be read or
+written, or a schedule that systemd would not run, 130 stopped by Ctrl+C.
 
 Examples:
   brushwinder scan

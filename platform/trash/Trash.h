@@ -16,7 +16,9 @@ namespace Trash {
 RemovalOutcome moveEntry(int folderFd, const char* name, const QByteArray& originalPath);
 
 // The path the .trashinfo of an entry of `originalPath` records in a trash whose paths are
-// relative to `topdir` (empty for the home trash, which records absolute paths).
+// relative to `topdir`: a trash at the top of a mount records them relative to the mount
+// point, as GIO writes them, so that the record stays right wherever the drive is mounted
+// next time; the home trash (an empty `topdir`) records absolute paths.
 QByteArray recordedPath(const QByteArray& originalPath, const QByteArray& topdir);
 
 } // namespace Trash

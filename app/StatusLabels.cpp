@@ -31,7 +31,11 @@ void ShowStoredStatus(const StatusLabels& labels)
     // malformed time, comes before it.
     const QString lastCleanTime = status.ReadLastCleanTime(settingsFile);
     labels.LabelPPn->setText(status.ReadProcessedCount(settingsFile));
-    labels.LabelJfcM->setText(status.ReadCleanedSize(settingsFile));
+    // The split of freed and moved follows the total; a file of an older version has none.
+    const QString split = status.ReadCleanSplit(settingsFile);
+    const QString cleaned = status.ReadCleanedSize(settingsFile);
+    labels.LabelJfcM->setText(split.isEmpty() ? cleaned
+                                              : cleaned + QStringLiteral("  (") + split + u')');
     showHealthWord(labels.healthWord, status.ReadHealthWord(settingsFile));
     labels.LabelLatetime->setText(lastCleanTime);
 }

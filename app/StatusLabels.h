@@ -10,6 +10,7 @@ struct StatusLabels {
     QLabel* healthWord;    // "Current  State:"
 };
 
-// Puts the status stored in config.ini into the labels, exactly as the readers return it.
+// Puts the status stored in config.ini into the labels, exactly as the readers return it;
+// "Cleaned:" adds how much of it was freed and how much moved to the trash, when stored.
 // A failing read throws; the labels filled before it keep their new texts.
 void ShowStoredStatus(const StatusLabels& labels);

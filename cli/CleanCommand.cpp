@@ -1,5 +1,4 @@
 #include "cli/CleanJson.h"
-#include "cli/CleanRecord.h"
 #include "cli/CliErrors.h"
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
@@ -14,6 +13,7 @@
 #include "platform/desktop/DataFiles.h"
 #include "platform/fs/EntryDeleter.h"
 #include "platform/PlatformError.h"
+#include "settings/CleanRecord.h"
 
 #include <cstdio>
 #include <optional>
@@ -22,9 +22,8 @@
 namespace {
 
 struct Removal {
-    qint64 count = 0;
+    CleanTally tally; // each file's whole KiB summed, as the window counts them
     qint64 bytes = 0;
-    qint64 kib = 0; // the sum of each file's whole KiB, as the window counts them
     QList<DeleteFailure> failures;
     bool interrupted = false;
 };
@@ -71,9 +70,12 @@ Removal removeAll(const FoundEntries& matches, bool toTrash, StatusLine& status,
         if (json)
             json->entry(matches.path(at), matches.size(at), outcome.removed, outcome.reason);
         if (outcome.removed) {
-            ++removal.count;
+            ++removal.tally.count;
             removal.bytes += matches.size(at);
-            removal.kib += EntryTexts::kibOf(matches.size(at));
+            (outcome.movedToTrash() ? removal.tally.movedKiB : removal.tally.freedKiB) +=
+                EntryTexts::kibOf(matches.size(at));
+            if (outcome.movedToTrash())
+                removal.tally.trashed.append(outcome.trashed);
         } else {
             removal.failures.append(
                 {QString::fromUtf8(EscapedPath(matches.path(at))), outcome.reason});
@@ -101,7 +103,7 @@ int RunClean(const CommandLine& line)
                                         "or --dry-run to see what would be removed"));
     const bool toTrash = line.toTrash.value_or(ReadDeleteMode(DataFiles::SettingsFile));
     if (!line.dryRun)
-        CheckHistoryReadable();
+        CleanRecord::checkHistoryReadable();
 
     StatusLine status;
     JunkSearch search(line, status);
@@ -147,18 +149,20 @@ int RunClean(const CommandLine& line)
     const Removal removal = removeAll(matches, toTrash, status, json ? &*json : nullptr);
     // A clean that removed nothing is not recorded.
     QString recordError;
-    if (removal.count > 0) {
+    if (removal.tally.count > 0) {
         try {
-            RecordClean(line.isDeepClean(), removal.count, removal.kib);
+            CleanRecord::recordInHistoryFile(line.isDeepClean() ? QStringLiteral("Deep Clean")
+                                                                : QStringLiteral("Quick Clean"),
+                                             removal.tally);
         } catch (const PlatformError& error) {
             recordError = error.message();
         }
     }
-    const QString report = DeleteFailureReport(removal.failures, removal.count, recordError);
+    const QString report = DeleteFailureReport(removal.failures, removal.tally.count, recordError);
     if (!report.isEmpty())
         std::fprintf(stderr, "%s\n", report.toLocal8Bit().constData());
-    printSummary(removal.interrupted ? "Stopped. Removed" : "Removed", removal.count, removal.bytes,
-                 toTrash);
+    printSummary(removal.interrupted ? "Stopped. Removed" : "Removed", removal.tally.count,
+                 removal.bytes, toTrash);
     if (removal.interrupted)
         return finish(ExitCode::Interrupted);
     if (!recordError.isEmpty())

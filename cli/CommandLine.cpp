@@ -18,6 +18,7 @@ enum Option : unsigned {
     Yes = 32,
     DryRun = 64,
     KeepActions = 128,
+    Last = 256,
 };
 
 unsigned optionsOf(Command command)
@@ -31,6 +32,8 @@ unsigned optionsOf(Command command)
         return OlderThan;
     case Command::Keep:
         return NulForm | KeepActions;
+    case Command::Restore:
+        return Last;
     default:
         return 0;
     }
@@ -47,6 +50,8 @@ QString commandName(Command command)
         return QStringLiteral("schedule");
     case Command::Keep:
         return QStringLiteral("keep");
+    case Command::Restore:
+        return QStringLiteral("restore");
     default:
         return {};
     }
@@ -96,7 +101,7 @@ CommandLine CommandLine::parse(const QByteArrayList& arguments)
     CommandLine line;
     Reader reader(arguments);
     if (reader.atEnd())
-        throw UsageError(QStringLiteral("a command is needed: scan, clean, schedule or keep"));
+        throw UsageError(QStringLiteral("a command is needed: scan, clean, restore, schedule or keep"));
 
     const QString first = reader.take();
     if (first == u"--help" || first == u"-h" || first == u"help")
@@ -113,6 +118,8 @@ CommandLine CommandLine::parse(const QByteArrayList& arguments)
         line.command = Command::Schedule;
     else if (first == u"keep")
         line.command = Command::Keep;
+    else if (first == u"restore")
+        line.command = Command::Restore;
     else
         throw UsageError(QStringLiteral("unknown command '%1'").arg(first));
 
@@ -136,6 +143,8 @@ CommandLine CommandLine::parse(const QByteArrayList& arguments)
             continue;
         }
         if (!argument.startsWith(u'-') || argument == u"-") {
+            if (line.command == Command::Restore && !line.last)
+                throw UsageError(QStringLiteral("restore needs --last"));
             if (line.command == Command::Schedule && line.schedule.isEmpty()) {
                 if (argument != u"daily" && argument != u"weekly" && argument != u"off")
                     throw UsageError(QStringLiteral("schedule takes daily, weekly or off, not '%1'")
@@ -199,10 +208,15 @@ CommandLine CommandLine::parse(const QByteArrayList& arguments)
                 throw UsageError(QStringLiteral("choose one of --remove and --list"));
             keepActionGiven = true;
             line.keep = option == u"--remove" ? KeepAction::Remove : KeepAction::List;
+        } else if (option == u"--last") {
+            allow(Last);
+            line.last = true;
         } else {
             throw UsageError(QStringLiteral("unknown option '%1'").arg(argument));
         }
     }
+    if (line.command == Command::Restore && !line.last)
+        throw UsageError(QStringLiteral("restore needs --last"));
     if (line.command == Command::Schedule && line.schedule.isEmpty())
         throw UsageError(QStringLiteral("schedule needs daily, weekly or off"));
     if (line.command == Command::Schedule && line.schedule == u"off" && line.olderThanDays)

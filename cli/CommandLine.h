@@ -7,7 +7,7 @@
 
 // What one call of the command line asks for, read from its arguments.
 struct CommandLine {
-    enum class Command { Help, Version, Scan, Clean, Schedule, Keep };
+    enum class Command { Help, Version, Scan, Clean, Schedule, Keep, Restore };
     enum class OutputForm { Text, NulTerminated, Json };
     enum class KeepAction { Add, Remove, List };
 
@@ -24,6 +24,9 @@ struct CommandLine {
     std::optional<bool> toTrash;
     bool yes = false;
     bool dryRun = false;
+
+    // restore: the last clean (the one way there is, named so that others can follow).
+    bool last = false;
 
     // schedule: "daily", "weekly" or "off".
     QString schedule;

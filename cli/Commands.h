@@ -7,3 +7,4 @@ int RunScan(const CommandLine& line);
 int RunClean(const CommandLine& line);
 int RunSchedule(const CommandLine& line);
 int RunKeep(const CommandLine& line);
+int RunRestore(const CommandLine& line);

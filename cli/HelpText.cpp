@@ -13,7 +13,12 @@ Commands:
              holds), the totals on standard error
   clean      scan, then remove every junk file found, to the trash or for good
              as the options say; the clean is recorded in the overview and the
-             history as the window records one
+             history as the window records one, with how much was freed for
+             good and how much moved to the trash
+  restore --last
+             put every file and folder the last clean moved to the trash back
+             where it was, when that place is free; those that cannot go back
+             are named on standard error with the reason
   schedule daily|weekly|off
              run "clean --yes --older-than DAYS" daily or weekly through a
              systemd user timer, or stop doing so
@@ -57,9 +62,9 @@ such byte as \xNN and a backslash as \\; -0 and --json give the exact bytes.
 Progress is shown on standard error when it is a terminal. Ctrl+C stops at the
 next file; what was removed until then is recorded.
 
-Exit codes: 0 everything asked was done, 1 some files could not be removed,
-2 wrong usage, a data file that cannot be read or written, or a schedule that
-systemd would not run, 130 stopped by Ctrl+C.
+Exit codes: 0 everything asked was done, 1 some files could not be removed (or,
+for restore, put back), 2 wrong usage, a data file that cannot be read or
+written, or a schedule that systemd would not run, 130 stopped by Ctrl+C.
 
 Examples:
   brushwinder scan
@@ -67,6 +72,7 @@ Examples:
   brushwinder scan -0 | cut -z -f5- | xargs -0 ls -ld
   brushwinder clean --dry-run
   brushwinder clean --yes --older-than 7 --trash
+  brushwinder restore --last
   brushwinder schedule weekly --older-than 14
   brushwinder schedule off
   brushwinder keep ~/.cache/thumbnails ./notes.tmp

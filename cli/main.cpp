@@ -33,6 +33,8 @@ int run(const CommandLine& line)
         return RunSchedule(line);
     case CommandLine::Command::Keep:
         return RunKeep(line);
+    case CommandLine::Command::Restore:
+        return RunRestore(line);
     }
     return ExitCode::Refused;
 }

@@ -48,7 +48,7 @@ int FindColumnByCaption(const QAbstractItemModel& list, const QString& name)
 DeleteWorker::DeleteWorker(
     ResultListModel& resultList, std::function<void(const QString& path)> onDeleting,
     std::function<void(bool finished)> onDeleteDone,
-    std::function<void(int row, bool removed, const QString& reason)> onDeleteOutcome)
+    std::function<void(int row, const RemovalOutcome& outcome)> onDeleteOutcome)
     : DeleteWorker(resultList, std::move(onDeleting), std::move(onDeleteDone),
                    std::move(onDeleteOutcome), 50)
 {}
@@ -56,7 +56,7 @@ DeleteWorker::DeleteWorker(
 DeleteWorker::DeleteWorker(
     ResultListModel& resultList, std::function<void(const QString& path)> onDeleting,
     std::function<void(bool finished)> onDeleteDone,
-    std::function<void(int row, bool removed, const QString& reason)> onDeleteOutcome,
+    std::function<void(int row, const RemovalOutcome& outcome)> onDeleteOutcome,
     int handOverIntervalMs)
     : m_list(resultList)
     , m_onDeleting(std::move(onDeleting))
@@ -145,6 +145,7 @@ void DeleteWorker::run()
         EntryDeleter deleter;
         // The folders this run removed, in case an entry inside one of them comes later.
         std::vector<EntryIdentity> removedFolders;
+        std::vector<EntryIdentity> trashedFolders; // of those, the ones moved to the trash
         for (int row = rowCount - 1; ranThrough && row >= 0; --row) {
             if (!Stopped && !m_listChanged && !ahead.holds(row, m_rowsGeneration))
                 queue.call([&] { ahead = readAhead(row); });
@@ -162,13 +163,17 @@ void DeleteWorker::run()
             const FoundEntry& entry = target.entry;
             RemovalOutcome outcome = deleter.remove(
                 ahead.folders->scannedEntry(entry.folder, entry.name, entry.identity), toTrash);
-            if (outcome.removed && entry.kind == EntryKind::Folder)
+            if (outcome.removed && entry.kind == EntryKind::Folder) {
                 removedFolders.push_back(entry.identity);
-            else if (!outcome.removed && !removedFolders.empty() &&
-                     ahead.folders->liesIn(entry.folder, removedFolders))
+                if (outcome.movedToTrash())
+                    trashedFolders.push_back(entry.identity);
+            } else if (!outcome.removed && !removedFolders.empty() &&
+                       ahead.folders->liesIn(entry.folder, removedFolders)) {
                 outcome = {true, {}};
+                outcome.toTrash = ahead.folders->liesIn(entry.folder, trashedFolders);
+            }
             queue.post([this, row, outcome] {
-                m_onDeleteOutcome(row, outcome.removed, outcome.reason);
+                m_onDeleteOutcome(row, outcome);
                 m_removingRow = true;
                 m_list.removeRowAt(row);
                 m_removingRow = false;

@@ -4,6 +4,7 @@
 #include "engine/FolderTable.h"
 #include "engine/FoundEntry.h"
 #include "engine/WorkerThread.h"
+#include "platform/fs/RemovalOutcome.h"
 
 #include <QString>
 
@@ -33,13 +34,15 @@ public:
                  std::function<void(bool finished)> onDeleteDone,
                  // on the UI thread, for each handled row just before it is removed: whether
                  // this step removed its file (a file already gone, or one the trash or the
-                 // removal refused, counts as not removed) and, when not, why
-                 std::function<void(int row, bool removed, const QString& reason)> onDeleteOutcome);
+                 // removal refused, counts as not removed), when not, why, and where the trash
+                 // keeps it when moved there (an entry that went with its folder counts as
+                 // removed the way the folder was, without a trash entry of its own)
+                 std::function<void(int row, const RemovalOutcome& outcome)> onDeleteOutcome);
     // The same, handing reports over at most every `handOverIntervalMs` (0: each at once,
     // as tests that act between two files need).
     DeleteWorker(ResultListModel& resultList, std::function<void(const QString& path)> onDeleting,
                  std::function<void(bool finished)> onDeleteDone,
-                 std::function<void(int row, bool removed, const QString& reason)> onDeleteOutcome,
+                 std::function<void(int row, const RemovalOutcome& outcome)> onDeleteOutcome,
                  int handOverIntervalMs);
     // Waits for the thread to end: use Drop() on the UI thread instead.
     ~DeleteWorker() override;
@@ -74,7 +77,7 @@ private:
     ResultListModel& m_list;
     std::function<void(const QString&)> m_onDeleting;
     std::function<void(bool)> m_onDeleteDone;
-    std::function<void(int, bool, const QString&)> m_onDeleteOutcome;
+    std::function<void(int, const RemovalOutcome&)> m_onDeleteOutcome;
     int m_handOverIntervalMs;
     // Read only on the worker's thread, for every file it removes.
     DeleteMode m_deleteMode;

@@ -6,6 +6,7 @@
 #include "platform/desktop/RegionalFormat.h"
 #include "platform/PlatformError.h"
 #include "platform/text/IniFile.h"
+#include "settings/CleanTotalsText.h"
 
 #include <QFileInfo>
 
@@ -80,6 +81,26 @@ void ConfigFile::WriteCleanTotals(const QString& sizeText, const QString& countT
     IniFile file = settingsFile(fileName);
     file.writeText(overview, QStringLiteral("size"), sizeText);
     file.writeText(overview, QStringLiteral("max"), countText);
+}
+
+void ConfigFile::WriteCleanSplit(qint64 freedKiB, qint64 movedKiB, const QString& fileName) const
+{
+    const DataFileLock lock;
+    IniFile file = settingsFile(fileName);
+    file.writeText(overview, QStringLiteral("freed"), QString::number(freedKiB));
+    file.writeText(overview, QStringLiteral("moved"), QString::number(movedKiB));
+}
+
+QString ConfigFile::ReadCleanSplit(const QString& fileName) const
+{
+    const IniFile file = settingsFile(fileName);
+    bool freedOk = false;
+    bool movedOk = false;
+    const qint64 freed = file.readText(overview, QStringLiteral("freed")).toLongLong(&freedOk);
+    const qint64 moved = file.readText(overview, QStringLiteral("moved")).toLongLong(&movedOk);
+    if (!freedOk || !movedOk || freed < 0 || moved < 0)
+        return {};
+    return CleanTotalsText::splitText(freed, moved);
 }
 
 QString ConfigFile::ReadCleanedSize(const QString& fileName) const

@@ -23,7 +23,13 @@ public:
     // Writes nothing when either text is empty.
     void WriteCleanTotals(const QString& sizeText, const QString& countText,
                           const QString& fileName) const;
+    // How much of the last clean was freed for good and how much moved to the trash, in
+    // whole KiB ([Overview] freed and moved, beside size, which older versions read alone).
+    void WriteCleanSplit(qint64 freedKiB, qint64 movedKiB, const QString& fileName) const;
     QString ReadCleanedSize(const QString& fileName) const;
+    // CleanTotalsText::splitText of the stored split; empty when the file has none (written
+    // by an older version, or no clean yet).
+    QString ReadCleanSplit(const QString& fileName) const;
     QString ReadProcessedCount(const QString& fileName) const;
     QString ReadLastCleanTime(const QString& fileName) const;
     // Whole days between the last clean and now, either way round; "10" when none is

@@ -3,6 +3,7 @@
 #include "engine/FolderScan.h"
 
 #include "engine/DeleteFailures.h"
+#include "settings/CleanRecord.h"
 
 #include <QList>
 #include <QObject>
@@ -15,6 +16,7 @@ class QWidget;
 class ResultPage;
 class DeleteWorker;
 class ScanWorker;
+struct RemovalOutcome;
 struct ScanReport;
 
 // The Quick Clean and Deep Clean runs of the main window: their pages, the one scan worker
@@ -122,7 +124,7 @@ private:
     void createDeleteWorker(ResultPage& page, void (CleanRuns::*onDeleting)(const QString&),
                             void (CleanRuns::*onDeleteDone)(bool));
     void deleting(ResultPage& page, const QString& path);
-    void deleteOutcome(ResultPage& page, int row, bool removed, const QString& reason);
+    void deleteOutcome(ResultPage& page, int row, const RemovalOutcome& outcome);
     void deleteDone(ResultPage& page, bool finished);
     QString recordClean(const ResultPage& page);
 
@@ -147,7 +149,6 @@ private:
 
     // What the current delete really removed, as the completion records it, and the
     // checked files it did not remove, as the completion reports them.
-    qint64 m_removedCount = 0;
-    qint64 m_removedKiB = 0;
+    CleanTally m_removed;
     QList<DeleteFailure> m_failures;
 };

@@ -7,13 +7,10 @@
 #include "engine/EntryTexts.h"
 #include "engine/ResultListModel.h"
 #include "platform/desktop/DataFiles.h"
-#include "platform/PlatformError.h"
-#include "settings/ConfigFile.h"
-#include "settings/ScanHistory.h"
+#include "platform/fs/RemovalOutcome.h"
 #include "workflows/DeleteReportBox.h"
 #include "workflows/PermanentDeleteQuestion.h"
 #include "workflows/ResultPage.h"
-#include "workflows/ResultTexts.h"
 #include "workflows/SelectionTotals.h"
 
 #include <QLabel>
@@ -96,8 +93,7 @@ void CleanRuns::createDeleteWorker(ResultPage& page, void (CleanRuns::*onDeletin
                                    void (CleanRuns::*onDeleteDone)(bool))
 {
     page.flush();
-    m_removedCount = 0;
-    m_removedKiB = 0;
+    m_removed = {};
     m_failures.clear();
     const quint64 worker = m_deleteWorkers + 1;
     const auto current = [this, worker] { return m_deleteWorker && worker == m_deleteWorkers; };
@@ -111,9 +107,9 @@ void CleanRuns::createDeleteWorker(ResultPage& page, void (CleanRuns::*onDeletin
             if (current())
                 (this->*onDeleteDone)(finished);
         },
-        [this, current, &page](int row, bool removed, const QString& reason) {
+        [this, current, &page](int row, const RemovalOutcome& outcome) {
             if (current())
-                deleteOutcome(page, row, removed, reason);
+                deleteOutcome(page, row, outcome);
         });
     m_deleteWorkers = worker;
     m_deletePage = &page;
@@ -131,16 +127,20 @@ void CleanRuns::deleting(ResultPage& page, const QString& path)
 }
 
 // Called just before the worker takes a handled row off the list: only files that are
-// really gone count in what the completion records, each for its entry's size in whole KiB;
-// the others, with why, in its report.
-void CleanRuns::deleteOutcome(ResultPage& page, int row, bool removed, const QString& reason)
+// really gone count in what the completion records, each for its entry's size in whole KiB,
+// as freed or moved to the trash, with the entries the trash took for the undo; the others,
+// with why, in its report.
+void CleanRuns::deleteOutcome(ResultPage& page, int row, const RemovalOutcome& outcome)
 {
-    if (!removed) {
-        m_failures.append({page.list().pathText(row), reason});
+    if (!outcome.removed) {
+        m_failures.append({page.list().pathText(row), outcome.reason});
         return;
     }
-    ++m_removedCount;
-    m_removedKiB += EntryTexts::kibOf(page.list().sizeOf(row));
+    ++m_removed.count;
+    (outcome.movedToTrash() ? m_removed.movedKiB : m_removed.freedKiB) +=
+        EntryTexts::kibOf(page.list().sizeOf(row));
+    if (outcome.trashed.isKnown())
+        m_removed.trashed.append(outcome.trashed);
 }
 
 void CleanRuns::deleteDone(ResultPage& page, bool finished)
@@ -153,32 +153,20 @@ void CleanRuns::deleteDone(ResultPage& page, bool finished)
     cancel();
     // A delete that removed none of the files checked is no clean, and is not recorded; one
     // with nothing checked is recorded, with the zero texts.
-    const bool cleaned = m_removedCount > 0 || m_failures.isEmpty();
+    const bool cleaned = m_removed.count > 0 || m_failures.isEmpty();
     const QString recordError = cleaned ? recordClean(page) : QString();
     // The worker goes from the last row to the first: the report names them in list order.
     std::reverse(m_failures.begin(), m_failures.end());
-    const QString report = DeleteFailureReport(m_failures, m_removedCount, recordError);
+    const QString report = DeleteFailureReport(m_failures, m_removed.count, recordError);
     if (!report.isEmpty())
         showDeleteReport(m_pages->window(), report);
     if (cleaned)
         emit cleanRecorded();
 }
 
-// Records the clean with the figures of the files removed, in the selection labels' text
-// forms. Returns why config.ini could not take them, empty when it did.
+// Records the clean with the figures of the files removed. Returns why a data file could
+// not take its part, empty when all did; the history keeps the clean either way.
 QString CleanRuns::recordClean(const ResultPage& page)
 {
-    const QString sizeText = ResultTexts::selectedSizeText(m_removedCount, m_removedKiB);
-    const ConfigFile status;
-    QString error;
-    try {
-        status.WriteLastCleanTime(SettingsFileName);
-        status.WriteCleanTotals(sizeText, ResultTexts::selectedCountText(m_removedCount),
-                                SettingsFileName);
-    } catch (const PlatformError& failure) {
-        error = failure.message();
-    }
-    // The files are gone whether config.ini took it or not: the history keeps the clean.
-    ScanHistory().AddHistoryRow(page.setup().historyType, sizeText, m_history);
-    return error;
+    return CleanRecord::record(page.setup().historyType, m_removed, m_history);
 }

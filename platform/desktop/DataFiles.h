@@ -14,6 +14,8 @@ inline const QString ScanTypesFile = QStringLiteral("scandisk");
 inline const QString HistoryFile = QStringLiteral("scanhistoryfile");
 // Files and folders the user keeps: never listed again.
 inline const QString KeepListFile = QStringLiteral("keeplist");
+// What the last clean moved into the trash, for its undo.
+inline const QString LastCleanTrashFile = QStringLiteral("lastcleantrash");
 // The scan animation; installed with the executable and only ever read.
 inline const QString ScanClipFile = QStringLiteral("scan.avi");
 // Locked while a process changes the files above (DataFileLock); holds nothing.

@@ -154,8 +154,5 @@ RemovalOutcome EntryDeleter::removeFrom(const OpenFolder& folder, const QByteArr
     QByteArray originalPath = entry.path;
     while (originalPath.size() > 1 && originalPath.endsWith('/'))
         originalPath.chop(1);
-    QString why;
-    if (!Trash::moveEntry(folder.descriptor(), name.constData(), originalPath, &why))
-        return {false, why};
-    return {true, {}};
+    return Trash::moveEntry(folder.descriptor(), name.constData(), originalPath);
 }

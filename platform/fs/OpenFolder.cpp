@@ -120,6 +120,17 @@ OpenFolder OpenFolder::openRoot(const QByteArray& path)
 
 OpenFolder OpenFolder::openSubfolder(std::string_view name, const EntryIdentity& expected) const
 {
+    return openStep(name, expected, true);
+}
+
+OpenFolder OpenFolder::openSubfolderOnAnyMount(std::string_view name) const
+{
+    return openStep(name, {}, false);
+}
+
+OpenFolder OpenFolder::openStep(std::string_view name, const EntryIdentity& expected,
+                                bool sameMount) const
+{
     if (m_fd < 0)
         return refused(EBADF);
     const std::string path = terminated(name);
@@ -132,12 +143,12 @@ OpenFolder OpenFolder::openSubfolder(std::string_view name, const EntryIdentity&
         0)
         return refused(errno);
     if ((look.stx_attributes & STATX_ATTR_AUTOMOUNT) ||
-        !onOneMount(deviceOf(look), mountIdOf(look), m_identity.device, m_mountId))
+        (sameMount && !onOneMount(deviceOf(look), mountIdOf(look), m_identity.device, m_mountId)))
         return refused(EXDEV);
     OpenFolder child = opened(::openat(m_fd, path.c_str(), folderFlags | O_NOFOLLOW));
     // Checked on the descriptor itself, so that whatever stood under the name at the look,
     // the folder opened is the one that passes.
-    if (child.isOpen() && !child.onMountOf(*this))
+    if (child.isOpen() && sameMount && !child.onMountOf(*this))
         return refused(EXDEV);
     if (child.isOpen() && expected.isKnown() && child.m_identity != expected)
         return refused(ENOENT);

@@ -41,6 +41,11 @@ public:
     // folder of that identity. Not open otherwise, error() telling why.
     OpenFolder openSubfolder(std::string_view name, const EntryIdentity& expected = {}) const;
 
+    // The same step onto any mount: for reaching a place from "/" by its path, where the path
+    // may lead through mount points, rather than walking a tree. Never through a link, never
+    // triggering an automount.
+    OpenFolder openSubfolderOnAnyMount(std::string_view name) const;
+
     // A folder that is not open, error() giving `error` as the reason.
     static OpenFolder refused(int error);
 
@@ -74,6 +79,7 @@ public:
 
 private:
     static OpenFolder opened(int fd);
+    OpenFolder openStep(std::string_view name, const EntryIdentity& expected, bool sameMount) const;
     bool onMountOf(const OpenFolder& other) const;
 
     int m_fd = -1;

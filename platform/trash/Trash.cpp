@@ -60,16 +60,6 @@ QByteArray infoText(const QByteArray& path)
            "\nDeletionDate=" + deletionDate() + '\n';
 }
 
-// The path recorded for a trash at the top of a mount: relative to the mount point, as GIO
-// writes it, so that the record stays right wherever the drive is mounted next time.
-QByteArray recordedPath(const QByteArray& originalPath, const QByteArray& topdir)
-{
-    if (topdir.isEmpty())
-        return originalPath;
-    const QByteArray prefix = topdir.endsWith('/') ? topdir : QByteArray(topdir + '/');
-    return originalPath.startsWith(prefix) ? originalPath.mid(prefix.size()) : originalPath;
-}
-
 bool writeAll(int fd, const QByteArray& bytes)
 {
     for (qsizetype written = 0; written < bytes.size();) {
@@ -102,11 +92,16 @@ int renameNoReplace(int fromFd, const char* from, int toFd, const char* to)
 
 enum class Outcome { Moved, OtherFilesystem, Failed };
 
+struct Move {
+    Outcome outcome = Outcome::Failed;
+    QByteArray storedName; // when moved
+};
+
 // Records the entry in info/ under the first free name, then moves it into files/ under the
 // same name, so that the trash never holds a file it cannot tell the origin of. When the move
 // fails its record is taken back.
-Outcome moveInto(const TrashFolder& trash, int folderFd, const char* name,
-                 const QByteArray& originalPath, QString& why)
+Move moveInto(const TrashFolder& trash, int folderFd, const char* name,
+              const QByteArray& originalPath, QString& why)
 {
     const QByteArray text = infoText(recordedPath(originalPath, trash.topdir()));
     const QByteArray plainName(name);
@@ -119,7 +114,7 @@ Outcome moveInto(const TrashFolder& trash, int folderFd, const char* name,
             continue;
         if (info < 0) {
             why = QStringLiteral("cannot write to the trash: ") + qt_error_string(errno);
-            return Outcome::Failed;
+            return {};
         }
         const bool written = writeAll(info, text);
         const int writeError = errno;
@@ -127,18 +122,18 @@ Outcome moveInto(const TrashFolder& trash, int folderFd, const char* name,
             ::unlinkat(trash.infoFd(), infoName.constData(), 0);
             why = QStringLiteral("cannot write to the trash: ") +
                   qt_error_string(written ? errno : writeError);
-            return Outcome::Failed;
+            return {};
         }
         if (renameNoReplace(folderFd, name, trash.filesFd(), stored.constData()) == 0)
-            return Outcome::Moved;
+            return {Outcome::Moved, stored};
         const int moveError = errno;
         ::unlinkat(trash.infoFd(), infoName.constData(), 0);
         if (moveError == EEXIST)
             continue;
         if (moveError == EXDEV)
-            return Outcome::OtherFilesystem;
+            return {Outcome::OtherFilesystem, {}};
         why = QStringLiteral("cannot move it to the trash: ") + qt_error_string(moveError);
-        return Outcome::Failed;
+        return {};
     }
 }
 
@@ -150,33 +145,38 @@ bool isPlainName(const char* name)
 
 } // namespace
 
-bool moveEntry(int folderFd, const char* name, const QByteArray& originalPath, QString* why)
+RemovalOutcome moveEntry(int folderFd, const char* name, const QByteArray& originalPath)
 {
     QString reason;
-    Outcome outcome = Outcome::Failed;
-    if (!isPlainName(name) || !originalPath.startsWith('/')) {
-        reason = QStringLiteral("not an entry of a folder");
-    } else {
-        // The home trash takes what lies on its filesystem. A rename into it can still cross
-        // mounts (the same filesystem mounted twice, a bind mount): then, like anything on
-        // another filesystem, the entry goes to the trash at the top of its own mount, which
-        // refuses a bind mount as GIO counts those as system-internal. Never a copy.
-        const TrashFolder home = TrashFolder::openHome(folderFd, &reason);
-        if (home.isOpen())
-            outcome = moveInto(home, folderFd, name, originalPath, reason);
-        else if (home.status() == TrashFolder::Status::OtherFilesystem)
-            outcome = Outcome::OtherFilesystem;
-        if (outcome == Outcome::OtherFilesystem) {
-            const TrashFolder onMount = TrashFolder::openOnMountOf(folderFd, &reason);
-            outcome = onMount.isOpen() ? moveInto(onMount, folderFd, name, originalPath, reason)
-                                       : Outcome::Failed;
-            if (outcome == Outcome::OtherFilesystem)
-                reason = QStringLiteral("cannot move it to the trash: ") + qt_error_string(EXDEV);
-        }
+    if (!isPlainName(name) || !originalPath.startsWith('/'))
+        return {false, QStringLiteral("not an entry of a folder")};
+    // The home trash takes what lies on its filesystem. A rename into it can still cross
+    // mounts (the same filesystem mounted twice, a bind mount): then, like anything on
+    // another filesystem, the entry goes to the trash at the top of its own mount, which
+    // refuses a bind mount as GIO counts those as system-internal. Never a copy.
+    TrashFolder trash = TrashFolder::openHome(folderFd, &reason);
+    Move move;
+    if (trash.isOpen())
+        move = moveInto(trash, folderFd, name, originalPath, reason);
+    else if (trash.status() == TrashFolder::Status::OtherFilesystem)
+        move.outcome = Outcome::OtherFilesystem;
+    if (move.outcome == Outcome::OtherFilesystem) {
+        trash = TrashFolder::openOnMountOf(folderFd, &reason);
+        move = trash.isOpen() ? moveInto(trash, folderFd, name, originalPath, reason) : Move();
+        if (move.outcome == Outcome::OtherFilesystem)
+            reason = QStringLiteral("cannot move it to the trash: ") + qt_error_string(EXDEV);
     }
-    if (why)
-        *why = reason;
-    return outcome == Outcome::Moved;
+    if (move.outcome != Outcome::Moved)
+        return {false, reason};
+    return RemovalOutcome::intoTrash({trash.path(), move.storedName, originalPath});
+}
+
+QByteArray recordedPath(const QByteArray& originalPath, const QByteArray& topdir)
+{
+    if (topdir.isEmpty())
+        return originalPath;
+    const QByteArray prefix = topdir.endsWith('/') ? topdir : QByteArray(topdir + '/');
+    return originalPath.startsWith(prefix) ? originalPath.mid(prefix.size()) : originalPath;
 }
 
 } // namespace Trash

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <optional>
@@ -95,14 +96,15 @@ QString unsafeReason(const struct stat& status)
 
 // The folder `name` in `parent`, made with mode 0700 when missing, and used only when it is
 // safe: where others can write, someone else may have made it first, to receive the user's
-// files. A link in its place is followed only with `followLink`.
+// files. A link in its place is followed only with `followLink`; a missing folder is made
+// only with `make`.
 Descriptor openTrashFolder(int parent, const QByteArray& name, bool followLink,
-                           const QByteArray& shownPath, QString& why)
+                           const QByteArray& shownPath, QString& why, bool make = true)
 {
     const int flags = followLink ? trashFolderFlags & ~O_NOFOLLOW : trashFolderFlags;
     Descriptor folder(::openat(parent, name.constData(), flags));
     bool made = false;
-    if (!folder.isOpen() && errno == ENOENT) {
+    if (!folder.isOpen() && errno == ENOENT && make) {
         made = ::mkdirat(parent, name.constData(), privateMode) == 0;
         if (!made && errno != EEXIST) {
             why = failed("cannot make the trash folder", shownPath, errno);
@@ -169,6 +171,7 @@ TrashFolder::TrashFolder(TrashFolder&& other) noexcept
     , m_files(std::exchange(other.m_files, -1))
     , m_info(std::exchange(other.m_info, -1))
     , m_topdir(std::move(other.m_topdir))
+    , m_path(std::move(other.m_path))
 {}
 
 TrashFolder& TrashFolder::operator=(TrashFolder&& other) noexcept
@@ -179,6 +182,7 @@ TrashFolder& TrashFolder::operator=(TrashFolder&& other) noexcept
         m_files = std::exchange(other.m_files, -1);
         m_info = std::exchange(other.m_info, -1);
         m_topdir = std::move(other.m_topdir);
+        m_path = std::move(other.m_path);
     }
     return *this;
 }
@@ -202,17 +206,19 @@ void TrashFolder::close()
     }
 }
 
-bool TrashFolder::openParts(int trashFd, const QByteArray& trashPath, QString& why)
+bool TrashFolder::openParts(int trashFd, const QByteArray& trashPath, QString& why, bool make)
 {
-    Descriptor files = openTrashFolder(trashFd, "files", false, joined(trashPath, "files"), why);
-    Descriptor info = files.isOpen()
-                          ? openTrashFolder(trashFd, "info", false, joined(trashPath, "info"), why)
-                          : Descriptor();
+    Descriptor files =
+        openTrashFolder(trashFd, "files", false, joined(trashPath, "files"), why, make);
+    Descriptor info = files.isOpen() ? openTrashFolder(trashFd, "info", false,
+                                                       joined(trashPath, "info"), why, make)
+                                     : Descriptor();
     if (!info.isOpen())
         return false;
     close();
     m_files = files.release();
     m_info = info.release();
+    m_path = trashPath;
     m_status = Status::Open;
     return true;
 }
@@ -286,6 +292,60 @@ TrashFolder TrashFolder::openOnMountOf(int folderFd, QString* why)
         }
         if (trash.isOpen())
             trash.m_topdir = topdir;
+    }
+    if (why)
+        *why = reason;
+    return trash;
+}
+
+TrashFolder TrashFolder::openRecorded(const QByteArray& trashPath, QString* why)
+{
+    TrashFolder trash;
+    QString reason;
+    const QByteArray home = dataHome();
+    const qsizetype slash = trashPath.lastIndexOf('/');
+    const QByteArray parentPath = trashPath.left(std::max<qsizetype>(slash, 1));
+    const QByteArray name = trashPath.mid(slash + 1);
+    const QByteArray uid = QByteArray::number(user());
+    const qsizetype parentSlash = parentPath.lastIndexOf('/');
+    const bool inShared = parentPath.mid(parentSlash + 1) == ".Trash" && name == uid;
+    const QByteArray topdir =
+        inShared ? parentPath.left(std::max<qsizetype>(parentSlash, 1)) : parentPath;
+    if (!trashPath.startsWith('/') || slash < 0) {
+        reason = QStringLiteral("not a trash folder: ") + QFile::decodeName(trashPath);
+    } else if (trashPath == joined(home, "Trash")) {
+        // As openHome() opens it: the data folder by its path, the user's own setting.
+        const Descriptor dataFolder(::open(home.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        const Descriptor folder =
+            dataFolder.isOpen()
+                ? openTrashFolder(dataFolder.get(), "Trash", true, trashPath, reason, false)
+                : Descriptor();
+        if (!dataFolder.isOpen())
+            reason = failed("cannot open the data folder", home, errno);
+        if (folder.isOpen())
+            trash.openParts(folder.get(), trashPath, reason, false);
+    } else if (inShared || name == ".Trash-" + uid) {
+        // As openOnMountOf() opens them: the shared trash only as a real sticky folder.
+        const Descriptor top(::open(topdir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        Descriptor parent;
+        struct stat status {};
+        if (!top.isOpen())
+            reason = failed("cannot open the folder", topdir, errno);
+        else if (!inShared)
+            parent = Descriptor(::dup(top.get()));
+        else if (parent = Descriptor(::openat(top.get(), ".Trash", trashFolderFlags));
+                 !parent.isOpen() || ::fstat(parent.get(), &status) != 0 ||
+                 !(status.st_mode & S_ISVTX)) {
+            parent = Descriptor();
+            reason = QStringLiteral("trash folder not safe: ") + QFile::decodeName(parentPath);
+        }
+        const Descriptor folder =
+            parent.isOpen() ? openTrashFolder(parent.get(), name, false, trashPath, reason, false)
+                            : Descriptor();
+        if (folder.isOpen() && trash.openParts(folder.get(), trashPath, reason, false))
+            trash.m_topdir = topdir;
+    } else {
+        reason = QStringLiteral("not a trash folder: ") + QFile::decodeName(trashPath);
     }
     if (why)
         *why = reason;

@@ -40,6 +40,12 @@ public:
     // refused or failed.
     static TrashFolder openOnMountOf(int folderFd, QString* why);
 
+    // The trash folder a move recorded (TrashedEntry::trashFolder), opened again for a
+    // restore with the same checks, and never made: the home trash when it is the path of
+    // openHome(), else a trash at the top of a mount as openOnMountOf() names it. Not open,
+    // with the reason in `why`, when it is none of those, gone or not safe.
+    static TrashFolder openRecorded(const QByteArray& trashPath, QString* why);
+
     Status status() const { return m_status; }
     bool isOpen() const { return m_status == Status::Open; }
     int filesFd() const { return m_files; }
@@ -47,14 +53,18 @@ public:
     // What the recorded original paths are relative to: the mount point for a trash at the
     // top of a mount, empty for the home trash, which records absolute paths.
     const QByteArray& topdir() const { return m_topdir; }
+    // The trash folder's path, as TrashedEntry::trashFolder records it.
+    const QByteArray& path() const { return m_path; }
 
 private:
     // Opens files/ and info/ of the trash folder held open as `trashFd`.
-    bool openParts(int trashFd, const QByteArray& trashPath, QString& why);
+    // Missing ones are made only with `make`.
+    bool openParts(int trashFd, const QByteArray& trashPath, QString& why, bool make = true);
     void close();
 
     Status m_status = Status::Refused;
     int m_files = -1;
     int m_info = -1;
     QByteArray m_topdir;
+    QByteArray m_path;
 };

@@ -2,10 +2,17 @@
 
 #include "platform/desktop/DataFiles.h"
 #include "platform/models/CheckableListModel.h"
+#include "platform/PlatformError.h"
+#include "Product.h"
+#include "settings/CleanUndo.h"
 #include "widgets/CheckTableView.h"
+#include "widgets/ErrorBox.h"
 
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -41,6 +48,7 @@ HistoryPage::HistoryPage(QWidget* parent)
     , m_view(new CheckTableView)
     , m_popup(new QMenu(this))
     , m_clean(m_popup->addAction(QStringLiteral("Clean History Report")))
+    , m_restore(new QPushButton(QStringLiteral("Restore the last clean")))
 {
     m_list->setCaptionsEditable(true);
     m_view->setList(m_list, {200, 200});
@@ -53,15 +61,56 @@ HistoryPage::HistoryPage(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_restore);
+    layout->addLayout(buttons);
+    m_restore->setEnabled(false);
+    m_restore->setToolTip(
+        QStringLiteral("Put what the last clean moved to the trash back where it was"));
+    connect(m_restore, &QPushButton::clicked, this,
+            [this] { runGuarded(window(), [this] { restoreLastClean(); }); });
+}
+
+void HistoryPage::updateRestore()
+{
+    bool restorable = false;
+    try {
+        restorable = CleanUndo::canRestore(DataFiles::LastCleanTrashFile);
+    } catch (const PlatformError&) {
+        // Silent by design: a record that cannot be read has nothing to restore, and the
+        // button says so by staying off.
+    }
+    m_restore->setEnabled(restorable);
+}
+
+void HistoryPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    updateRestore();
+}
+
+void HistoryPage::restoreLastClean()
+{
+    const QList<CleanUndo::Result> results = CleanUndo::restore(DataFiles::LastCleanTrashFile);
+    updateRestore();
+    auto* box = new QMessageBox(QMessageBox::Information, Product::title(),
+                                CleanUndo::report(results), QMessageBox::Ok, window());
+    box->setTextFormat(Qt::PlainText); // paths are not markup
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->show();
 }
 
 void HistoryPage::load()
 {
     m_file.load(*m_list);
+    updateRestore();
 }
 
 void HistoryPage::reload()
 {
+    updateRestore();
     m_file.takeNewRows(*m_list);
 }
 

@@ -201,5 +201,5 @@ TEST_F(CliTest, TwoCleansRecordingAtOnceLoseNoHistoryRow)
     EXPECT_EQ(rows.takeLast(), QByteArray());
     EXPECT_EQ(rows.size(), 2 * Runs);
     for (const QByteArray& row : rows)
-        EXPECT_TRUE(row.endsWith("|[Deep Clean]1 KB  [0 MB ]\r")) << row.constData();
+        EXPECT_TRUE(row.endsWith("|[Deep Clean] 1 KB freed\r")) << row.constData();
 }

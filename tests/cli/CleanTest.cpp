@@ -64,7 +64,8 @@ TEST_F(CliTest, CleanWithYesMovesTheMatchesToTheTrashAndRecordsTheCleanAsTheWind
     EXPECT_TRUE(
         history[1].startsWith(QByteArray(RegionalFormat::shortDate(today).toLocal8Bit() + ' ')))
         << history[1].constData();
-    EXPECT_TRUE(history[1].endsWith("|[Quick Clean]3 KB  [0 MB ]\r")) << history[1].constData();
+    EXPECT_TRUE(history[1].endsWith("|[Quick Clean] 3 KB moved to the trash\r"))
+        << history[1].constData();
 }
 
 TEST_F(CliTest, CleanWithoutTerminalAndWithoutYesIsRefused)
@@ -138,7 +139,7 @@ TEST_F(CliTest, FileHeldOpenIsKeptAndNamedAndOnlyRemovedFilesAreRecorded)
     EXPECT_TRUE(exists(held));
     EXPECT_FALSE(exists(free));
     EXPECT_TRUE(readFile(dataFile(QStringLiteral("scanhistoryfile")))
-                    .endsWith("|[Deep Clean]1 KB  [0 MB ]\r\n"));
+                    .endsWith("|[Deep Clean] 1 KB freed\r\n"));
     holder.kill();
     holder.waitForFinished();
 }

@@ -34,7 +34,8 @@ QString CliTest::program()
 void CliTest::SetUp()
 {
     ASSERT_TRUE(QFile::exists(program())) << "the built brushwinder was not copied";
-    for (const char* name : {"config.ini", "scanhistoryfile", "scandisk", "keeplist"}) {
+    for (const char* name :
+         {"config.ini", "scanhistoryfile", "scandisk", "keeplist", "lastcleantrash"}) {
         const QString path = dataFile(QString::fromLatin1(name));
         QFile::remove(path);
         QDir(path).removeRecursively();

@@ -13,8 +13,9 @@
 // Runs the real brushwinder executable. A copy of it lives in a temporary folder whose
 // name holds a blank and a "%" (so the unit files must quote its path), and that folder is
 // its data folder: every test starts there with the junk-file types below and without
-// config.ini or scanhistoryfile. HOME and the XDG folders are the test process's temporary
-// ones; no D-Bus session is handed on, so no test reaches a real systemd user manager.
+// config.ini, scanhistoryfile or lastcleantrash. HOME and the XDG folders are the test
+// process's temporary ones; no D-Bus session is handed on, so no test reaches a real systemd
+// user manager.
 class CliTest : public ::testing::Test {
 protected:
     struct Run {

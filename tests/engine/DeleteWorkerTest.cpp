@@ -79,9 +79,9 @@ protected:
                 ++m_doneCount;
                 m_doneFlag = finished;
             },
-            [this](int row, bool removed, const QString& reason) {
-                m_outcomes += std::make_pair(row, removed);
-                m_reasons += reason;
+            [this](int row, const RemovalOutcome& outcome) {
+                m_outcomes += std::make_pair(row, outcome.removed);
+                m_reasons += outcome.reason;
             },
             oneByOne ? 0 : 50);
     }

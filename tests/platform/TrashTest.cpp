@@ -1,4 +1,5 @@
 #include "platform/trash/Trash.h"
+#include "platform/trash/TrashRestore.h"
 #include "tests/support/FixtureEntries.h"
 #include "tests/support/OtherUser.h"
 #include "tests/support/PrivateMount.h"
@@ -104,7 +105,11 @@ protected:
     bool trash(const QByteArray& folder, const QByteArray& name, QString* why = nullptr)
     {
         const Folder open(folder);
-        return Trash::moveEntry(open, name.constData(), folder + '/' + name, why);
+        const RemovalOutcome outcome =
+            Trash::moveEntry(open, name.constData(), folder + '/' + name);
+        if (why)
+            *why = outcome.reason;
+        return outcome.removed;
     }
 
     QByteArray m_base;
@@ -446,6 +451,33 @@ TEST_F(MountTopTrashTest, TheTrashOfTheMountIsChosenAsFileManagersChooseIt)
             if (name != "lost+found")
                 removeTree(m_top + '/' + name);
         }
+    }
+}
+
+// The undo finds the trash of the mount by the path the move recorded, and the .trashinfo
+// by its path relative to the mount point.
+TEST_F(MountTopTrashTest, AnEntryInTheTrashOfTheMountGoesBack)
+{
+    const QByteArray uid = QByteArray::number(::getuid());
+    for (const bool shared : {false, true}) {
+        SCOPED_TRACE(shared ? ".Trash/UID" : ".Trash-UID");
+        if (shared) {
+            ::mkdir(QByteArray(m_top + "/.Trash").constData(), 01777);
+            ::chmod(QByteArray(m_top + "/.Trash").constData(), 01777);
+        }
+        const QByteArray path = makeFile(m_top + "/sub/file name.tmp", "mine");
+        const Folder folder(m_top + "/sub");
+        const RemovalOutcome outcome = Trash::moveEntry(folder, "file name.tmp", path);
+        ASSERT_TRUE(outcome.movedToTrash()) << outcome.reason.toStdString();
+        const QByteArray trashFolder = m_top + (shared ? "/.Trash/" : "/.Trash-") + uid;
+        EXPECT_EQ(outcome.trashed.trashFolder, trashFolder);
+
+        TrashRestore restore;
+        const TrashRestore::Outcome back = restore.restore(outcome.trashed);
+        EXPECT_TRUE(back.restored) << back.reason.toStdString();
+        EXPECT_EQ(readFile(path), "mine");
+        EXPECT_TRUE(namesIn(trashFolder + "/files").isEmpty());
+        EXPECT_TRUE(namesIn(trashFolder + "/info").isEmpty());
     }
 }
 

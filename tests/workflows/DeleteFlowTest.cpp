@@ -3,6 +3,8 @@
 #include "engine/DeleteWorker.h"
 #include "engine/ResultListModel.h"
 #include "platform/text/IniFile.h"
+#include "settings/CleanUndo.h"
+#include "settings/ui/HistoryPage.h"
 #include "tests/support/FixtureEntries.h"
 #include "tests/support/ModalWindows.h"
 #include "tests/support/PrivateMount.h"
@@ -16,6 +18,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -95,12 +98,13 @@ protected:
 
     // The overview right after a delete: the recorded figures, "Best" and the time just
     // written.
-    void expectOverview(const QString& count, const QString& size)
+    // `split` says what was freed and what moved to the trash.
+    void expectOverview(const QString& count, const QString& size, const QString& split)
     {
         EXPECT_EQ(overview("max"), count);
         EXPECT_EQ(overview("size"), size);
         EXPECT_EQ(m_processed.text(), count);
-        EXPECT_EQ(m_cleaned.text(), size);
+        EXPECT_EQ(m_cleaned.text(), size + QStringLiteral("  (") + split + u')');
         EXPECT_EQ(m_state.text(), QStringLiteral("Best"));
         const QDateTime now = QDateTime::currentDateTime();
         EXPECT_TRUE(m_lastClear.text() == now.toString(QStringLiteral("yyyy-MM-dd hh:mm")) ||
@@ -189,9 +193,10 @@ TEST_F(DeleteFlowTest, DeleteWithEveryRowUncheckedRecordsZero)
     EXPECT_TRUE(QFile::exists(root + QStringLiteral("b.tmp")));
     EXPECT_EQ(quick()->list().rowCount(), 0);
     EXPECT_FALSE(quick()->deleteProgress()->isVisibleTo(quick()));
-    expectOverview(QStringLiteral("0"), QStringLiteral("0  KB  [0 MB ]"));
+    expectOverview(QStringLiteral("0"), QStringLiteral("0  KB  [0 MB ]"),
+                   QStringLiteral("nothing removed"));
     ASSERT_EQ(m_history.rowCount(), 1);
-    EXPECT_EQ(m_history.subItem(0, 0), QStringLiteral("[Quick Clean]0  KB  [0 MB ]"));
+    EXPECT_EQ(m_history.subItem(0, 0), QStringLiteral("[Quick Clean] nothing removed"));
     // The selection labels still show the totals as selected before the delete.
     EXPECT_EQ(quick()->selectFiles()->text(), QStringLiteral("0"));
     // A report box is shown before the delete's last step ends: it would be up by now.
@@ -229,8 +234,9 @@ TEST_F(DeleteFlowTest, QuickDeleteMovesTheCheckedFilesToTheTrash)
         EXPECT_EQ(isInTrash(QFile::encodeName(path)), path != keptPath) << name.toStdString();
     }
     // Every checked file went, so the figures are the selection totals.
-    expectOverview(QStringLiteral("2"), selected);
-    EXPECT_EQ(m_history.subItem(0, 0), QStringLiteral("[Quick Clean]") + selected);
+    const QString moved = selected.section(u' ', 0, 0) + QStringLiteral(" KB moved to the trash");
+    expectOverview(QStringLiteral("2"), selected, moved);
+    EXPECT_EQ(m_history.subItem(0, 0), QStringLiteral("[Quick Clean] ") + moved);
     EXPECT_EQ(quick()->deleteProgress()->text(), QStringLiteral("Delete completed."));
     EXPECT_EQ(quick()->list().rowCount(), 0);
 }
@@ -297,8 +303,9 @@ TEST_F(DeleteFlowTest, DeepDeletePermanentlyWithAFileThatCannotGo)
     EXPECT_FALSE(isInTrash(QFile::encodeName(root + QStringLiteral("a.tmp"))));
     EXPECT_TRUE(QFile::exists(proc + QStringLiteral("uuid")));
     // Only the two files really removed are recorded: 3 KiB + 2 KiB.
-    expectOverview(QStringLiteral("2"), QStringLiteral("5 KB  [0 MB ]"));
-    EXPECT_EQ(m_history.subItem(0, 0), QStringLiteral("[Deep Clean]5 KB  [0 MB ]"));
+    expectOverview(QStringLiteral("2"), QStringLiteral("5 KB  [0 MB ]"),
+                   QStringLiteral("5 KB freed"));
+    EXPECT_EQ(m_history.subItem(0, 0), QStringLiteral("[Deep Clean] 5 KB freed"));
     // The Deep Clean page keeps "Delete completed." in its total until the next match.
     EXPECT_EQ(deep()->totalFiles()->text(), QStringLiteral("Delete completed."));
     EXPECT_EQ(deep()->selectFiles()->text(), QStringLiteral("3"));
@@ -335,8 +342,9 @@ TEST_F(DeleteFlowTest, TheRecordSumsTheKiBOfEachRemovedFilesBytes)
     m_runs->quickDeleteClicked();
     ASSERT_TRUE(waitForDeleteDone());
     // 3 × 1 + 2 + 5242881 KiB.
-    expectOverview(QStringLiteral("5"), QStringLiteral("5242886 KB  [5120 MB ]"));
-    EXPECT_EQ(m_history.subItem(0, 0), QStringLiteral("[Quick Clean]5242886 KB  [5120 MB ]"));
+    expectOverview(QStringLiteral("5"), QStringLiteral("5242886 KB  [5120 MB ]"),
+                   QStringLiteral("5.0 GB freed"));
+    EXPECT_EQ(m_history.subItem(0, 0), QStringLiteral("[Quick Clean] 5.0 GB freed"));
 }
 
 TEST_F(DeleteFlowTest, FilesThatCannotGoAreToldAndLeftOutOfTheRecord)
@@ -381,9 +389,10 @@ TEST_F(DeleteFlowTest, FilesThatCannotGoAreToldAndLeftOutOfTheRecord)
     EXPECT_FALSE(QFile::exists(root + QStringLiteral("a.tmp")));
     EXPECT_FALSE(QFile::exists(root + QStringLiteral("b.tmp")));
     // Only the two files removed are recorded: 3 KiB + 5 KiB.
-    expectOverview(QStringLiteral("2"), QStringLiteral("8 KB  [0 MB ]"));
+    expectOverview(QStringLiteral("2"), QStringLiteral("8 KB  [0 MB ]"),
+                   QStringLiteral("8 KB moved to the trash"));
     ASSERT_EQ(m_history.rowCount(), 1);
-    EXPECT_EQ(m_history.subItem(0, 0), QStringLiteral("[Quick Clean]8 KB  [0 MB ]"));
+    EXPECT_EQ(m_history.subItem(0, 0), QStringLiteral("[Quick Clean] 8 KB moved to the trash"));
 }
 
 TEST_F(DeleteFlowTest, ADeleteThatRemovedNothingIsNotRecorded)
@@ -436,7 +445,8 @@ TEST_F(DeleteFlowTest, AFileGoneSinceTheScanIsTold)
     EXPECT_TRUE(modal.boxTexts()[0].startsWith(QStringLiteral("1 file could not be removed.\n\n")));
     EXPECT_TRUE(
         modal.boxTexts()[0].contains(QStringLiteral("\n  ") + root + QStringLiteral("b.tmp")));
-    expectOverview(QStringLiteral("1"), QStringLiteral("1 KB  [0 MB ]"));
+    expectOverview(QStringLiteral("1"), QStringLiteral("1 KB  [0 MB ]"),
+                   QStringLiteral("1 KB moved to the trash"));
 }
 
 // config.ini cannot be written (a folder stands in its place, which stops root too): the
@@ -457,7 +467,7 @@ TEST_F(DeleteFlowTest, ACleanThatCannotBeRecordedIsTold)
     EXPECT_TRUE(text.contains(QStringLiteral("config.ini"))) << qPrintable(text);
     EXPECT_FALSE(QFile::exists(root + QStringLiteral("a.tmp")));
     ASSERT_EQ(m_history.rowCount(), 1);
-    EXPECT_EQ(m_history.subItem(0, 0), QStringLiteral("[Quick Clean]1 KB  [0 MB ]"));
+    EXPECT_EQ(m_history.subItem(0, 0), QStringLiteral("[Quick Clean] 1 KB moved to the trash"));
 }
 
 // Deleting for good asks first, with the selection's figures; Cancel is the default and
@@ -511,5 +521,37 @@ TEST_F(DeleteFlowTest, DeleteForGoodAsksFirst)
         EXPECT_FALSE(QFile::exists(root + name));
         EXPECT_FALSE(isInTrash(QFile::encodeName(root + name)));
     }
-    expectOverview(QStringLiteral("2"), QStringLiteral("8 KB  [0 MB ]"));
+    expectOverview(QStringLiteral("2"), QStringLiteral("8 KB  [0 MB ]"),
+                   QStringLiteral("8 KB freed"));
+}
+
+// The window's undo: a clean to the trash records its entries, and the history page's
+// Restore puts each back byte for byte, then has nothing left to restore.
+TEST_F(DeleteFlowTest, ACleanToTheTrashIsRestoredFromTheHistoryPage)
+{
+    const QString root =
+        makeTree({{QStringLiteral("a.tmp"), 3000}, {QStringLiteral("sub/b.tmp"), 5000}});
+    QHash<QString, QByteArray> contents;
+    for (const QString& name : {QStringLiteral("a.tmp"), QStringLiteral("sub/b.tmp")})
+        contents[root + name] = FixtureEntries::readFile(root + name);
+    HistoryPage page;
+    EXPECT_FALSE(page.restoreButton()->isEnabled());
+    quickScan(root);
+    m_runs->quickDeleteClicked();
+    ASSERT_TRUE(waitForDeleteDone());
+    for (auto file = contents.cbegin(); file != contents.cend(); ++file)
+        ASSERT_TRUE(isInTrash(QFile::encodeName(file.key())));
+    EXPECT_EQ(CleanUndo::read(QStringLiteral("lastcleantrash")).size(), 2);
+
+    page.updateRestore();
+    ASSERT_TRUE(page.restoreButton()->isEnabled());
+    ModalWindows modal;
+    QTest::mouseClick(page.restoreButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return modal.boxTexts().size() == 1; }));
+    EXPECT_EQ(modal.boxTexts()[0], QStringLiteral("Restored 2 of 2 entries of the last clean."));
+    for (auto file = contents.cbegin(); file != contents.cend(); ++file) {
+        EXPECT_EQ(FixtureEntries::readFile(file.key()), file.value());
+        EXPECT_FALSE(isInTrash(QFile::encodeName(file.key())));
+    }
+    EXPECT_FALSE(page.restoreButton()->isEnabled());
 }

@@ -1,0 +1,65 @@
+#include "settings/CleanRecord.h"
+
+#include "platform/desktop/DataFileLock.h"
+#include "platform/desktop/DataFiles.h"
+#include "platform/models/CheckableListModel.h"
+#include "platform/PlatformError.h"
+#include "settings/CleanTotalsText.h"
+#include "settings/CleanUndo.h"
+#include "settings/ConfigFile.h"
+#include "settings/HistoryLength.h"
+#include "settings/ScanHistory.h"
+
+namespace CleanRecord {
+
+QString historyReport(const CleanTally& tally)
+{
+    return u' ' + CleanTotalsText::splitText(tally.freedKiB, tally.movedKiB);
+}
+
+QString record(const QString& kind, const CleanTally& tally, CheckableListModel& history)
+{
+    QString error;
+    try {
+        const ConfigFile status;
+        status.WriteLastCleanTime(DataFiles::SettingsFile);
+        status.WriteCleanTotals(CleanTotalsText::sizeText(tally.count, tally.kib()),
+                                CleanTotalsText::countText(tally.count), DataFiles::SettingsFile);
+        status.WriteCleanSplit(tally.freedKiB, tally.movedKiB, DataFiles::SettingsFile);
+    } catch (const PlatformError& failure) {
+        error = failure.message();
+    }
+    try {
+        CleanUndo::record(DataFiles::LastCleanTrashFile, tally.trashed);
+    } catch (const PlatformError& failure) {
+        if (error.isEmpty())
+            error = failure.message();
+    }
+    ScanHistory().AddHistoryRow(kind, historyReport(tally), history);
+    return error;
+}
+
+void recordInHistoryFile(const QString& kind, const CleanTally& tally)
+{
+    // One lock for the whole record: the history is read, added to and written back while
+    // no other process (the window's Exit, another clean) writes it.
+    const DataFileLock lock;
+    const ScanHistory scanHistory;
+    CheckableListModel history;
+    scanHistory.LoadHistory(DataFiles::HistoryFile, history);
+    const QString error = record(kind, tally, history);
+    ConfigFile::GeneralSettings settings;
+    ConfigFile().LoadGeneralSettings(DataFiles::SettingsFile, settings);
+    scanHistory.SaveHistory(HistoryLength::rowLimit(settings.historyLength), DataFiles::HistoryFile,
+                            history);
+    if (!error.isEmpty())
+        throw PlatformError(error);
+}
+
+void checkHistoryReadable()
+{
+    CheckableListModel history;
+    ScanHistory().LoadHistory(DataFiles::HistoryFile, history);
+}
+
+} // namespace CleanRecord

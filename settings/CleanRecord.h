@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/trash/TrashedEntry.h"
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+class CheckableListModel;
+
+// What a clean removed: the files it counts, their whole KiB (each file's EntryTexts::kibOf)
+// split into those freed for good and those moved to the trash, and the entries the moves
+// made in the trash.
+struct CleanTally {
+    qint64 count = 0;
+    qint64 freedKiB = 0;
+    qint64 movedKiB = 0;
+    QList<TrashedEntry> trashed;
+
+    qint64 kib() const { return freedKiB + movedKiB; }
+};
+
+// The one record of a clean, the window's and the command line's alike.
+namespace CleanRecord {
+
+// The history row's report after "[Quick Clean]" or "[Deep Clean]": " 22 MB moved to the
+// trash", " 3 KB freed", both, or " nothing removed".
+QString historyReport(const CleanTally& tally);
+
+// Records a clean of the kind "Quick Clean" or "Deep Clean": in config.ini [Overview] the
+// time, the totals ("0  KB  [0 MB ]" forms) and the freed and moved split; the trash entries
+// for the undo (CleanUndo); and a history row appended to `history`. The row is added even
+// when a file refused its part, as the files are gone either way. Returns why a file could
+// not take its part, empty when all did.
+QString record(const QString& kind, const CleanTally& tally, CheckableListModel& history);
+
+// Records as above for the command line, under the data folder's lock for the whole record:
+// the history file is read, given the row and saved at once with the history length of
+// config.ini. Throws PlatformError naming a file it cannot read or write.
+void recordInHistoryFile(const QString& kind, const CleanTally& tally);
+
+// Reads the history file as recordInHistoryFile() will, so a clean never starts when its
+// record would fail on reading. Throws PlatformError naming the file.
+void checkHistoryReadable();
+
+} // namespace CleanRecord

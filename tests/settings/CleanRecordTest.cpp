@@ -1,0 +1,97 @@
+// The one record of a clean: the freed and moved split in config.ini and the history, read
+// back and alongside the forms older versions wrote; and the undo record's exact bytes.
+#include "settings/CleanRecord.h"
+
+#include "platform/models/CheckableListModel.h"
+#include "settings/CleanTotalsText.h"
+#include "settings/CleanUndo.h"
+#include "settings/ConfigFile.h"
+#include "settings/ScanHistory.h"
+#include "tests/support/TestEnvironment.h"
+
+#include <string>
+
+namespace {
+
+class CleanRecordTest : public DataFolderTest {
+protected:
+    const QString m_settings = QStringLiteral("config.ini");
+    const QString m_undo = QStringLiteral("lastcleantrash");
+};
+
+TEST(CleanTotalsTextTest, SplitSaysWhatWasFreedAndWhatWasMoved)
+{
+    const struct {
+        qint64 freed, moved;
+        const char* text;
+    } cases[] = {
+        {0, 0, "nothing removed"},
+        {3, 0, "3 KB freed"},
+        {0, 22 * 1024, "22 MB moved to the trash"},
+        {1023, 1536, "1023 KB freed, 1.5 MB moved to the trash"},
+        {0, 50 * 1024 + 256, "50 MB moved to the trash"},
+        {5 * 1024 * 1024 + 512 * 1024, 0, "5.5 GB freed"},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(CleanTotalsText::splitText(test.freed, test.moved).toStdString(), test.text);
+}
+
+TEST_F(CleanRecordTest, TheSplitIsRecordedAndReadBackBesideTheOldKeys)
+{
+    CheckableListModel history{{QStringLiteral("Scanned Time"), QStringLiteral("Scanned Report")}};
+    const CleanTally tally{3, 1, 2, {{"/t/Trash", "a.tmp", "/home/a.tmp"}}};
+    EXPECT_EQ(CleanRecord::record(QStringLiteral("Quick Clean"), tally, history), QString());
+
+    const ConfigFile status;
+    // The keys older versions read keep their forms.
+    EXPECT_EQ(status.ReadCleanedSize(m_settings), QStringLiteral("3 KB  [0 MB ]"));
+    EXPECT_EQ(status.ReadProcessedCount(m_settings), QStringLiteral("3"));
+    EXPECT_EQ(status.ReadCleanSplit(m_settings),
+              QStringLiteral("1 KB freed, 2 KB moved to the trash"));
+    ASSERT_EQ(history.rowCount(), 1);
+    EXPECT_EQ(history.subItem(0, 0),
+              QStringLiteral("[Quick Clean] 1 KB freed, 2 KB moved to the trash"));
+    EXPECT_EQ(CleanUndo::read(m_undo), tally.trashed);
+
+    // A permanent clean leaves the undo record of the last clean that used the trash.
+    EXPECT_EQ(CleanRecord::record(QStringLiteral("Deep Clean"), {1, 4, 0, {}}, history), QString());
+    EXPECT_EQ(history.subItem(1, 0), QStringLiteral("[Deep Clean] 4 KB freed"));
+    EXPECT_EQ(CleanUndo::read(m_undo), tally.trashed);
+}
+
+TEST_F(CleanRecordTest, FilesOfOlderVersionsReadAsBefore)
+{
+    writeDataFile(m_settings, "[Overview]\r\nsize=3 KB  [0 MB ]\r\nmax=2\r\n");
+    writeDataFile(QStringLiteral("scanhistoryfile"),
+                  "old|[Quick Clean]3 KB  [0 MB ]\r\nnew|[Quick Clean] 3 KB freed\r\n");
+    const ConfigFile status;
+    EXPECT_EQ(status.ReadCleanedSize(m_settings), QStringLiteral("3 KB  [0 MB ]"));
+    EXPECT_EQ(status.ReadCleanSplit(m_settings), QString());
+    CheckableListModel history{{QStringLiteral("Scanned Time"), QStringLiteral("Scanned Report")}};
+    ScanHistory().LoadHistory(QStringLiteral("scanhistoryfile"), history);
+    ASSERT_EQ(history.rowCount(), 2);
+    EXPECT_EQ(history.subItem(0, 0), QStringLiteral("[Quick Clean]3 KB  [0 MB ]"));
+    EXPECT_EQ(history.subItem(1, 0), QStringLiteral("[Quick Clean] 3 KB freed"));
+}
+
+TEST_F(CleanRecordTest, TheUndoRecordKeepsExactBytesAndOnlyWholeEntries)
+{
+    EXPECT_TRUE(CleanUndo::read(m_undo).isEmpty());
+    const TrashedEntry notUtf8{"/home/ann/.local/share/Trash", "caf\xe9.tmp",
+                               "/home/ann/two\nlines/caf\xe9.tmp"};
+    CleanUndo::record(m_undo, {notUtf8});
+    EXPECT_EQ(readDataFile(m_undo),
+              notUtf8.trashFolder + '\0' + notUtf8.storedName + '\0' + notUtf8.originalPath + '\0');
+    // A cut entry (a file written only in part by something else) is not taken as a path.
+    writeDataFile(m_undo, readDataFile(m_undo) + QByteArray("/t/Trash\0b.tmp\0/home/b.tmp", 26));
+    EXPECT_EQ(CleanUndo::read(m_undo), QList<TrashedEntry>{notUtf8});
+    // Nothing in the trash any more: nothing to restore, each entry named.
+    EXPECT_FALSE(CleanUndo::canRestore(m_undo));
+    const QList<CleanUndo::Result> results = CleanUndo::restore(m_undo);
+    ASSERT_EQ(results.size(), 1);
+    EXPECT_FALSE(results[0].restored);
+    EXPECT_TRUE(CleanUndo::report(results).startsWith(
+        QStringLiteral("Restored 0 of 1 entries of the last clean.\nNot restored:\n")));
+}
+
+} // namespace

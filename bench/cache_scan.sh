@@ -12,7 +12,9 @@
 # folders empty) and of find, one after the other. Prints every run, the medians, what the
 # scan listed, and as its last line "ratio R": the scan's median wall time divided by
 # find's. The scan reads every name as find does, and also the size of every file in a
-# cache folder, which it counts into the folder's row.
+# cache folder, which it counts into the folder's row: one stat per file that plain find
+# never makes. So the runs also time find printing each size (as du must stat), and say the
+# scan's ratio to that one too.
 set -euo pipefail
 
 runs=${RUNS:-5}
@@ -58,6 +60,7 @@ run_scan() {
         temp="$work/empty" "$data/brushwinder" scan -0 "$@"
 }
 run_find() { find "$home/.cache" -type f >/dev/null; }
+run_find_sizes() { find "$home/.cache" -type f -printf '%s\n' >/dev/null; }
 
 echo "home: $home ($(find "$home" -type f | wc -l) files)"
 run_scan 2>&1 >/dev/null | tail -1 # also warms the cache
@@ -66,15 +69,23 @@ echo "rows: $(run_scan 2>/dev/null | tr -cd '\0' | wc -c)"
 
 scan_times=()
 find_times=()
+sized_times=()
 for ((i = 1; i <= runs; i++)); do
     start=$(now); run_find; end=$(now)
     find_times+=("$(minus "$end" "$start")")
+    start=$(now); run_find_sizes; end=$(now)
+    sized_times+=("$(minus "$end" "$start")")
     start=$(now); run_scan >/dev/null 2>&1; end=$(now)
     scan_times+=("$(minus "$end" "$start")")
-    printf 'run %d: find %.3f s, brushwinder scan %.3f s\n' "$i" "${find_times[-1]}" "${scan_times[-1]}"
+    printf 'run %d: find %.3f s, find with sizes %.3f s, brushwinder scan %.3f s\n' "$i" \
+        "${find_times[-1]}" "${sized_times[-1]}" "${scan_times[-1]}"
 done
 
 find_median=$(printf '%s\n' "${find_times[@]}" | median)
+sized_median=$(printf '%s\n' "${sized_times[@]}" | median)
 scan_median=$(printf '%s\n' "${scan_times[@]}" | median)
-printf 'median: find %.3f s, brushwinder scan %.3f s\n' "$find_median" "$scan_median"
+printf 'median: find %.3f s, find with sizes %.3f s, brushwinder scan %.3f s\n' \
+    "$find_median" "$sized_median" "$scan_median"
+printf 'to find with sizes: '
+ratio "$scan_median" "$sized_median"
 ratio "$scan_median" "$find_median"

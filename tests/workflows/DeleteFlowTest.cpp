@@ -267,7 +267,8 @@ TEST_F(DeleteFlowTest, AFolderRowCountsAllItHoldsEverywhere)
         << modal.boxTexts()[0].toStdString();
     EXPECT_FALSE(QFile::exists(root + QStringLiteral("cache.tmp")));
     EXPECT_FALSE(QFile::exists(root + QStringLiteral("a.tmp")));
-    expectOverview(QStringLiteral("2"), QStringLiteral("453 KB  [0 MB ]"));
+    expectOverview(QStringLiteral("2"), QStringLiteral("453 KB  [0 MB ]"),
+                   QStringLiteral("453 KB freed"));
 }
 
 TEST_F(DeleteFlowTest, DeepDeletePermanentlyWithAFileThatCannotGo)

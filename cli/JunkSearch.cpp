@@ -6,40 +6,26 @@
 #include "cli/Interrupt.h"
 #include "cli/MatchOutput.h"
 #include "cli/StatusLine.h"
-#include "engine/FolderScan.h"
-#include "engine/KeepList.h"
 #include "engine/ScanRoots.h"
-#include "engine/ScanTypeList.h"
 #include "platform/desktop/DataFiles.h"
 #include "platform/desktop/DataFolder.h"
-#include "platform/PlatformError.h"
-#include "platform/text/TextLines.h"
 
 #include <QDateTime>
 #include <QFile>
 
 #include <sys/stat.h>
 
-EnabledTypes EnabledPatterns()
-{
-    const auto [usable, skipped, off] = ReadEnabledPatterns(DataFiles::ScanTypesFile);
-    for (const QString& pattern : skipped)
-        std::fprintf(stderr,
-                     "brushwinder: %s: the type \"%s\" matches every file name and is skipped\n",
-                     qPrintable(DataFolder::file(DataFiles::ScanTypesFile)), qPrintable(pattern));
-    return {usable, off};
-}
-
 JunkSearch::JunkSearch(const CommandLine& line, StatusLine& status)
     : m_status(status)
 {
+    QByteArrayList roots;
     if (line.isDeepClean()) {
         for (const QByteArray& mount : line.deepMounts) {
             struct stat status {};
             if (::stat(mount.constData(), &status) != 0 || !S_ISDIR(status.st_mode))
                 throw UsageError(
                     QStringLiteral("%1: not a folder").arg(QString::fromUtf8(EscapedPath(mount))));
-            m_roots += AbsoluteFolder(mount);
+            roots += AbsoluteFolder(mount);
         }
     } else {
         const QuickCleanRoots places = ResolveQuickCleanRoots();
@@ -48,45 +34,36 @@ JunkSearch::JunkSearch(const CommandLine& line, StatusLine& status)
         if (places.roots.isEmpty())
             throw UsageError(QStringLiteral("no Quick Clean folder is left to search"));
         for (const QString& root : places.roots)
-            m_roots += QFile::encodeName(root);
+            roots += QFile::encodeName(root);
     }
-    const auto [usable, off] = EnabledPatterns();
-    m_patterns = usable;
-    m_offPatterns = off;
-    m_kept = KeepList::read(DataFiles::KeepListFile);
-    m_places = line.isDeepClean() ? FolderScan::Places::OnTheRoots : FolderScan::Places::All;
+    m_plan = ScanPlan::read(std::move(roots), line.isDeepClean() ? FolderScan::Places::OnTheRoots
+                                                                 : FolderScan::Places::All);
+    for (const QString& pattern : std::as_const(m_plan.skipped))
+        std::fprintf(stderr,
+                     "brushwinder: %s: the type \"%s\" matches every file name and is skipped\n",
+                     qPrintable(DataFolder::file(DataFiles::ScanTypesFile)), qPrintable(pattern));
     if (line.olderThanDays)
         m_newestKept = QDateTime::currentSecsSinceEpoch() - qint64(*line.olderThanDays) * 86400;
 }
 
 bool JunkSearch::run(const std::function<void(const FoundEntry&)>& found)
 {
-    FolderScan scan(m_patterns, *m_folders,
-                    {[] { return !Interrupt::requested(); },
-                     [this](const auto&) {
-                         ++m_totals.folders;
-                         m_status.walking(m_totals.folders, m_totals.files, m_totals.bytes);
-                     },
-                     [&](const FoundEntry& match) {
-                         // A folder goes by its own time too; a vanished entry is too new to be
-                         // sure of.
-                         if (m_newestKept &&
-                             !(match.modifiedSeconds && *match.modifiedSeconds < *m_newestKept))
-                             return;
-                         ++m_totals.files;
-                         m_totals.bytes += match.size;
-                         found(match);
-                         m_status.walking(m_totals.folders, m_totals.files, m_totals.bytes);
-                     }});
-    scan.setOffPatterns(m_offPatterns);
-    scan.setKept(m_kept);
-    scan.setRoots(m_roots);
-    scan.ScanLocations(m_places);
-    for (const QByteArray& root : std::as_const(m_roots)) {
-        if (Interrupt::requested())
-            break;
-        scan.ScanRoot(root);
-    }
+    m_plan.walk(*m_folders, {[] { return !Interrupt::requested(); },
+                             [this](const auto&) {
+                                 ++m_totals.folders;
+                                 m_status.walking(m_totals.folders, m_totals.files, m_totals.bytes);
+                             },
+                             [&](const FoundEntry& match) {
+                                 // A folder goes by its own time too; a vanished entry is too new
+                                 // to be sure of.
+                                 if (m_newestKept && !(match.modifiedSeconds &&
+                                                       *match.modifiedSeconds < *m_newestKept))
+                                     return;
+                                 ++m_totals.files;
+                                 m_totals.bytes += match.size;
+                                 found(match);
+                                 m_status.walking(m_totals.folders, m_totals.files, m_totals.bytes);
+                             }});
     m_status.clear();
     return !Interrupt::requested();
 }

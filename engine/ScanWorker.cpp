@@ -1,13 +1,7 @@
 #include "engine/ScanWorker.h"
 
-#include "engine/FolderScan.h"
-#include "engine/KeepList.h"
 #include "engine/ReportQueue.h"
-#include "engine/ScanTypeList.h"
-#include "platform/desktop/DataFiles.h"
-#include "platform/desktop/DataFolder.h"
 #include "platform/models/CheckableListModel.h"
-#include "platform/text/TextLines.h"
 
 #include <QFile>
 
@@ -22,19 +16,26 @@ ScanWorker::ScanWorker(const CheckableListModel& roots, std::shared_ptr<FolderTa
                        FolderScan::Places places,
                        std::function<void(const ScanReport&)> onScanResult,
                        std::function<void(const QString&)> onScanDirectory, int handOverIntervalMs)
-    : m_places(places)
-    , m_folders(std::move(folders))
+    : m_folders(std::move(folders))
     , m_onScanResult(std::move(onScanResult))
     , m_onScanDirectory(std::move(onScanDirectory))
     , m_handOverIntervalMs(handOverIntervalMs)
 {
+    QByteArrayList paths;
     for (int row = 0; row < roots.rowCount(); ++row) {
         if (roots.isChecked(row))
-            m_roots += roots.caption(row);
+            paths += QFile::encodeName(roots.caption(row));
     }
-    LoadEnabledPatterns(DataFiles::ScanTypesFile);
-    m_kept = KeepList::read(DataFiles::KeepListFile);
+    m_plan = ScanPlan::read(std::move(paths), places);
     start();
+}
+
+QStringList ScanWorker::roots() const
+{
+    QStringList texts;
+    for (const QByteArray& root : m_plan.roots)
+        texts += QFile::decodeName(root);
+    return texts;
 }
 
 ScanWorker::~ScanWorker()
@@ -70,13 +71,6 @@ bool ScanWorker::IsPaused() const
     return m_pauseRequested;
 }
 
-void ScanWorker::LoadEnabledPatterns(const QString& fileName)
-{
-    ScanPatterns patterns = ReadEnabledPatterns(fileName);
-    m_patterns = std::move(patterns.usable);
-    m_offPatterns = std::move(patterns.off);
-}
-
 void ScanWorker::run()
 {
     if (Stopped)
@@ -86,19 +80,11 @@ void ScanWorker::run()
         this, [this] { return !Stopped; }, m_handOverIntervalMs);
     m_queue = &queue;
     try {
-        FolderScan scan(m_patterns, *m_folders,
-                        {[this] { return carryOn(); },
-                         [this](const QByteArray& folder) { ReportDirectory(folder); },
-                         [this](const FoundEntry& match) { ReportResult(match); }});
-        scan.setOffPatterns(m_offPatterns);
-        scan.setKept(m_kept);
-        scan.setRoots(m_roots);
-        m_showNextFolder = true;
-        scan.ScanLocations(m_places);
-        for (const QString& root : std::as_const(m_roots)) {
-            m_showNextFolder = true;
-            scan.ScanRoot(root);
-        }
+        m_plan.walk(*m_folders,
+                    {[this] { return carryOn(); },
+                     [this](const QByteArray& folder) { ReportDirectory(folder); },
+                     [this](const FoundEntry& match) { ReportResult(match); }},
+                    [this] { m_showNextFolder = true; });
         ReportFinal();
     } catch (...) {
         // An error raised by a receiver ends the worker; the owner shows nothing for it.
@@ -147,7 +133,7 @@ void ScanWorker::ReportResult(const FoundEntry& match)
     // A match comes before any deeper folder is entered: the folder entered last is its own.
     if (m_folderPending)
         PostDirectory(QFile::decodeName(m_folders->path(match.folder)));
-    ScanReport report{false, match, m_patterns[match.pattern], m_folders};
+    ScanReport report{false, match, m_plan.patterns[match.pattern], m_folders};
     m_lastReport = report;
     m_queue->post([this, report = std::move(report)]() mutable {
         report.Finished = Stopped;

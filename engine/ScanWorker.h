@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/FolderScan.h"
+#include "engine/ScanPlan.h"
 #include "engine/ScanReport.h"
 #include "engine/WorkerThread.h"
 
@@ -59,14 +60,13 @@ public:
     // The owner's stop request while walking; set by the worker itself when it is done.
     std::atomic<bool> Stopped = false;
 
-    QStringList roots() const { return m_roots; }
-    QStringList patterns() const { return m_patterns; }
+    QStringList roots() const;
+    QStringList patterns() const { return m_plan.patterns; }
 
 protected:
     void run() override;
 
 private:
-    void LoadEnabledPatterns(const QString& fileName);
     // False once stopped; holds the worker here while it is paused.
     bool carryOn();
     void holdWhilePaused();
@@ -75,11 +75,7 @@ private:
     void ReportResult(const FoundEntry& match);
     void ReportFinal();
 
-    QStringList m_roots;
-    QStringList m_patterns;
-    QStringList m_offPatterns;
-    QList<QByteArray> m_kept;
-    FolderScan::Places m_places;
+    ScanPlan m_plan;
     std::shared_ptr<FolderTable> m_folders;
     std::function<void(const ScanReport&)> m_onScanResult;
     std::function<void(const QString&)> m_onScanDirectory;

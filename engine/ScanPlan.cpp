@@ -1,0 +1,36 @@
+#include "engine/ScanPlan.h"
+
+#include "engine/KeepList.h"
+#include "engine/ScanTypeList.h"
+#include "platform/desktop/DataFiles.h"
+
+ScanPlan ScanPlan::read(QByteArrayList roots, FolderScan::Places places)
+{
+    ScanPatterns types = ReadEnabledPatterns(DataFiles::ScanTypesFile);
+    return {std::move(roots),
+            std::move(types.usable),
+            std::move(types.skipped),
+            std::move(types.off),
+            KeepList::read(DataFiles::KeepListFile),
+            places};
+}
+
+void ScanPlan::walk(FolderTable& folders, FolderScan::Receivers receivers,
+                    const std::function<void()>& beforeEachRoot) const
+{
+    const std::function<bool()> carryOn = receivers.carryOn;
+    FolderScan scan(patterns, folders, std::move(receivers));
+    scan.setOffPatterns(off);
+    scan.setKept(kept);
+    scan.setRoots(roots);
+    if (beforeEachRoot)
+        beforeEachRoot();
+    scan.ScanLocations(places);
+    for (const QByteArray& root : roots) {
+        if (!carryOn())
+            return;
+        if (beforeEachRoot)
+            beforeEachRoot();
+        scan.ScanRoot(root);
+    }
+}

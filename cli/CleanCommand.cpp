@@ -147,9 +147,8 @@ int RunClean(const CommandLine& line)
     }
 
     const Removal removal = removeAll(matches, toTrash, status, json ? &*json : nullptr);
-    // A clean that removed nothing is not recorded.
     QString recordError;
-    if (removal.tally.count > 0) {
+    if (CleanRecord::isRecorded(removal.tally, removal.failures.size())) {
         try {
             CleanRecord::recordInHistoryFile(line.isDeepClean() ? QStringLiteral("Deep Clean")
                                                                 : QStringLiteral("Quick Clean"),

@@ -23,6 +23,11 @@ struct CleanTally {
 // The one record of a clean, the window's and the command line's alike.
 namespace CleanRecord {
 
+// The one rule of what is recorded: a delete that removed something, or one in which
+// nothing failed (nothing was checked, say, which records the zero texts). A delete whose
+// every file stayed is no clean.
+bool isRecorded(const CleanTally& tally, qsizetype failures);
+
 // The history row's report after "[Quick Clean]" or "[Deep Clean]": " 22 MB moved to the
 // trash", " 3 KB freed", both, or " nothing removed".
 QString historyReport(const CleanTally& tally);

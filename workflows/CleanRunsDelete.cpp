@@ -151,9 +151,7 @@ void CleanRuns::deleteDone(ResultPage& page, bool finished)
         label->setText(QStringLiteral("Delete completed."));
     }
     cancel();
-    // A delete that removed none of the files checked is no clean, and is not recorded; one
-    // with nothing checked is recorded, with the zero texts.
-    const bool cleaned = m_removed.count > 0 || m_failures.isEmpty();
+    const bool cleaned = CleanRecord::isRecorded(m_removed, m_failures.size());
     const QString recordError = cleaned ? recordClean(page) : QString();
     // The worker goes from the last row to the first: the report names them in list order.
     std::reverse(m_failures.begin(), m_failures.end());

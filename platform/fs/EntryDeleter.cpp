@@ -2,6 +2,7 @@
 
 #include "platform/fs/FileRemoval.h"
 #include "platform/fs/OpenFolder.h"
+#include "platform/fs/PathSteps.h"
 #include "platform/trash/Trash.h"
 
 #include <cerrno>
@@ -29,26 +30,7 @@ QString systemReason(int error)
 bool splitBelowRoot(const ScannedEntry& entry, std::vector<QByteArrayView>& folders,
                     QByteArrayView& name)
 {
-    QByteArrayView below = QByteArrayView(entry.path).sliced(entry.rootLength);
-    while (below.endsWith('/'))
-        below.chop(1);
-    for (qsizetype start = 0; start < below.size();) {
-        qsizetype end = below.indexOf('/', start);
-        if (end < 0)
-            end = below.size();
-        const QByteArrayView part = below.sliced(start, end - start);
-        start = end + 1;
-        if (part.isEmpty())
-            continue;
-        if (part == "." || part == "..")
-            return false;
-        folders.push_back(part);
-    }
-    if (folders.empty())
-        return false;
-    name = folders.back();
-    folders.pop_back();
-    return true;
+    return SplitPathSteps(QByteArrayView(entry.path).sliced(entry.rootLength), folders, name);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/trash/TrashRestore.h"
 
 #include "platform/fs/OpenFolder.h"
+#include "platform/fs/PathSteps.h"
 #include "platform/trash/Trash.h"
 
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -66,27 +68,10 @@ QByteArray recordedOriginal(int infoFd, const QByteArray& infoName)
 
 // The original path split into its folders below "/" and its name; false when it is no
 // absolute path of an entry.
-bool splitOriginal(const QByteArray& path, QList<QByteArrayView>& folders, QByteArrayView& name)
+bool splitOriginal(const QByteArray& path, std::vector<QByteArrayView>& folders,
+                   QByteArrayView& name)
 {
-    if (!path.startsWith('/'))
-        return false;
-    const QByteArrayView whole(path);
-    for (qsizetype start = 1; start < whole.size();) {
-        qsizetype end = whole.indexOf('/', start);
-        if (end < 0)
-            end = whole.size();
-        const QByteArrayView part = whole.sliced(start, end - start);
-        start = end + 1;
-        if (part.isEmpty())
-            continue;
-        if (part == "." || part == "..")
-            return false;
-        folders.append(part);
-    }
-    if (folders.isEmpty())
-        return false;
-    name = folders.takeLast();
-    return true;
+    return path.startsWith('/') && SplitPathSteps(QByteArrayView(path).sliced(1), folders, name);
 }
 
 } // namespace
@@ -128,7 +113,7 @@ TrashRestore::Outcome TrashRestore::restore(const TrashedEntry& entry)
     // entry of the same name took its place in the trash.
     if (!liesIn(*trash, entry))
         return {false, alreadyRestored()};
-    QList<QByteArrayView> folders;
+    std::vector<QByteArrayView> folders;
     QByteArrayView name;
     if (!splitOriginal(entry.originalPath, folders, name))
         return {false, QStringLiteral("no place to restore to")};

@@ -33,7 +33,8 @@ def enabled_patterns(scandisk):
     with open(scandisk, encoding="utf-8", errors="replace") as records:
         for line in records:
             fields = line.rstrip("\r\n").split("&")
-            if len(fields) > 1 and fields[0] == "1":
+            # A pattern with "/" names a place, not a file name.
+            if len(fields) > 1 and fields[0] == "1" and "/" not in fields[1]:
                 patterns.append(fields[1])
     return patterns
 

@@ -4,6 +4,7 @@
 #include "engine/ResultListModel.h"
 #include "platform/text/IniFile.h"
 #include "settings/CleanUndo.h"
+#include "settings/ScanHistory.h"
 #include "settings/ui/HistoryPage.h"
 #include "tests/support/FixtureEntries.h"
 #include "tests/support/ModalWindows.h"
@@ -20,6 +21,7 @@
 #include <QFile>
 #include <QHash>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
@@ -555,4 +557,63 @@ TEST_F(DeleteFlowTest, ACleanToTheTrashIsRestoredFromTheHistoryPage)
         EXPECT_FALSE(isInTrash(QFile::encodeName(file.key())));
     }
     EXPECT_FALSE(page.restoreButton()->isEnabled());
+}
+
+// The window and the command line run one clean: the same tree, the same types, the same
+// records. Each cleans a copy of the tree, with a folder row among the files, into the same
+// data folder in turn, and each leaves the same figures in config.ini and the same report in
+// the history.
+TEST_F(DeleteFlowTest, TheWindowAndTheCommandLineRecordTheSameClean)
+{
+    writeScanTypes({QStringLiteral("*.tmp"), QStringLiteral("*~")});
+    deleteForGood();
+    const QList<std::pair<QString, qint64>> files{{QStringLiteral("a.tmp"), 3000},
+                                                  {QStringLiteral("notes.txt~"), 1025},
+                                                  {QStringLiteral("keep.txt"), 500},
+                                                  {QStringLiteral("cache.tmp/one"), 200 * 1024},
+                                                  {QStringLiteral("sub/deep/b.tmp"), 1}};
+    struct Record {
+        QString count, size, freed, moved, report;
+        bool operator==(const Record&) const = default;
+    };
+    // The figures in config.ini and the report of the one history row, then a fresh start.
+    const auto recorded = [this](const CheckableListModel& history) {
+        Record record{overview("max"), overview("size"), overview("freed"), overview("moved"),
+                      history.rowCount() == 1 ? history.subItem(0, 0) : QString()};
+        for (const char* file : {"config.ini", "scanhistoryfile"})
+            QFile::remove(dataFile(QString::fromLatin1(file)));
+        deleteForGood();
+        return record;
+    };
+
+    const QString windowTree = makeTree(files);
+    chooseDrives({windowTree});
+    m_runs->driveChoicePage()->drives().setAllChecked(true);
+    m_runs->nextClicked();
+    ASSERT_TRUE(waitForScanEnd(deep()));
+    ModalWindows modal(answerDelete);
+    m_runs->deepDeleteClicked();
+    ASSERT_TRUE(waitForDeleteDone());
+    const Record byWindow = recorded(m_history);
+
+    const QString commandTree = makeTree(files);
+    const QString program = dataFile(QStringLiteral("brushwinder"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(BRUSHWINDER_CLI), program));
+    QProcess clean;
+    clean.start(program, {QStringLiteral("clean"), QStringLiteral("--yes"),
+                          QStringLiteral("--deep"), commandTree});
+    ASSERT_TRUE(clean.waitForFinished(60000));
+    ASSERT_EQ(clean.exitCode(), 0) << clean.readAllStandardError().constData();
+    CheckableListModel history{{QString(), QString()}};
+    ScanHistory().LoadHistory(QStringLiteral("scanhistoryfile"), history);
+    const Record byCommandLine = recorded(history);
+
+    EXPECT_EQ(byWindow.count, QStringLiteral("4"));
+    EXPECT_TRUE(byWindow.report.startsWith(QStringLiteral("[Deep Clean]")))
+        << byWindow.report.toStdString();
+    EXPECT_EQ(byWindow, byCommandLine)
+        << "window: " << byWindow.count.toStdString() << " | " << byWindow.size.toStdString()
+        << " | " << byWindow.report.toStdString()
+        << "\ncommand line: " << byCommandLine.count.toStdString() << " | "
+        << byCommandLine.size.toStdString() << " | " << byCommandLine.report.toStdString();
 }

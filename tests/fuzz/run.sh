@@ -8,7 +8,9 @@
 # SECONDS_EACH defaults to 180; the harnesses are fuzz_TextLines, fuzz_IniFile,
 # fuzz_ScanTypeList and fuzz_History (all by default). The build goes to build-fuzz beside
 # the sources (BRUSHWINDER_FUZZ_BUILD overrides); the corpora grow in its corpus/ folder
-# between runs, and an input that breaks a round trip is kept in its artifacts/ folder.
+# between runs, and an input that breaks a round trip is kept in its artifacts/ folder. On a
+# busy machine FUZZ_TIMEOUT (seconds an input may take, default 10) keeps a slow turn from
+# ending a run as a timeout; replay such an input with the harness alone to tell.
 # Needs clang and its fuzzer runtime (Debian: clang, libclang-rt-14-dev).
 set -euo pipefail
 
@@ -50,7 +52,7 @@ for harness in "${harnesses[@]}"; do
     artifacts="$build_dir/artifacts/$harness"
     mkdir -p "$corpus" "$artifacts"
     echo "== $harness: $seconds s"
-    "$build_dir/bin/$harness" -max_total_time="$seconds" -max_len=2048 -timeout=10 \
+    "$build_dir/bin/$harness" -max_total_time="$seconds" -max_len=2048 -timeout="${FUZZ_TIMEOUT:-10}" \
         -dict="$source_dir/tests/fuzz/state.dict" -artifact_prefix="$artifacts/" \
         -print_final_stats=1 "$corpus" "$seeds" || status=1
 done

@@ -170,12 +170,3 @@ void WildcardSet::match(std::string_view name, std::vector<int>& hits)
             hits.push_back(int(i));
     }
 }
-
-bool WildcardMatches(const QString& pattern, const QString& name)
-{
-    WildcardSet set({pattern});
-    std::vector<int> hits;
-    const QByteArray bytes = name.toUtf8();
-    set.match({bytes.constData(), size_t(bytes.size())}, hits);
-    return !hits.empty();
-}

@@ -40,6 +40,3 @@ private:
     std::vector<Pattern> m_patterns;
     std::string m_folded; // the name being matched, folded (kept to spare an allocation)
 };
-
-// Whether one name matches one pattern, by the rules above.
-bool WildcardMatches(const QString& pattern, const QString& name);

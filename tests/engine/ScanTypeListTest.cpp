@@ -2,6 +2,7 @@
 #include "engine/WildcardSet.h"
 #include "platform/models/CheckableListModel.h"
 #include "platform/text/Windows1252.h"
+#include "tests/engine/WildcardMatch.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,5 @@
 #include "engine/WildcardSet.h"
+#include "tests/engine/WildcardMatch.h"
 
 #include <gtest/gtest.h>
 

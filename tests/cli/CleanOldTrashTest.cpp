@@ -54,7 +54,7 @@ TEST_F(CliTest, CleanRemovesOldTrashItemsForGoodAndCountsThemFreedWhileTheRestGo
     FixtureEntries::makeFile(trash + "files/new.txt", "new");
     FixtureEntries::makeFile(trash + "info/new.txt.trashinfo", infoDated(2));
     for (const char* part : {"", "files", "info"})
-        ASSERT_EQ(::chmod((trash + part).constData(), 0700), 0);
+        ASSERT_EQ(::chmod(QByteArray(trash + part).constData(), 0700), 0);
     const QByteArray junk = FixtureEntries::makeFile(drive + "docs/a.tmp", "tmp");
 
     const Run clean =
@@ -68,8 +68,8 @@ TEST_F(CliTest, CleanRemovesOldTrashItemsForGoodAndCountsThemFreedWhileTheRestGo
               (QStringList{QStringLiteral("a.tmp"), QStringLiteral("new.txt")}));
     EXPECT_EQ(namesIn(trash + "info"), (QStringList{QStringLiteral("a.tmp.trashinfo"),
                                                     QStringLiteral("new.txt.trashinfo")}));
-    EXPECT_TRUE(
-        clean.out.contains("{\"path\":\"" + old + "\",\"size\":1500,\"outcome\":\"removed\"}"))
+    EXPECT_TRUE(clean.out.contains(
+        QByteArray("{\"path\":\"" + old + "\",\"size\":1500,\"outcome\":\"removed\"}")))
         << clean.out.constData();
     EXPECT_TRUE(clean.out.contains("\"bytes_freed\":1500,\"bytes_trashed\":3,"))
         << clean.out.constData();

@@ -448,7 +448,7 @@ TEST_F(DeleteWorkerTest, AnOldTrashItemGoesForGoodWithItsInfoWhileTheDeleteModeI
                                                   .toLatin1() +
                                               '\n');
     for (const char* part : {"", "files", "info"})
-        ASSERT_EQ(::chmod((trash + part).constData(), 0700), 0);
+        ASSERT_EQ(::chmod(QByteArray(trash + part).constData(), 0700), 0);
     const std::shared_ptr<FolderTable> folders = m_list.folders();
     m_list.appendMatches({{false, FixtureEntries::foundEntryOf(item, trash.size() + 6, *folders),
                            QString::fromUtf16(OldTrashItems::filterText), folders}});

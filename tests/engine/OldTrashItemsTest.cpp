@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <functional>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -95,7 +96,7 @@ protected:
         const QByteArray path = makeFile(trash + "files/" + name, QByteArray(size, 'x'));
         // Private, as the trash code makes them, whatever the umask.
         for (const char* part : {"", "files", "info"})
-            ::chmod((trash + part).constData(), 0700);
+            ::chmod(QByteArray(trash + part).constData(), 0700);
         return path;
     }
 
@@ -117,6 +118,18 @@ protected:
         std::sort(rows.begin(), rows.end(),
                   [](const Listed& a, const Listed& b) { return a.path < b.path; });
         return rows;
+    }
+
+    // What the type lists on the test's drive, into `folders`.
+    std::vector<FoundEntry> scanDrive(FolderTable& folders) const
+    {
+        std::vector<FoundEntry> found;
+        FolderScan scan({trashType}, folders,
+                        {[] { return true; }, [](const QByteArray&) {},
+                         [&](const FoundEntry& match) { found.push_back(match); }});
+        scan.setRoots(QByteArrayList{m_drive});
+        scan.ScanLocations(FolderScan::Places::OnTheRoots);
+        return found;
     }
 
     QByteArray m_drive; // ends in "/"
@@ -200,13 +213,14 @@ TEST_F(OldTrashItemsTest, AnotherUsersTrashIsNeverListed)
     const QByteArray sharedTrash = m_drive + ".Trash/";
     makeFolder(sharedTrash);
     ASSERT_EQ(::chmod(sharedTrash.constData(), 01777), 0);
-    for (const QByteArray& trash :
-         {m_homeTrash, m_drive + ".Trash-" + uid + '/', m_drive + ".Trash-" + other + '/',
-          sharedTrash + uid + '/', sharedTrash + other + '/'}) {
+    for (const QByteArray& trash : QByteArrayList{
+             m_homeTrash, m_drive + ".Trash-" + uid + '/', m_drive + ".Trash-" + other + '/',
+             sharedTrash + uid + '/', sharedTrash + other + '/'}) {
         trashFile(trash, "theirs.txt", infoDated(90));
         for (const char* part :
              {"", "files", "info", "files/theirs.txt", "info/theirs.txt.trashinfo"})
-            ASSERT_EQ(::lchown((trash + part).constData(), OtherUser::id, OtherUser::id), 0);
+            ASSERT_EQ(::lchown(QByteArray(trash + part).constData(), OtherUser::id, OtherUser::id),
+                      0);
     }
 
     EXPECT_EQ(listed({m_drive}), std::vector<Listed>());
@@ -222,12 +236,7 @@ TEST_F(OldTrashItemsTest, AListedItemGoesForGoodWithItsInfoWhateverTheDeleteMode
         const QByteArray recent = trashFile(m_homeTrash, "recent.txt", infoDated(2));
 
         FolderTable folders;
-        std::vector<FoundEntry> found;
-        FolderScan scan({trashType}, folders,
-                        {[] { return true; }, [](const QByteArray&) {},
-                         [&](const FoundEntry& match) { found.push_back(match); }});
-        scan.setRoots(QByteArrayList{m_drive});
-        scan.ScanLocations(FolderScan::Places::OnTheRoots);
+        const std::vector<FoundEntry> found = scanDrive(folders);
         ASSERT_EQ(found.size(), 2u);
 
         EntryDeleter deleter;
@@ -252,31 +261,39 @@ TEST_F(OldTrashItemsTest, AListedItemGoesForGoodWithItsInfoWhateverTheDeleteMode
     }
 }
 
-TEST_F(OldTrashItemsTest, AnItemIsNotRemovedWhenItsTrashFolderWasSwappedSinceTheScan)
+TEST_F(OldTrashItemsTest, AnItemStaysWhenItsTrashIsNoLongerTheOneListedOrNoLongerSafe)
 {
-    trashFile(m_homeTrash, "old.txt", infoDated(40));
-    FolderTable folders;
-    std::vector<FoundEntry> found;
-    FolderScan scan({trashType}, folders,
-                    {[] { return true; }, [](const QByteArray&) {},
-                     [&](const FoundEntry& match) { found.push_back(match); }});
-    scan.setRoots(QByteArrayList{m_drive});
-    scan.ScanLocations(FolderScan::Places::OnTheRoots);
-    ASSERT_EQ(found.size(), 1u);
-    // Another trash with the same names in its place.
-    const QByteArray moved = m_drive + "data/Trash.moved";
-    ASSERT_EQ(::rename(m_homeTrash.chopped(1).constData(), moved.constData()), 0);
-    const QByteArray twin = trashFile(m_homeTrash, "old.txt", infoDated(40));
+    const struct {
+        const char* change;
+        std::function<void(const QByteArray& trash)> apply;
+    } cases[] = {
+        {"swapped for another trash with the same names",
+         [](const QByteArray& trash) {
+             ::rename(trash.chopped(1).constData(),
+                      QByteArray(trash.chopped(1) + ".moved").constData());
+             trashFile(trash, "old.txt", infoDated(40));
+         }},
+        {"made writable by others",
+         [](const QByteArray& trash) { ::chmod(trash.constData(), 0777); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        trashFile(m_homeTrash, "old.txt", infoDated(40));
+        FolderTable folders;
+        const std::vector<FoundEntry> found = scanDrive(folders);
+        ASSERT_EQ(found.size(), 1u);
+        c.apply(m_homeTrash);
 
-    EntryDeleter deleter;
-    const RemovalOutcome outcome = RemoveListedEntry(
-        deleter, folders.scannedEntry(found[0].folder, found[0].name, found[0].identity), trashType,
-        false);
-    EXPECT_FALSE(outcome.removed);
-    EXPECT_FALSE(outcome.reason.isEmpty());
-    EXPECT_TRUE(exists(twin));
-    EXPECT_TRUE(exists(m_homeTrash + "info/old.txt.trashinfo"));
-    EXPECT_TRUE(exists(moved + "/files/old.txt"));
+        EntryDeleter deleter;
+        const RemovalOutcome outcome = RemoveListedEntry(
+            deleter, folders.scannedEntry(found[0].folder, found[0].name, found[0].identity),
+            trashType, false);
+        EXPECT_FALSE(outcome.removed);
+        EXPECT_FALSE(outcome.reason.isEmpty());
+        EXPECT_TRUE(exists(m_homeTrash + "files/old.txt"));
+        EXPECT_TRUE(exists(m_homeTrash + "info/old.txt.trashinfo"));
+        FixtureEntries::removeTree(m_drive + "data");
+    }
 }
 
 } // namespace

@@ -23,12 +23,17 @@ QByteArray joined(QByteArray folder, const QByteArray& name)
 }
 
 // Where the user's trash folders may be: the home trash, and the user's two at the top of
-// every mount. Only those that open as the user's own safe trash count.
-QList<QByteArray> candidatePaths()
+// every drive, or of the mounts given. Only those that open as the user's own safe trash
+// count. Pseudo filesystems, and the mounts a Deep Clean was not given, are not looked at: an
+// automount or a network share that does not answer would hold the scan.
+QList<QByteArray> candidatePaths(const std::vector<quint64>* onMounts)
 {
     QList<QByteArray> paths{TrashFolder::homePath()};
     const QByteArray uid = QByteArray::number(TrashFolder::user());
     for (const MountTable::Mount& mount : MountTable::read({})) {
+        if (onMounts ? std::find(onMounts->begin(), onMounts->end(), mount.id) == onMounts->end()
+                     : MountTable::kindOf(mount, {}) == MountTable::DriveKind::NotADrive)
+            continue;
         paths += joined(mount.mountPoint, ".Trash/" + uid);
         paths += joined(mount.mountPoint, ".Trash-" + uid);
     }
@@ -100,7 +105,7 @@ void list(FolderTable& folders, int pattern, const std::vector<quint64>* onMount
           const Receivers& receivers)
 {
     std::vector<EntryIdentity> listed; // files/ folders, each listed once
-    for (const QByteArray& path : candidatePaths()) {
+    for (const QByteArray& path : candidatePaths(onMounts)) {
         if (!receivers.carryOn())
             return;
         const TrashFolder trash = TrashFolder::openRecorded(path, nullptr);

@@ -37,8 +37,9 @@ struct Receivers {
 // trash, $topdir/.Trash/$uid and $topdir/.Trash-$uid) whose .trashinfo dates their deletion
 // more than 30 days before `now` (seconds since the epoch); an entry without a readable,
 // well-formed, past date is not listed. A trash folder is opened as the trash code opens it
-// (the user's own, writable by nobody else, no link, never made) and listed once; with
-// `onMounts` given, only those whose files/ lies on one of those mounts. An entry's folder
+// (the user's own, writable by nobody else, no link, never made) and listed once; those at
+// the top of a mount are looked for on every drive (MountTable::kindOf), or with `onMounts`
+// given on those mounts only, where files/ must then lie. An entry's folder
 // is the trash's files/ folder, added to `folders` as a root; a folder is one row with all
 // it holds.
 void list(FolderTable& folders, int pattern, const std::vector<quint64>* onMounts, qint64 now,

@@ -10,6 +10,7 @@
 #include "engine/DeleteMode.h"
 #include "engine/EntryTexts.h"
 #include "engine/FoundEntries.h"
+#include "engine/ListedEntryRemoval.h"
 #include "platform/desktop/DataFiles.h"
 #include "platform/fs/EntryDeleter.h"
 #include "platform/PlatformError.h"
@@ -55,8 +56,10 @@ bool userAgrees(const FoundEntries& matches, qint64 bytes, bool toTrash)
 
 // From the last match to the first, as the window's delete worker goes through its list:
 // the files inside a matching folder go before the folder. Each entry's path is put
-// together only for its own removal. Each outcome goes to `json` when there is one.
-Removal removeAll(const FoundEntries& matches, bool toTrash, StatusLine& status, CleanJson* json)
+// together only for its own removal, each as its type asks. Each outcome goes to `json` when
+// there is one.
+Removal removeAll(const FoundEntries& matches, const QStringList& patterns, bool toTrash,
+                  StatusLine& status, CleanJson* json)
 {
     Removal removal;
     EntryDeleter deleter;
@@ -66,9 +69,10 @@ Removal removeAll(const FoundEntries& matches, bool toTrash, StatusLine& status,
             removal.interrupted = true;
             break;
         }
-        const RemovalOutcome outcome = deleter.remove(matches.scannedEntry(at), toTrash);
+        const RemovalOutcome outcome = RemoveListedEntry(deleter, matches.scannedEntry(at),
+                                                         patterns[matches.pattern(at)], toTrash);
         if (json)
-            json->entry(matches.path(at), matches.size(at), outcome.removed, outcome.reason);
+            json->entry(matches.path(at), matches.size(at), outcome);
         if (outcome.removed) {
             ++removal.tally.count;
             removal.bytes += matches.size(at);
@@ -124,7 +128,7 @@ int RunClean(const CommandLine& line)
     // With --json every way out of a clean ends with the summary line.
     std::optional<CleanJson> json;
     if (line.form == CommandLine::OutputForm::Json)
-        json.emplace(toTrash);
+        json.emplace();
     const auto finish = [&json](int exitCode) {
         if (json)
             json->finish(exitCode);
@@ -146,7 +150,8 @@ int RunClean(const CommandLine& line)
         return finish(Interrupt::requested() ? ExitCode::Interrupted : ExitCode::Done);
     }
 
-    const Removal removal = removeAll(matches, toTrash, status, json ? &*json : nullptr);
+    const Removal removal =
+        removeAll(matches, search.patterns(), toTrash, status, json ? &*json : nullptr);
     QString recordError;
     if (CleanRecord::isRecorded(removal.tally, removal.failures.size())) {
         try {

@@ -16,23 +16,20 @@ void writeLine(const QByteArray& line)
 
 } // namespace
 
-CleanJson::CleanJson(bool toTrash)
-    : m_toTrash(toTrash)
-{}
-
-void CleanJson::entry(const QByteArray& path, qint64 size, bool removed, const QString& reason)
+void CleanJson::entry(const QByteArray& path, qint64 size, const RemovalOutcome& outcome)
 {
     QByteArray line("{");
     AppendJsonPath(line, path);
     line.append(",\"size\":").append(QByteArray::number(size));
     line.append(",\"outcome\":");
-    if (removed) {
-        line.append(m_toTrash ? "\"trashed\"" : "\"removed\"");
+    // Each entry as it went: an old trash item goes for good even in a clean to the trash.
+    if (outcome.removed) {
+        line.append(outcome.movedToTrash() ? "\"trashed\"" : "\"removed\"");
         ++m_removed;
-        m_bytes += size;
+        (outcome.movedToTrash() ? m_bytesTrashed : m_bytesFreed) += size;
     } else {
         line.append("\"refused\",\"reason\":");
-        AppendJsonString(line, reason.toUtf8());
+        AppendJsonString(line, outcome.reason.toUtf8());
         ++m_refused;
     }
     writeLine(line.append("}\n"));
@@ -41,9 +38,9 @@ void CleanJson::entry(const QByteArray& path, qint64 size, bool removed, const Q
 void CleanJson::finish(int exitCode)
 {
     const auto number = [](qint64 value) { return QByteArray::number(value); };
-    writeLine("{\"summary\":true,\"removed\":" + number(m_removed) + ",\"refused\":" +
-              number(m_refused) + ",\"bytes_freed\":" + number(m_toTrash ? 0 : m_bytes) +
-              ",\"bytes_trashed\":" + number(m_toTrash ? m_bytes : 0) +
+    writeLine("{\"summary\":true,\"removed\":" + number(m_removed) +
+              ",\"refused\":" + number(m_refused) + ",\"bytes_freed\":" + number(m_bytesFreed) +
+              ",\"bytes_trashed\":" + number(m_bytesTrashed) +
               ",\"exit_code\":" + number(exitCode) + "}\n");
     if (std::fflush(stdout) != 0 || std::ferror(stdout))
         throw PlatformError(QStringLiteral("standard output: ") +

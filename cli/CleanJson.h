@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/fs/RemovalOutcome.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -15,15 +17,15 @@
 // deleted for good, "bytes_trashed" what went to the trash.
 class CleanJson final {
 public:
-    explicit CleanJson(bool toTrash);
+    CleanJson() = default;
 
-    void entry(const QByteArray& path, qint64 size, bool removed, const QString& reason);
+    void entry(const QByteArray& path, qint64 size, const RemovalOutcome& outcome);
     // The summary line; throws PlatformError when standard output did not take everything.
     void finish(int exitCode);
 
 private:
-    bool m_toTrash;
     qint64 m_removed = 0;
     qint64 m_refused = 0;
-    qint64 m_bytes = 0;
+    qint64 m_bytesFreed = 0;
+    qint64 m_bytesTrashed = 0;
 };

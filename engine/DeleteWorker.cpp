@@ -1,6 +1,7 @@
 #include "engine/DeleteWorker.h"
 
 #include "engine/DeleteMode.h"
+#include "engine/ListedEntryRemoval.h"
 #include "engine/ReportQueue.h"
 #include "engine/ResultListModel.h"
 #include "platform/desktop/DataFiles.h"
@@ -112,8 +113,10 @@ DeleteWorker::ReadAhead DeleteWorker::readAhead(int row) const
     for (int upward = row; upward >= top; --upward) {
         RowToDelete& target = ahead.rows.emplace_back();
         target.checked = m_list.isChecked(upward);
-        if (target.checked)
+        if (target.checked) {
             target.entry = m_list.entries().at(upward);
+            target.scanType = m_list.scanType(upward);
+        }
     }
     return ahead;
 }
@@ -161,8 +164,9 @@ void DeleteWorker::run()
             // Its path text is made there, so none waits in the queue.
             queue.post([this, row] { m_onDeleting(m_list.pathText(row)); });
             const FoundEntry& entry = target.entry;
-            RemovalOutcome outcome = deleter.remove(
-                ahead.folders->scannedEntry(entry.folder, entry.name, entry.identity), toTrash);
+            RemovalOutcome outcome = RemoveListedEntry(
+                deleter, ahead.folders->scannedEntry(entry.folder, entry.name, entry.identity),
+                target.scanType, toTrash);
             if (outcome.removed && entry.kind == EntryKind::Folder) {
                 removedFolders.push_back(entry.identity);
                 if (outcome.movedToTrash())

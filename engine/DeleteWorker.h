@@ -18,7 +18,8 @@ class ResultListModel;
 
 // The background worker that removes the entries of the checked rows of a result list, from
 // the last row to the first, to the trash or for good as [General] delete of config.ini
-// says at that moment, and removes each handled row. The list is only ever touched on the
+// says at that moment (an old trash item always for good: RemoveListedEntry), and removes
+// each handled row. The list is only ever touched on the
 // thread that created the worker (the UI thread). The reports, and the removal of handled
 // rows, reach it there in batches, in order: OnDeleting may thus come after its file has
 // been handled, while a row counts with the check state it has when its turn comes. What is
@@ -61,6 +62,7 @@ private:
         bool checked = false;
         // Only for a checked row: the entry, its path put together when its turn comes.
         FoundEntry entry;
+        QString scanType; // the filter it was listed under, which may ask for its own removal
     };
     // Rows read in one hand-over, upward from the row at hand: rows[i] is row start - i.
     struct ReadAhead {

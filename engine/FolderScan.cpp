@@ -1,11 +1,13 @@
 #include "engine/FolderScan.h"
 
 #include "engine/FolderTotal.h"
+#include "engine/OldTrashItems.h"
 #include "platform/desktop/XdgFolders.h"
 #include "platform/fs/MountTable.h"
 #include "platform/fs/OpenFolder.h"
 #include "platform/PlatformError.h"
 
+#include <QDateTime>
 #include <QFile>
 
 #include <algorithm>
@@ -111,6 +113,10 @@ FolderScan::FolderScan(const QStringList& patterns, FolderTable& folders, Receiv
     const HomeFolders homes = homeFolders();
     for (int at = 0; at < patterns.size(); ++at) {
         const QString& pattern = patterns[at];
+        if (OldTrashItems::isFilter(pattern)) {
+            m_trashItemsPattern = at;
+            continue;
+        }
         if (!LocationType::namesPlaces(pattern)) {
             m_namePatterns.push_back(at);
             continue;
@@ -134,7 +140,7 @@ void FolderScan::setOffPatterns(const QStringList& off)
         m_exactness.push_back(exactnessOf(m_patterns[at]));
     }
     for (const QString& pattern : off) {
-        if (LocationType::namesPlaces(pattern))
+        if (LocationType::namesPlaces(pattern) || OldTrashItems::isFilter(pattern))
             continue;
         names += pattern;
         m_exactness.push_back(exactnessOf(pattern));
@@ -433,6 +439,15 @@ void FolderScan::ScanLocations(Places which)
             return;
         scanPlace(place, which);
     }
+    if (m_trashItemsPattern >= 0 && m_receivers.carryOn())
+        OldTrashItems::list(m_folders, m_trashItemsPattern,
+                            which == Places::OnTheRoots ? &m_rootMounts : nullptr,
+                            QDateTime::currentSecsSinceEpoch(),
+                            {m_receivers.carryOn, m_receivers.enterDirectory,
+                             [this](const QByteArray& folder, std::string_view name) {
+                                 return isKept(folder, name);
+                             },
+                             m_receivers.reportMatch});
 }
 
 void FolderScan::scanPlace(const Place& place, Places which)

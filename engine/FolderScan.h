@@ -33,7 +33,8 @@
 // table holds the folders that hold matches and those above them, each once.
 //
 // A pattern with a "/" is a location type (LocationType): it is not matched against names
-// but walked where it lies (ScanLocations), before the roots, and an entry it lists is
+// but walked where it lies (ScanLocations), before the roots; so is the type of old trash
+// items (OldTrashItems), listed from the user's own trash folders, and an entry it lists is
 // neither listed again nor walked into by a root's walk. A name that a pattern left off
 // (setOffPatterns) names more exactly than every enabled pattern matching it is not listed,
 // and neither is anything kept (setKept).
@@ -76,8 +77,9 @@ public:
     void setRoots(const QStringList& roots);
     void setRoots(const QByteArrayList& roots);
 
-    // Walks the places of the location types among the patterns: all of them, or only those
-    // on the mount of a root given to setRoots (the drives of a Deep Clean). Call it before
+    // Walks the places of the location types among the patterns, and the user's trash
+    // folders when the type of old trash items is among them: all of them, or only those on
+    // the mount of a root given to setRoots (the drives of a Deep Clean). Call it before
     // walking the roots.
     enum class Places { All, OnTheRoots };
     void ScanLocations(Places which);
@@ -143,6 +145,7 @@ private:
     FolderTable& m_folders;
     std::vector<int> m_namePatterns; // the patterns matched against names, by index
     std::vector<Place> m_places;     // the location types
+    int m_trashItemsPattern = -1;    // the type of old trash items, when enabled
     // The name patterns and then the ones left off, and how exactly each names a file.
     WildcardSet m_matcher;
     std::vector<int> m_exactness;

@@ -59,6 +59,8 @@ public:
 
     // The typed entries, row by row.
     const FoundEntries& entries() const { return m_entries; }
+    // The filter the row's entry was listed under, as written in scandisk.
+    QString scanType(int row) const { return m_patterns.value(m_entries.pattern(row)); }
     // The row's size in bytes: a folder's is all it holds.
     qint64 sizeOf(int row) const;
     bool isFolder(int row) const;

@@ -198,6 +198,11 @@ uid_t TrashFolder::user()
     return ::getuid();
 }
 
+QByteArray TrashFolder::homePath()
+{
+    return joined(dataHome(), "Trash");
+}
+
 void TrashFolder::close()
 {
     for (int* fd : {&m_files, &m_info}) {

@@ -46,6 +46,9 @@ public:
     // with the reason in `why`, when it is none of those, gone or not safe.
     static TrashFolder openRecorded(const QByteArray& trashPath, QString* why);
 
+    // The path of the user's home trash, $XDG_DATA_HOME/Trash, as openRecorded() takes it.
+    static QByteArray homePath();
+
     Status status() const { return m_status; }
     bool isOpen() const { return m_status == Status::Open; }
     int filesFd() const { return m_files; }

@@ -1,12 +1,15 @@
 #include "engine/DeleteWorker.h"
+#include "engine/OldTrashItems.h"
 #include "engine/ResultListModel.h"
 #include "engine/ScanReport.h"
 #include "platform/models/CheckableListModel.h"
+#include "platform/trash/TrashFolder.h"
 #include "tests/engine/EndWorker.h"
 #include "tests/support/FixtureEntries.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/TrashContents.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -430,6 +433,38 @@ TEST(FindColumnByCaptionTest, CaptionsCompareLowerCasedAndTrimmedTheLastOneWinni
         EXPECT_EQ(FindColumnByCaption(list, QStringLiteral("File path")), c.column)
             << c.captions.join(u'|').toStdString();
     }
+}
+
+TEST_F(DeleteWorkerTest, AnOldTrashItemGoesForGoodWithItsInfoWhileTheDeleteModeIsTrash)
+{
+    // Listed as the scan lists it: the home trash's files/ is the row's folder.
+    const QByteArray trash = TrashFolder::homePath() + '/';
+    const QByteArray item = FixtureEntries::makeFile(trash + "files/old.txt", "old");
+    const QByteArray info = FixtureEntries::makeFile(
+        trash + "info/old.txt.trashinfo", "[Trash Info]\nPath=/x/old.txt\nDeletionDate=" +
+                                              QDateTime::currentDateTime()
+                                                  .addDays(-40)
+                                                  .toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"))
+                                                  .toLatin1() +
+                                              '\n');
+    for (const char* part : {"", "files", "info"})
+        ASSERT_EQ(::chmod(QByteArray(trash + part).constData(), 0700), 0);
+    const std::shared_ptr<FolderTable> folders = m_list.folders();
+    m_list.appendMatches({{false, FixtureEntries::foundEntryOf(item, trash.size() + 6, *folders),
+                           QString::fromUtf16(OldTrashItems::filterText), folders}});
+    const QByteArray junk = addFileRow("a.tmp");
+
+    startDelete();
+    ASSERT_TRUE(waitForEnd());
+
+    EXPECT_EQ(m_outcomes, (QList<std::pair<int, bool>>{{1, true}, {0, true}}));
+    EXPECT_FALSE(exists(item));
+    EXPECT_FALSE(exists(info));
+    EXPECT_TRUE(isInTrash(junk));
+    // Nothing but the junk file went into the trash.
+    EXPECT_EQ(QDir(QFile::decodeName(trash + "files"))
+                  .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("a.tmp")});
 }
 
 } // namespace

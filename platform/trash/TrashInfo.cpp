@@ -37,36 +37,9 @@ std::optional<QByteArray> readSmallFile(int fd)
     }
 }
 
-std::optional<qint64> dateIn(const QByteArray& text)
-{
-    bool inTrashInfo = false;
-    for (QByteArray line : text.split('\n')) {
-        line = line.trimmed();
-        if (line.startsWith('[')) {
-            inTrashInfo = line == "[Trash Info]";
-            continue;
-        }
-        if (!inTrashInfo || !line.startsWith("DeletionDate"))
-            continue;
-        const qsizetype equals = line.indexOf('=');
-        if (equals < 0 || line.left(equals).trimmed() != "DeletionDate")
-            continue;
-        // Exactly the form file managers write; a time the local clock skips is no time.
-        const QDateTime date =
-            QDateTime::fromString(QString::fromLatin1(line.mid(equals + 1).trimmed()),
-                                  QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
-        if (!date.isValid())
-            return std::nullopt;
-        return date.toSecsSinceEpoch();
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
-namespace TrashInfo {
-
-std::optional<qint64> deletionDate(int infoFd, QByteArrayView storedName)
+// The .trashinfo of `storedName`, when it is a regular file (a link is not followed) that
+// can be read whole and is no larger than a .trashinfo can be.
+std::optional<QByteArray> infoText(int infoFd, QByteArrayView storedName)
 {
     const int fd = ::openat(infoFd, infoName(storedName).constData(),
                             O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -77,7 +50,49 @@ std::optional<qint64> deletionDate(int infoFd, QByteArrayView storedName)
     if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode))
         text = readSmallFile(fd);
     ::close(fd);
-    return text ? dateIn(*text) : std::nullopt;
+    return text;
+}
+
+// The value of `key` in the [Trash Info] group, trimmed; none when it is not there.
+std::optional<QByteArray> valueIn(const QByteArray& text, QByteArrayView key)
+{
+    bool inTrashInfo = false;
+    for (QByteArray line : text.split('\n')) {
+        line = line.trimmed();
+        if (line.startsWith('[')) {
+            inTrashInfo = line == "[Trash Info]";
+            continue;
+        }
+        const qsizetype equals = line.indexOf('=');
+        if (inTrashInfo && equals > 0 && line.left(equals).trimmed() == key)
+            return line.mid(equals + 1).trimmed();
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+namespace TrashInfo {
+
+std::optional<qint64> deletionDate(int infoFd, QByteArrayView storedName)
+{
+    const std::optional<QByteArray> text = infoText(infoFd, storedName);
+    const std::optional<QByteArray> value = text ? valueIn(*text, "DeletionDate") : std::nullopt;
+    if (!value)
+        return std::nullopt;
+    // Exactly the form file managers write; a time the local clock skips is no time.
+    const QDateTime date =
+        QDateTime::fromString(QString::fromLatin1(*value), QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
+    if (!date.isValid())
+        return std::nullopt;
+    return date.toSecsSinceEpoch();
+}
+
+QByteArray recordedPath(int infoFd, QByteArrayView storedName)
+{
+    const std::optional<QByteArray> text = infoText(infoFd, storedName);
+    const std::optional<QByteArray> value = text ? valueIn(*text, "Path") : std::nullopt;
+    return value ? QByteArray::fromPercentEncoding(*value) : QByteArray();
 }
 
 bool remove(int infoFd, QByteArrayView storedName)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QtGlobal>
 
@@ -14,6 +15,11 @@ namespace TrashInfo {
 // None when the .trashinfo is missing, not a regular file (a link is not followed),
 // unreadable, larger than a .trashinfo can be, or has no such date.
 std::optional<qint64> deletionDate(int infoFd, QByteArrayView storedName);
+
+// The Path= of the [Trash Info] group of the .trashinfo of `storedName`, percent-decoded
+// (absolute, or relative to the trash's top folder, as it was written); empty when there is
+// none or the file cannot be read as above.
+QByteArray recordedPath(int infoFd, QByteArrayView storedName);
 
 // Removes the .trashinfo of `storedName`; true when it is gone (already gone included).
 bool remove(int infoFd, QByteArrayView storedName);

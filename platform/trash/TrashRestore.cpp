@@ -3,6 +3,7 @@
 #include "platform/fs/OpenFolder.h"
 #include "platform/fs/PathSteps.h"
 #include "platform/trash/Trash.h"
+#include "platform/trash/TrashInfo.h"
 
 #include <QFile>
 
@@ -36,36 +37,6 @@ std::string_view viewOf(QByteArrayView bytes)
     return {bytes.data(), std::size_t(bytes.size())};
 }
 
-QByteArray infoNameOf(const TrashedEntry& entry)
-{
-    return entry.storedName + ".trashinfo";
-}
-
-// The Path= of the .trashinfo `infoName`, decoded; empty when there is none. A .trashinfo is
-// a few hundred bytes: more than 64 KiB is no record of ours.
-QByteArray recordedOriginal(int infoFd, const QByteArray& infoName)
-{
-    const int fd = ::openat(infoFd, infoName.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return {};
-    QByteArray text;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0 || text.size() > 65536)
-            break;
-        text.append(buffer, got);
-    }
-    ::close(fd);
-    for (const QByteArray& line : text.split('\n')) {
-        if (line.startsWith("Path="))
-            return QByteArray::fromPercentEncoding(line.mid(5).trimmed());
-    }
-    return {};
-}
-
 // The original path split into its folders below "/" and its name; false when it is no
 // absolute path of an entry.
 bool splitOriginal(const QByteArray& path, std::vector<QByteArrayView>& folders,
@@ -92,7 +63,7 @@ bool TrashRestore::liesIn(const TrashFolder& trash, const TrashedEntry& entry) c
     return isPlainName(entry.storedName) &&
            ::fstatat(trash.filesFd(), entry.storedName.constData(), &status, AT_SYMLINK_NOFOLLOW) ==
                0 &&
-           recordedOriginal(trash.infoFd(), infoNameOf(entry)) ==
+           TrashInfo::recordedPath(trash.infoFd(), entry.storedName) ==
                Trash::recordedPath(entry.originalPath, trash.topdir());
 }
 
@@ -147,9 +118,8 @@ TrashRestore::Outcome TrashRestore::restore(const TrashedEntry& entry)
     }
     // Last, so that an entry never lies in files/ without its record; and only the record of
     // this entry, should someone have written another under its name meanwhile.
-    const QByteArray infoName = infoNameOf(entry);
-    if (recordedOriginal(trash->infoFd(), infoName) ==
+    if (TrashInfo::recordedPath(trash->infoFd(), entry.storedName) ==
         Trash::recordedPath(entry.originalPath, trash->topdir()))
-        ::unlinkat(trash->infoFd(), infoName.constData(), 0);
+        TrashInfo::remove(trash->infoFd(), entry.storedName);
     return {true, {}};
 }

@@ -11,6 +11,7 @@
 #include "engine/EntryTexts.h"
 #include "engine/FoundEntries.h"
 #include "engine/ListedEntryRemoval.h"
+#include "engine/OldTrashItems.h"
 #include "platform/desktop/DataFiles.h"
 #include "platform/fs/EntryDeleter.h"
 #include "platform/PlatformError.h"
@@ -30,16 +31,26 @@ struct Removal {
 };
 
 // Asks on the terminal; only "y" or "yes" agrees.
-bool userAgrees(const FoundEntries& matches, qint64 bytes, bool toTrash)
+bool userAgrees(const FoundEntries& matches, const QStringList& patterns, qint64 bytes,
+                bool toTrash)
 {
     qint64 folders = 0;
-    for (qsizetype at = 0; at < matches.count(); ++at)
+    qint64 oldTrashItems = 0;
+    for (qsizetype at = 0; at < matches.count(); ++at) {
         folders += matches.kind(at) == EntryKind::Folder;
+        oldTrashItems += OldTrashItems::isFilter(patterns.value(matches.pattern(at)));
+    }
     // "3 folders and 41 files (450 KiB)": a folder takes all it holds.
     const QByteArray what =
         EntryTexts::countText(folders, matches.count() - folders).toLocal8Bit() + " (" +
         SizeForPeople(bytes) + ')';
-    if (toTrash)
+    // Old trash items go for good in either mode: a user who expects to restore them is told.
+    if (toTrash && oldTrashItems > 0)
+        std::fprintf(stderr,
+                     "Move %s to the trash? Old trash items among them go for good: %lld. "
+                     "[y/N] ",
+                     what.constData(), static_cast<long long>(oldTrashItems));
+    else if (toTrash)
         std::fprintf(stderr, "Move %s to the trash? [y/N] ", what.constData());
     else
         std::fprintf(stderr, "Delete %s permanently? They cannot be restored. [y/N] ",
@@ -145,7 +156,7 @@ int RunClean(const CommandLine& line)
         std::fputs("No junk files found; nothing to clean.\n", stderr);
         return finish(ExitCode::Done);
     }
-    if (asks && !userAgrees(matches, search.totals().bytes, toTrash)) {
+    if (asks && !userAgrees(matches, search.patterns(), search.totals().bytes, toTrash)) {
         std::fputs("Nothing was removed.\n", stderr);
         return finish(Interrupt::requested() ? ExitCode::Interrupted : ExitCode::Done);
     }

@@ -3,6 +3,7 @@
 #include "tests/cli/CliFixture.h"
 
 #include "tests/support/FixtureEntries.h"
+#include "tests/support/TerminalRun.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -22,61 +23,6 @@ namespace {
 
 using FixtureEntries::exists;
 using FixtureEntries::readFile;
-
-struct TerminalRun {
-    int exitCode = -1;
-    QByteArray terminal; // what standard output and standard error showed
-};
-
-// Runs `program` with standard output and standard error on a new pseudo-terminal, as from
-// a terminal window. Standard input is `input`, or with -1 the terminal too, on which
-// `typed` has been typed ahead.
-TerminalRun runOnTerminal(const QString& program, const QStringList& arguments, int input,
-                          const QByteArray& typed = {})
-{
-    TerminalRun run;
-    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (terminal < 0 || ::grantpt(terminal) != 0 || ::unlockpt(terminal) != 0) {
-        ADD_FAILURE() << "no pseudo-terminal: " << std::strerror(errno);
-        return run;
-    }
-    const int side = ::open(::ptsname(terminal), O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (!typed.isEmpty()) {
-        EXPECT_EQ(::write(terminal, typed.constData(), size_t(typed.size())), typed.size());
-    }
-
-    std::vector<QByteArray> words{QFile::encodeName(program)};
-    for (const QString& argument : arguments)
-        words.push_back(argument.toLocal8Bit());
-    std::vector<char*> argv;
-    for (QByteArray& word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::dup2(input < 0 ? side : input, STDIN_FILENO);
-        ::dup2(side, STDOUT_FILENO);
-        ::dup2(side, STDERR_FILENO);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    ::close(side);
-    // Read until the last holder of the terminal's other side has closed it (EIO).
-    char buffer[4096];
-    for (;;) {
-        const ssize_t count = ::read(terminal, buffer, sizeof buffer);
-        if (count > 0)
-            run.terminal.append(buffer, count);
-        else if (count == 0 || errno != EINTR)
-            break;
-    }
-    int status = 0;
-    if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status))
-        run.exitCode = WEXITSTATUS(status);
-    ::close(terminal);
-    return run;
-}
 
 QList<QJsonObject> jsonLines(const QByteArray& out)
 {

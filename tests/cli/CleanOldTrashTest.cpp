@@ -3,6 +3,7 @@
 
 #include "tests/support/FixtureEntries.h"
 #include "tests/support/PrivateMount.h"
+#include "tests/support/TerminalRun.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -56,6 +57,18 @@ TEST_F(CliTest, CleanRemovesOldTrashItemsForGoodAndCountsThemFreedWhileTheRestGo
     for (const char* part : {"", "files", "info"})
         ASSERT_EQ(::chmod(QByteArray(trash + part).constData(), 0700), 0);
     const QByteArray junk = FixtureEntries::makeFile(drive + "docs/a.tmp", "tmp");
+
+    // Asked on a terminal in trash mode, the question says what goes for good anyway.
+    const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", drive + "data");
+    const TerminalRun asked = runOnTerminal(program(),
+                                            {QStringLiteral("clean"), QStringLiteral("--trash"),
+                                             QStringLiteral("--deep"), QFile::decodeName(drive)},
+                                            -1, "n\n");
+    qputenv("XDG_DATA_HOME", savedDataHome);
+    EXPECT_TRUE(asked.terminal.contains("Old trash items among them go for good: 1."))
+        << asked.terminal.constData();
+    EXPECT_TRUE(exists(old));
 
     const Run clean =
         run({QStringLiteral("clean"), QStringLiteral("--yes"), QStringLiteral("--trash"),

@@ -54,8 +54,10 @@ done
 SH
 export WORK=$work RUNS=$runs BIN=$build/bin EMPTY=$build/bench/empty-window
 export QT_QPA_PLATFORM=xcb
+# Without -noreset the X server resets whenever its last client leaves, and a program started
+# in that moment cannot connect.
 unset SESSION_MANAGER DBUS_SESSION_BUS_ADDRESS QT_QPA_PLATFORMTHEME
-xvfb-run -a -s "-screen 0 1600x1200x24" bash ${TRACE:+-x} "$work/measure.sh" | tee "$work/runs"
+xvfb-run -a -s "-screen 0 1600x1200x24 -noreset" bash ${TRACE:+-x} "$work/measure.sh" | tee "$work/runs"
 empty_median=$(awk '{ print $5 }' "$work/runs" | median)
 app_median=$(awk '{ print $8 }' "$work/runs" | median)
 printf 'median: empty window %.3f s, brushwinder %.3f s\n' "$empty_median" "$app_median"

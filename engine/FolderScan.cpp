@@ -360,7 +360,8 @@ bool FolderScan::reportMatches()
             found.identity = status.identity;
             found.size = found.kind == EntryKind::File
                              ? status.size
-                             : bytesInFolder(folder, m_walk.path(), name, status.identity);
+                             : FolderTotal::bytesIn(folder, m_walk.path(), name, status.identity,
+                                                    m_receivers.carryOn);
             found.modifiedSeconds = status.modifiedSeconds;
         } else {
             found.kind = EntryKind::Gone;
@@ -419,17 +420,6 @@ FolderTable::Index FolderScan::deepestInTable()
             at.identity);
     }
     return m_subfolders[deepest].folder;
-}
-
-qint64 FolderScan::bytesInFolder(const OpenFolder& parent, const QByteArray& parentPath,
-                                 std::string_view name, const EntryIdentity& identity)
-{
-    OpenFolder folder = parent.openSubfolder(name, identity);
-    if (!folder.isOpen())
-        return 0;
-    return FolderTotal::bytesIn(
-        std::move(folder), parentPath + QByteArrayView(name.data(), qsizetype(name.size())) + '/',
-        m_receivers.carryOn);
 }
 
 void FolderScan::ScanLocations(Places which)
@@ -514,8 +504,10 @@ bool FolderScan::walkPlaceParts(const Place& place, const TrashFolderSet& trash,
             found.pattern = place.pattern;
             found.identity = status.identity;
             found.kind = status.isFolder ? EntryKind::Folder : EntryKind::File;
-            found.size =
-                status.isFolder ? bytesInFolder(folder, path, entry, status.identity) : status.size;
+            found.size = status.isFolder
+                             ? FolderTotal::bytesIn(folder, path, entry, status.identity,
+                                                    m_receivers.carryOn)
+                             : status.size;
             found.modifiedSeconds = status.modifiedSeconds;
             m_listed.insert(status.identity);
             m_receivers.reportMatch(found);

@@ -120,9 +120,6 @@ private:
     bool isKept(const QByteArray& folder, std::string_view name) const;
     // The index in the patterns under which the name is listed; -1 when it is not.
     int matchedPattern(std::string_view name);
-    // The bytes held by the folder `name` of `parent` (at `parentPath`), counted now.
-    qint64 bytesInFolder(const OpenFolder& parent, const QByteArray& parentPath,
-                         std::string_view name, const EntryIdentity& identity);
 
     struct Place {
         LocationType type;

@@ -27,9 +27,15 @@ struct Pending {
 
 namespace FolderTotal {
 
-qint64 bytesIn(OpenFolder folder, const QByteArray& path, const std::function<bool()>& carryOn)
+qint64 bytesIn(const OpenFolder& parent, const QByteArray& parentPath, std::string_view name,
+               const EntryIdentity& identity, const std::function<bool()>& carryOn)
 {
+    OpenFolder folder = parent.openSubfolder(name, identity);
+    if (!folder.isOpen())
+        return 0;
     WalkPath walk(openBudget);
+    QByteArray path = parentPath;
+    path.append(name.data(), qsizetype(name.size())).append('/');
     walk.reset(path, std::move(folder));
     std::vector<Pending> levels(1);
     qint64 bytes = 0;

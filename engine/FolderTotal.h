@@ -5,6 +5,7 @@
 #include <QByteArray>
 
 #include <functional>
+#include <string_view>
 
 // The bytes a folder holds, counted as its removal would take them: every entry below it on
 // its own mount, a link counted as itself and never followed. The walk goes one folder at a
@@ -12,7 +13,9 @@
 // walk stopped there gives what it counted so far.
 namespace FolderTotal {
 
-// `folder` is open; `path` is its path, ending in "/".
-qint64 bytesIn(OpenFolder folder, const QByteArray& path, const std::function<bool()>& carryOn);
+// The folder `name` of the open folder `parent` (whose path is `parentPath`, ending in "/"),
+// opened by the verified step while it is still the folder of `identity`; 0 when it is not.
+qint64 bytesIn(const OpenFolder& parent, const QByteArray& parentPath, std::string_view name,
+               const EntryIdentity& identity, const std::function<bool()>& carryOn);
 
 } // namespace FolderTotal

@@ -78,14 +78,9 @@ bool listTrash(const TrashFolder& trash, const OpenFolder& files, const QByteArr
         found.pattern = pattern;
         found.identity = status.identity;
         found.kind = status.isFolder ? EntryKind::Folder : EntryKind::File;
-        found.size = status.size;
-        if (status.isFolder) {
-            OpenFolder folder = files.openSubfolder(entry, status.identity);
-            found.size = folder.isOpen()
-                             ? FolderTotal::bytesIn(std::move(folder), filesPath + name + '/',
-                                                    receivers.carryOn)
-                             : 0;
-        }
+        found.size = status.isFolder ? FolderTotal::bytesIn(files, filesPath, entry,
+                                                            status.identity, receivers.carryOn)
+                                     : status.size;
         found.modifiedSeconds = status.modifiedSeconds;
         receivers.reportItem(found);
     }

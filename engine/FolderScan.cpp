@@ -168,6 +168,16 @@ bool FolderScan::isKept(const QByteArray& folder, std::string_view name) const
     return m_keptNames.contains(bare) && m_kept.contains(folder + bare);
 }
 
+bool FolderScan::holdsKept(const QByteArray& folder, std::string_view name) const
+{
+    if (m_kept.isEmpty())
+        return false;
+    QByteArray inside = folder;
+    inside.append(name.data(), qsizetype(name.size())).append('/');
+    return std::any_of(m_kept.begin(), m_kept.end(),
+                       [&](const QByteArray& kept) { return kept.startsWith(inside); });
+}
+
 int FolderScan::matchedPattern(std::string_view name)
 {
     m_matcher.match(name, m_hits);
@@ -307,7 +317,11 @@ void FolderScan::readListing(Subfolders& subfolders)
     m_walk.deepest().list([&](const OpenFolder::Entry& entry) {
         if (isKept(m_walk.path(), entry.name))
             return;
-        const int pattern = matchedPattern(entry.name);
+        // A folder that holds a kept entry is no row: its removal would take that entry too.
+        // The walk goes into it instead, as into any folder.
+        int pattern = matchedPattern(entry.name);
+        if (pattern >= 0 && entry.isFolder && holdsKept(m_walk.path(), entry.name))
+            pattern = -1;
         if (pattern >= 0) {
             // Reported once, under the pattern the classic walk tries first: the last.
             m_matches.push_back({pattern, int(m_matched.size())});
@@ -495,7 +509,8 @@ bool FolderScan::walkPlaceParts(const Place& place, const TrashFolderSet& trash,
         OpenFolder::Status status;
         if (!folder.status(entry, status) || isKept(path, entry) ||
             m_listed.contains(status.identity) ||
-            (status.isFolder && isTrashOnTheWay(trash, path, entry, status.identity)))
+            (status.isFolder && (isTrashOnTheWay(trash, path, entry, status.identity) ||
+                                 (last && holdsKept(path, entry)))))
             continue;
         if (last) {
             FoundEntry found;

@@ -118,6 +118,8 @@ private:
     bool isTrash(std::string_view name, const EntryIdentity& identity) const;
     bool isOtherRoot(const EntryIdentity& identity) const;
     bool isKept(const QByteArray& folder, std::string_view name) const;
+    // Whether a kept entry lies below the folder `name` inside `folder`.
+    bool holdsKept(const QByteArray& folder, std::string_view name) const;
     // The index in the patterns under which the name is listed; -1 when it is not.
     int matchedPattern(std::string_view name);
 

@@ -205,4 +205,19 @@ TEST_F(LocationWalkTest, KeptEntriesAndWhatAKeptFolderHoldsAreNeverListed)
               (QList<QByteArray>{m_cache + "thumbnails/normal", m_home + "other.tmp"}));
 }
 
+// A matching folder that holds a kept entry is no row, as removing it would take the kept
+// entry with it: a root's walk goes into it and lists the junk beside the kept entry.
+TEST_F(LocationWalkTest, AFolderHoldingAKeptEntryIsNoRow)
+{
+    makeFile(m_home + "build.tmp/keep/notes.txt");
+    makeFile(m_home + "build.tmp/old.tmp");
+    makeFile(m_cache + "thumbnails/normal/kept.png");
+    makeFile(m_cache + "thumbnails/large/b.png");
+
+    EXPECT_EQ(listed({QStringLiteral("*.tmp"), QStringLiteral("~/.cache/thumbnails/*")}, {m_home},
+                     {},
+                     {m_home + "build.tmp/keep/notes.txt", m_cache + "thumbnails/normal/kept.png"}),
+              (QList<QByteArray>{m_cache + "thumbnails/large", m_home + "build.tmp/old.tmp"}));
+}
+
 } // namespace

@@ -46,9 +46,12 @@ display_answers() {
 }
 
 # Starts Xvfb on a display number it picks itself (unlike xvfb-run -a, two checks started
-# at the same moment cannot end up on one display) and waits until it answers.
+# at the same moment cannot end up on one display) and waits until it answers. With
+# -noreset it does not reset when its last client leaves (the check that it answers, say),
+# so a program started in that moment finds it.
 start_x_server() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" \
+        >"$work/xvfb.log" 2>&1 &
     server=$!
     wait_for test -s "$work/display" || fail "no X server: $(cat "$work/xvfb.log")"
     export DISPLAY=:$(cat "$work/display")

@@ -6,7 +6,7 @@
 #include "cli/JunkSearch.h"
 #include "cli/MatchOutput.h"
 #include "cli/StatusLine.h"
-#include "engine/DeleteFailures.h"
+#include "engine/CleanResult.h"
 #include "engine/DeleteMode.h"
 #include "engine/EntryTexts.h"
 #include "engine/FoundEntries.h"
@@ -22,13 +22,6 @@
 #include <unistd.h>
 
 namespace {
-
-struct Removal {
-    CleanTally tally; // each file's whole KiB summed, as the window counts them
-    qint64 bytes = 0;
-    QList<DeleteFailure> failures;
-    bool interrupted = false;
-};
 
 // Asks on the terminal; only "y" or "yes" agrees.
 bool userAgrees(const FoundEntries& matches, const QStringList& patterns, qint64 bytes,
@@ -68,37 +61,24 @@ bool userAgrees(const FoundEntries& matches, const QStringList& patterns, qint64
 // From the last match to the first, as the window's delete worker goes through its list:
 // the files inside a matching folder go before the folder. Each entry's path is put
 // together only for its own removal, each as its type asks. Each outcome goes to `json` when
-// there is one.
-Removal removeAll(const FoundEntries& matches, const QStringList& patterns, bool toTrash,
-                  StatusLine& status, CleanJson* json)
+// there is one. False when Ctrl+C stopped the removal.
+bool removeAll(const FoundEntries& matches, const QStringList& patterns, bool toTrash,
+               CleanResult& result, StatusLine& status, CleanJson* json)
 {
-    Removal removal;
     EntryDeleter deleter;
     qint64 done = 0;
-    for (qsizetype at = matches.count() - 1; at >= 0; --at) {
-        if (Interrupt::requested()) {
-            removal.interrupted = true;
-            break;
-        }
+    qsizetype at = matches.count() - 1;
+    for (; at >= 0 && !Interrupt::requested(); --at) {
         const RemovalOutcome outcome = RemoveListedEntry(deleter, matches.scannedEntry(at),
                                                          patterns[matches.pattern(at)], toTrash);
         if (json)
             json->entry(matches.path(at), matches.size(at), outcome);
-        if (outcome.removed) {
-            ++removal.tally.count;
-            removal.bytes += matches.size(at);
-            (outcome.movedToTrash() ? removal.tally.movedKiB : removal.tally.freedKiB) +=
-                EntryTexts::kibOf(matches.size(at));
-            if (outcome.movedToTrash())
-                removal.tally.trashed.append(outcome.trashed);
-        } else {
-            removal.failures.append(
-                {QString::fromUtf8(EscapedPath(matches.path(at))), outcome.reason});
-        }
-        status.deleting(++done, matches.count(), removal.bytes);
+        result.count(outcome, matches.size(at),
+                     [&] { return QString::fromUtf8(EscapedPath(matches.path(at))); });
+        status.deleting(++done, matches.count(), result.removedBytes());
     }
     status.clear();
-    return removal;
+    return at < 0;
 }
 
 void printSummary(const char* verb, qint64 count, qint64 bytes, bool toTrash)
@@ -147,8 +127,7 @@ int RunClean(const CommandLine& line)
     };
 
     FoundEntries matches(search.folders());
-    const bool completed = search.run([&](const FoundEntry& entry) { matches.append(entry); });
-    if (!completed) {
+    if (!search.run([&](const FoundEntry& entry) { matches.append(entry); })) {
         std::fputs("Stopped during the scan; nothing was removed.\n", stderr);
         return finish(ExitCode::Interrupted);
     }
@@ -161,26 +140,24 @@ int RunClean(const CommandLine& line)
         return finish(Interrupt::requested() ? ExitCode::Interrupted : ExitCode::Done);
     }
 
-    const Removal removal =
-        removeAll(matches, search.patterns(), toTrash, status, json ? &*json : nullptr);
-    QString recordError;
-    if (CleanRecord::isRecorded(removal.tally, removal.failures.size())) {
+    CleanResult result(line.cleanKind());
+    const bool completed =
+        removeAll(matches, search.patterns(), toTrash, result, status, json ? &*json : nullptr);
+    const CleanResult::Ending ending = result.end([](const QString& kind, const CleanTally& tally) {
         try {
-            CleanRecord::recordInHistoryFile(line.isDeepClean() ? QStringLiteral("Deep Clean")
-                                                                : QStringLiteral("Quick Clean"),
-                                             removal.tally);
+            CleanRecord::recordInHistoryFile(kind, tally);
+            return QString();
         } catch (const PlatformError& error) {
-            recordError = error.message();
+            return error.message();
         }
-    }
-    const QString report = DeleteFailureReport(removal.failures, removal.tally.count, recordError);
-    if (!report.isEmpty())
-        std::fprintf(stderr, "%s\n", report.toLocal8Bit().constData());
-    printSummary(removal.interrupted ? "Stopped. Removed" : "Removed", removal.tally.count,
-                 removal.bytes, toTrash);
-    if (removal.interrupted)
+    });
+    if (!ending.report.isEmpty())
+        std::fprintf(stderr, "%s\n", ending.report.toLocal8Bit().constData());
+    printSummary(completed ? "Removed" : "Stopped. Removed", result.tally().count,
+                 result.removedBytes(), toTrash);
+    if (!completed)
         return finish(ExitCode::Interrupted);
-    if (!recordError.isEmpty())
+    if (!ending.recordError.isEmpty())
         return finish(ExitCode::Refused);
-    return finish(removal.failures.isEmpty() ? ExitCode::Done : ExitCode::NotAllRemoved);
+    return finish(result.failures().isEmpty() ? ExitCode::Done : ExitCode::NotAllRemoved);
 }

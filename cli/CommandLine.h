@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/CleanKind.h"
+
 #include <QByteArrayList>
 #include <QString>
 
@@ -36,7 +38,11 @@ struct CommandLine {
     KeepAction keep = KeepAction::Add;
     QByteArrayList keepPaths;
 
-    bool isDeepClean() const { return !deepMounts.isEmpty(); }
+    // Given mounts make a Deep Clean of them; none, a Quick Clean.
+    CleanKind cleanKind() const
+    {
+        return deepMounts.isEmpty() ? CleanKind::Quick : CleanKind::Deep;
+    }
 
     // The arguments after the program's name, as the bytes the process got: a folder name
     // need not be text in the locale's encoding. Throws UsageError naming the argument that

@@ -19,7 +19,7 @@ JunkSearch::JunkSearch(const CommandLine& line, StatusLine& status)
     : m_status(status)
 {
     QByteArrayList roots;
-    if (line.isDeepClean()) {
+    if (line.cleanKind() == CleanKind::Deep) {
         for (const QByteArray& mount : line.deepMounts) {
             struct stat status {};
             if (::stat(mount.constData(), &status) != 0 || !S_ISDIR(status.st_mode))
@@ -36,8 +36,7 @@ JunkSearch::JunkSearch(const CommandLine& line, StatusLine& status)
         for (const QString& root : places.roots)
             roots += QFile::encodeName(root);
     }
-    m_plan = ScanPlan::read(std::move(roots), line.isDeepClean() ? FolderScan::Places::OnTheRoots
-                                                                 : FolderScan::Places::All);
+    m_plan = ScanPlan::read(line.cleanKind(), std::move(roots));
     for (const QString& pattern : std::as_const(m_plan.skipped))
         std::fprintf(stderr,
                      "brushwinder: %s: the type \"%s\" matches every file name and is skipped\n",

@@ -22,36 +22,18 @@ QString rootOf(const Mount& mount)
 QString typeText(DriveKind kind)
 {
     switch (kind) {
-    case DriveKind::NotADrive:
-        return QStringLiteral("UNKNOWN");
-    case DriveKind::Removable:
-        return QStringLiteral("Floppy Disks");
     case DriveKind::Fixed:
         return QStringLiteral("Hard Disk");
     case DriveKind::Remote:
         return QStringLiteral("Network Disk");
-    case DriveKind::Optical:
-        return QStringLiteral("CD-ROM");
     case DriveKind::RamDisk:
         return QStringLiteral("RAM Disk");
+    case DriveKind::NotADrive:
+    case DriveKind::Optical:
+    case DriveKind::Removable:
+        break; // never offered
     }
     return {};
-}
-
-// The mount visible at the root: of mounts stacked on one place, the last.
-std::optional<Mount> mountAt(const QString& root, const MountTable::Sources& sources)
-{
-    std::optional<Mount> found;
-    for (const Mount& mount : MountTable::read(sources)) {
-        if (rootOf(mount) == root)
-            found = mount;
-    }
-    return found;
-}
-
-QString fileSystemName(const Mount& mount)
-{
-    return MountTable::spaceOf(mount.mountPoint) ? mount.fileSystem : QString();
 }
 
 } // namespace
@@ -85,28 +67,6 @@ void FillDriveList(CheckableListModel& list, const MountTable::Sources& sources)
                                          space ? GigabytesText(space->free) : QString()}};
     }
     list.appendRows(rows);
-}
-
-QString GetDriveTypeText(const QString& root)
-{
-    return GetDriveTypeText(root, {});
-}
-
-QString GetDriveTypeText(const QString& root, const MountTable::Sources& sources)
-{
-    const std::optional<Mount> mount = mountAt(root, sources);
-    return mount ? typeText(MountTable::kindOf(*mount, sources)) : QStringLiteral("NO_ROOT_DIR");
-}
-
-QString GetFileSystemName(const QString& root)
-{
-    return GetFileSystemName(root, {});
-}
-
-QString GetFileSystemName(const QString& root, const MountTable::Sources& sources)
-{
-    const std::optional<Mount> mount = mountAt(root, sources);
-    return mount ? fileSystemName(*mount) : QString();
 }
 
 QString GigabytesText(quint64 bytes)

@@ -11,20 +11,11 @@ class CheckableListModel;
 // mount point + "/" in mount order, a filesystem mounted twice (bind mounts) once.
 
 // Replaces the list's rows: one unchecked row per drive that is neither optical nor
-// removable, caption the drive's root, sub-items file system, type, total size and free
-// space ("100.00 GB"; empty when the volume cannot be read).
+// removable, caption the drive's root, sub-items file system ("ext4", "nfs4", ...), type
+// ("Hard Disk", "Network Disk" or "RAM Disk"), total size and free space ("100.00 GB"); the
+// file system and the sizes empty when the volume cannot be read.
 void FillDriveList(CheckableListModel& list);
 void FillDriveList(CheckableListModel& list, const MountTable::Sources& sources);
-
-// "Hard Disk", "Network Disk", "CD-ROM", "Floppy Disks", "RAM Disk"; "UNKNOWN" for a mount
-// that is no drive, "NO_ROOT_DIR" for a path where nothing is mounted.
-QString GetDriveTypeText(const QString& root);
-QString GetDriveTypeText(const QString& root, const MountTable::Sources& sources);
-
-// The type of the filesystem mounted at the root ("ext4", "nfs4", ...); empty when nothing
-// is mounted there or the volume cannot be read.
-QString GetFileSystemName(const QString& root);
-QString GetFileSystemName(const QString& root, const MountTable::Sources& sources);
 
 // A byte count in GiB with two decimals and the user's decimal point, then " GB".
 QString GigabytesText(quint64 bytes);

@@ -4,7 +4,7 @@
 #include "engine/ScanTypeList.h"
 #include "platform/desktop/DataFiles.h"
 
-ScanPlan ScanPlan::read(QByteArrayList roots, FolderScan::Places places)
+ScanPlan ScanPlan::read(CleanKind kind, QByteArrayList roots)
 {
     ScanPatterns types = ReadEnabledPatterns(DataFiles::ScanTypesFile);
     return {std::move(roots),
@@ -12,7 +12,7 @@ ScanPlan ScanPlan::read(QByteArrayList roots, FolderScan::Places places)
             std::move(types.skipped),
             std::move(types.off),
             KeepList::read(DataFiles::KeepListFile),
-            places};
+            LocationPlacesOf(kind)};
 }
 
 void ScanPlan::walk(FolderTable& folders, FolderScan::Receivers receivers,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/CleanKind.h"
 #include "engine/FolderScan.h"
 
 #include <QByteArray>
@@ -23,8 +24,9 @@ struct ScanPlan {
     QList<QByteArray> kept;
     FolderScan::Places places = FolderScan::Places::All;
 
-    // The plan for these roots, with the types of scandisk and the keep-list as they are now.
-    static ScanPlan read(QByteArrayList roots, FolderScan::Places places);
+    // The plan of a clean of `kind` over these roots, with the types of scandisk and the
+    // keep-list as they are now.
+    static ScanPlan read(CleanKind kind, QByteArrayList roots);
 
     // Walks the location types, then each root in turn, calling `beforeEachRoot` (if any)
     // before each; the matches' folders go into `folders`.

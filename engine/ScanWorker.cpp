@@ -8,13 +8,12 @@
 ScanWorker::ScanWorker(const CheckableListModel& roots,
                        std::function<void(const ScanReport&)> onScanResult,
                        std::function<void(const QString&)> onScanDirectory, int handOverIntervalMs)
-    : ScanWorker(roots, std::make_shared<FolderTable>(), FolderScan::Places::OnTheRoots,
-                 std::move(onScanResult), std::move(onScanDirectory), handOverIntervalMs)
+    : ScanWorker(roots, std::make_shared<FolderTable>(), CleanKind::Deep, std::move(onScanResult),
+                 std::move(onScanDirectory), handOverIntervalMs)
 {}
 
 ScanWorker::ScanWorker(const CheckableListModel& roots, std::shared_ptr<FolderTable> folders,
-                       FolderScan::Places places,
-                       std::function<void(const ScanReport&)> onScanResult,
+                       CleanKind kind, std::function<void(const ScanReport&)> onScanResult,
                        std::function<void(const QString&)> onScanDirectory, int handOverIntervalMs)
     : m_folders(std::move(folders))
     , m_onScanResult(std::move(onScanResult))
@@ -26,7 +25,7 @@ ScanWorker::ScanWorker(const CheckableListModel& roots, std::shared_ptr<FolderTa
         if (roots.isChecked(row))
             paths += QFile::encodeName(roots.caption(row));
     }
-    m_plan = ScanPlan::read(std::move(paths), places);
+    m_plan = ScanPlan::read(kind, std::move(paths));
     start();
 }
 

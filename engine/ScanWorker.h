@@ -32,16 +32,14 @@ class ScanWorker final : public WorkerThread {
     Q_DISABLE_COPY_MOVE(ScanWorker)
 
 public:
-    // Takes the captions of the checked rows of `roots` and the usable enabled include
-    // filters of scandisk as it is now (ReadEnabledPatterns; a PlatformError when scandisk exists
-    // but cannot be read leaves the construction), then lets the thread run. Create it on the UI
-    // thread. The folders of the matches go into `folders` (the table of the result list they are
-    // for), or into a table of the worker's own. The location types of scandisk are walked where
-    // they lie: all of them, or (the default) those on the roots' drives. Entries of the keep-list
-    // are left out. Reports are handed over at most every `handOverIntervalMs` (0: each at once, as
-    // tests that act at a given report need).
+    // Takes the plan of a clean of `kind` (ScanPlan::read) over the captions of the checked rows
+    // of `roots` (a PlatformError when scandisk exists but cannot be read leaves the
+    // construction), then lets the thread run. Create it on the UI thread. The folders of the
+    // matches go into `folders` (the table of the result list they are for), or into a table of
+    // the worker's own, for a Deep Clean. Reports are handed over at most every
+    // `handOverIntervalMs` (0: each at once, as tests that act at a given report need).
     ScanWorker(const CheckableListModel& roots, std::shared_ptr<FolderTable> folders,
-               FolderScan::Places places, std::function<void(const ScanReport&)> onScanResult,
+               CleanKind kind, std::function<void(const ScanReport&)> onScanResult,
                std::function<void(const QString&)> onScanDirectory, int handOverIntervalMs = 50);
     ScanWorker(const CheckableListModel& roots, std::function<void(const ScanReport&)> onScanResult,
                std::function<void(const QString&)> onScanDirectory, int handOverIntervalMs = 50);

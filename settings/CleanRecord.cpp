@@ -12,11 +12,6 @@
 
 namespace CleanRecord {
 
-bool isRecorded(const CleanTally& tally, qsizetype failures)
-{
-    return tally.count > 0 || failures == 0;
-}
-
 QString historyReport(const CleanTally& tally)
 {
     return u' ' + CleanTotalsText::splitText(tally.freedKiB, tally.movedKiB);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/trash/TrashedEntry.h"
+#include "engine/CleanResult.h"
 
 #include <QList>
 #include <QString>
@@ -8,25 +8,8 @@
 
 class CheckableListModel;
 
-// What a clean removed: the files it counts, their whole KiB (each file's EntryTexts::kibOf)
-// split into those freed for good and those moved to the trash, and the entries the moves
-// made in the trash.
-struct CleanTally {
-    qint64 count = 0;
-    qint64 freedKiB = 0;
-    qint64 movedKiB = 0;
-    QList<TrashedEntry> trashed;
-
-    qint64 kib() const { return freedKiB + movedKiB; }
-};
-
 // The one record of a clean, the window's and the command line's alike.
 namespace CleanRecord {
-
-// The one rule of what is recorded: a delete that removed something, or one in which
-// nothing failed (nothing was checked, say, which records the zero texts). A delete whose
-// every file stayed is no clean.
-bool isRecorded(const CleanTally& tally, qsizetype failures);
 
 // The history row's report after "[Quick Clean]" or "[Deep Clean]": " 22 MB moved to the
 // trash", " 3 KB freed", both, or " nothing removed".

@@ -27,14 +27,14 @@ const ResultPageSetup QuickSetup{.nameCaption = QStringLiteral("       Name"),
                                  .scanningText = QStringLiteral("Scanning"),
                                  .totalSizeText = QStringLiteral(" 0"),
                                  .selectFilesText = QStringLiteral(" 0"),
-                                 .historyType = QStringLiteral("Quick Clean"),
+                                 .kind = CleanKind::Quick,
                                  .completionOnTotals = false,
                                  .progressDisablesCancel = true};
 const ResultPageSetup DeepSetup{.nameCaption = QStringLiteral("          File name"),
                                 .scanningText = QStringLiteral("Scanning......"),
                                 .totalSizeText = QStringLiteral("0"),
                                 .selectFilesText = QStringLiteral("0"),
-                                .historyType = QStringLiteral("Deep Clean"),
+                                .kind = CleanKind::Deep,
                                 .completionOnTotals = true,
                                 .progressDisablesCancel = false};
 
@@ -165,7 +165,7 @@ void CleanRuns::startQuickClean()
         return;
     // Started before the worker: without a clip the start ends here and nothing is scanned.
     m_quick->animation()->play();
-    createScanWorker(m_scanRoots, FolderScan::Places::All, *m_quick, &CleanRuns::quickScanResult,
+    createScanWorker(m_scanRoots, *m_quick, &CleanRuns::quickScanResult,
                      &CleanRuns::quickScanFolder);
 }
 
@@ -186,8 +186,7 @@ void CleanRuns::startDeepClean()
     if (!ownedByDeleteWorker(*m_deep))
         m_deep->clearList();
     if (!m_scanWorker)
-        createScanWorker(drives, FolderScan::Places::OnTheRoots, *m_deep,
-                         &CleanRuns::deepScanResult, &CleanRuns::deepScanFolder);
+        createScanWorker(drives, *m_deep, &CleanRuns::deepScanResult, &CleanRuns::deepScanFolder);
     m_pages->setCurrentIndex(DeepResults);
     emit runStarted();
     m_deep->deleteButton()->setEnabled(false);
@@ -206,14 +205,13 @@ bool CleanRuns::ownedByDeleteWorker(const ResultPage& page) const
 // The worker's reports go to the named receivers while it is the newest worker: a dropped
 // worker's reports count only while no newer worker exists. The folders of its matches go
 // into the page's list, whose rows refer to them.
-void CleanRuns::createScanWorker(const CheckableListModel& roots, FolderScan::Places places,
-                                 ResultPage& page,
+void CleanRuns::createScanWorker(const CheckableListModel& roots, ResultPage& page,
                                  void (CleanRuns::*onScanResult)(const ScanReport&),
                                  void (CleanRuns::*onScanDirectory)(const QString&))
 {
     const quint64 worker = m_scanWorkers + 1;
     m_scanWorker = new ScanWorker(
-        roots, page.list().folders(), places,
+        roots, page.list().folders(), page.setup().kind,
         [this, worker, onScanResult](const ScanReport& report) {
             if (worker == m_scanWorkers)
                 (this->*onScanResult)(report);

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "engine/FolderScan.h"
-
-#include "engine/DeleteFailures.h"
-#include "settings/CleanRecord.h"
+#include "engine/CleanResult.h"
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QStackedWidget>
+
+#include <optional>
 
 class CheckableListModel;
 class DriveChoicePage;
@@ -110,8 +109,8 @@ private:
     void chooseDrives();
     void startDeepClean();
     bool ownedByDeleteWorker(const ResultPage& page) const;
-    void createScanWorker(const CheckableListModel& roots, FolderScan::Places places,
-                          ResultPage& page, void (CleanRuns::*onScanResult)(const ScanReport&),
+    void createScanWorker(const CheckableListModel& roots, ResultPage& page,
+                          void (CleanRuns::*onScanResult)(const ScanReport&),
                           void (CleanRuns::*onScanDirectory)(const QString&));
     void pause(ResultPage& page);
     void resume(ResultPage& page);
@@ -126,7 +125,6 @@ private:
     void deleting(ResultPage& page, const QString& path);
     void deleteOutcome(ResultPage& page, int row, const RemovalOutcome& outcome);
     void deleteDone(ResultPage& page, bool finished);
-    QString recordClean(const ResultPage& page);
 
     void keepSelected(ResultPage& page);
 
@@ -147,8 +145,7 @@ private:
     quint64 m_deleteWorkers = 0;
     qint64 m_foundBytes = 0;
 
-    // What the current delete really removed, as the completion records it, and the
-    // checked files it did not remove, as the completion reports them.
-    CleanTally m_removed;
-    QList<DeleteFailure> m_failures;
+    // What the current delete removed and what stayed, as its completion records and
+    // reports them.
+    std::optional<CleanResult> m_removal;
 };

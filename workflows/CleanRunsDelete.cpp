@@ -4,10 +4,10 @@
 
 #include "engine/DeleteMode.h"
 #include "engine/DeleteWorker.h"
-#include "engine/EntryTexts.h"
 #include "engine/ResultListModel.h"
 #include "platform/desktop/DataFiles.h"
 #include "platform/fs/RemovalOutcome.h"
+#include "settings/CleanRecord.h"
 #include "workflows/DeleteReportBox.h"
 #include "workflows/PermanentDeleteQuestion.h"
 #include "workflows/ResultPage.h"
@@ -15,8 +15,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-
-#include <algorithm>
 
 namespace {
 const QString SettingsFileName = DataFiles::SettingsFile;
@@ -93,8 +91,7 @@ void CleanRuns::createDeleteWorker(ResultPage& page, void (CleanRuns::*onDeletin
                                    void (CleanRuns::*onDeleteDone)(bool))
 {
     page.flush();
-    m_removed = {};
-    m_failures.clear();
+    m_removal.emplace(page.setup().kind);
     const quint64 worker = m_deleteWorkers + 1;
     const auto current = [this, worker] { return m_deleteWorker && worker == m_deleteWorkers; };
     m_deleteWorker = new DeleteWorker(
@@ -126,21 +123,11 @@ void CleanRuns::deleting(ResultPage& page, const QString& path)
     page.showDeleteProgress(QStringLiteral("Deleting:") + path);
 }
 
-// Called just before the worker takes a handled row off the list: only files that are
-// really gone count in what the completion records, each for its entry's size in whole KiB,
-// as freed or moved to the trash, with the entries the trash took for the undo; the others,
-// with why, in its report.
+// Called just before the worker takes a handled row off the list, while the row still
+// says what it was.
 void CleanRuns::deleteOutcome(ResultPage& page, int row, const RemovalOutcome& outcome)
 {
-    if (!outcome.removed) {
-        m_failures.append({page.list().pathText(row), outcome.reason});
-        return;
-    }
-    ++m_removed.count;
-    (outcome.movedToTrash() ? m_removed.movedKiB : m_removed.freedKiB) +=
-        EntryTexts::kibOf(page.list().sizeOf(row));
-    if (outcome.trashed.isKnown())
-        m_removed.trashed.append(outcome.trashed);
+    m_removal->count(outcome, page.list().sizeOf(row), [&] { return page.list().pathText(row); });
 }
 
 void CleanRuns::deleteDone(ResultPage& page, bool finished)
@@ -151,20 +138,13 @@ void CleanRuns::deleteDone(ResultPage& page, bool finished)
         label->setText(QStringLiteral("Delete completed."));
     }
     cancel();
-    const bool cleaned = CleanRecord::isRecorded(m_removed, m_failures.size());
-    const QString recordError = cleaned ? recordClean(page) : QString();
-    // The worker goes from the last row to the first: the report names them in list order.
-    std::reverse(m_failures.begin(), m_failures.end());
-    const QString report = DeleteFailureReport(m_failures, m_removed.count, recordError);
-    if (!report.isEmpty())
-        showDeleteReport(m_pages->window(), report);
-    if (cleaned)
+    // The history keeps the clean even when a data file could not take its part.
+    const CleanResult::Ending ending =
+        m_removal->end([this](const QString& kind, const CleanTally& tally) {
+            return CleanRecord::record(kind, tally, m_history);
+        });
+    if (!ending.report.isEmpty())
+        showDeleteReport(m_pages->window(), ending.report);
+    if (ending.recorded)
         emit cleanRecorded();
-}
-
-// Records the clean with the figures of the files removed. Returns why a data file could
-// not take its part, empty when all did; the history keeps the clean either way.
-QString CleanRuns::recordClean(const ResultPage& page)
-{
-    return CleanRecord::record(page.setup().historyType, m_removed, m_history);
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/CleanKind.h"
 #include "engine/ResultListModel.h"
 #include "engine/ScanReport.h"
 #include "workflows/FolderLabel.h"
@@ -25,7 +26,7 @@ struct ResultPageSetup {
     QString scanningText;    // folder label at creation
     QString totalSizeText;   // "Total Size:" at creation
     QString selectFilesText; // "Select Files:" at creation
-    QString historyType;     // kind of clean in the history report
+    CleanKind kind;          // the clean the page shows
     // "Delete completed." goes to "Total Files:" (else to the delete progress label).
     bool completionOnTotals;
     // Each delete progress report disables "Cancel" again (else only "Delete").

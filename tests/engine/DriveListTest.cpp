@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 class DriveListTest : public ::testing::Test {
@@ -112,25 +114,29 @@ TEST_F(DriveListTest, ListsTheDrivesAUserWouldCallSoInMountOrder)
     }
 }
 
-TEST_F(DriveListTest, TypeAndFileSystemOfARoot)
+// What decides which mounts are offered: the kind of each mount.
+TEST_F(DriveListTest, EachMountHasTheKindItsFileSystemAndDeviceSay)
 {
     const struct {
         QString root;
-        QString type;
-        QString fileSystem;
+        MountTable::DriveKind kind;
     } cases[] = {
-        {root("disk"), QStringLiteral("Hard Disk"), QStringLiteral("ext4")},
-        {root("cdrom"), QStringLiteral("CD-ROM"), QStringLiteral("iso9660")},
-        {root("stick"), QStringLiteral("Floppy Disks"), QStringLiteral("vfat")},
-        {root("ram"), QStringLiteral("RAM Disk"), QStringLiteral("tmpfs")},
-        {root("missing-share"), QStringLiteral("Network Disk"), QString()},
-        {QStringLiteral("/proc/"), QStringLiteral("UNKNOWN"), QStringLiteral("proc")},
-        {QStringLiteral("/dev/shm/"), QStringLiteral("UNKNOWN"), QStringLiteral("tmpfs")},
-        {root("nothing mounted"), QStringLiteral("NO_ROOT_DIR"), QString()},
+        {root("disk"), MountTable::DriveKind::Fixed},
+        {root("cdrom"), MountTable::DriveKind::Optical},
+        {root("stick"), MountTable::DriveKind::Removable},
+        {root("ram"), MountTable::DriveKind::RamDisk},
+        {root("missing-share"), MountTable::DriveKind::Remote},
+        {root("sshfs"), MountTable::DriveKind::Remote},
+        {QStringLiteral("/proc/"), MountTable::DriveKind::NotADrive},
+        {QStringLiteral("/dev/shm/"), MountTable::DriveKind::NotADrive},
     };
+    const QList<MountTable::Mount> mounts = MountTable::read(m_sources);
     for (const auto& c : cases) {
-        EXPECT_EQ(GetDriveTypeText(c.root, m_sources), c.type) << c.root.toStdString();
-        EXPECT_EQ(GetFileSystemName(c.root, m_sources), c.fileSystem) << c.root.toStdString();
+        const auto mount = std::find_if(mounts.begin(), mounts.end(), [&](const auto& m) {
+            return QFile::decodeName(m.mountPoint) + u'/' == c.root;
+        });
+        ASSERT_NE(mount, mounts.end()) << c.root.toStdString();
+        EXPECT_EQ(MountTable::kindOf(*mount, m_sources), c.kind) << c.root.toStdString();
     }
 }
 

@@ -95,19 +95,3 @@ TEST_F(CleanRecordTest, TheUndoRecordKeepsExactBytesAndOnlyWholeEntries)
 }
 
 } // namespace
-
-// The one rule both the window and the command line record by.
-TEST(CleanRecordRule, ADeleteIsRecordedUnlessEveryFileStayed)
-{
-    const struct {
-        qint64 removed;
-        qsizetype failures;
-        bool recorded;
-    } cases[] = {{3, 0, true}, {3, 2, true}, {0, 0, true}, {0, 2, false}};
-    for (const auto& c : cases) {
-        CleanTally tally;
-        tally.count = c.removed;
-        EXPECT_EQ(CleanRecord::isRecorded(tally, c.failures), c.recorded)
-            << c.removed << " removed, " << c.failures << " failed";
-    }
-}

@@ -132,7 +132,8 @@ RemovalOutcome EntryDeleter::removeFrom(const OpenFolder& folder, const QByteArr
     }
 
     if (!toTrash)
-        return FileRemoval::removeEntry(folder, plainName);
+        return S_ISDIR(info.st_mode) ? FileRemoval::removeEntry(folder, plainName)
+                                     : FileRemoval::removeNonFolder(folder, plainName);
     QByteArray originalPath = entry.path;
     while (originalPath.size() > 1 && originalPath.endsWith('/'))
         originalPath.chop(1);

@@ -201,11 +201,8 @@ RemovalOutcome removeEntry(const OpenFolder& folder, std::string_view name)
     struct statx info {};
     if (!statusOf(fd, entry.c_str(), info))
         return notRemoved(errno);
-    if (!S_ISDIR(info.stx_mode)) {
-        if (::unlinkat(fd, entry.c_str(), 0) != 0)
-            return notRemoved(errno);
-        return {true, {}};
-    }
+    if (!S_ISDIR(info.stx_mode))
+        return removeNonFolder(folder, name);
     // A mount point is left alone with everything on it, the folder holding it too: the
     // verified step refuses to enter it (EXDEV).
     OpenFolder top = folder.openSubfolder(entry, identityOf(info));
@@ -214,6 +211,13 @@ RemovalOutcome removeEntry(const OpenFolder& folder, std::string_view name)
     if (const int error = TreeRemoval(std::move(top)).run(); error != 0)
         return notRemoved(error);
     if (::unlinkat(fd, entry.c_str(), AT_REMOVEDIR) != 0)
+        return notRemoved(errno);
+    return {true, {}};
+}
+
+RemovalOutcome removeNonFolder(const OpenFolder& folder, std::string_view name)
+{
+    if (::unlinkat(folder.descriptor(), std::string(name).c_str(), 0) != 0)
         return notRemoved(errno);
     return {true, {}};
 }

@@ -35,4 +35,9 @@ Obstacle findObstacle(const OpenFolder& folder, std::string_view name,
 // that stayed, when something stayed; everything else that could go is gone then.
 RemovalOutcome removeEntry(const OpenFolder& folder, std::string_view name);
 
+// Removes the entry `name` of `folder` for good when it is no folder, without looking at it
+// first: the removal of a name never takes a folder (EISDIR), so a caller that has just seen
+// the entry saves the look.
+RemovalOutcome removeNonFolder(const OpenFolder& folder, std::string_view name);
+
 } // namespace FileRemoval

@@ -13,7 +13,6 @@
 #include "engine/ListedEntryRemoval.h"
 #include "engine/OldTrashItems.h"
 #include "platform/desktop/DataFiles.h"
-#include "platform/fs/EntryDeleter.h"
 #include "platform/PlatformError.h"
 #include "settings/CleanRecord.h"
 
@@ -65,12 +64,12 @@ bool userAgrees(const FoundEntries& matches, const QStringList& patterns, qint64
 bool removeAll(const FoundEntries& matches, const QStringList& patterns, bool toTrash,
                CleanResult& result, StatusLine& status, CleanJson* json)
 {
-    EntryDeleter deleter;
+    ListedEntryRemoval removal;
     qint64 done = 0;
     qsizetype at = matches.count() - 1;
     for (; at >= 0 && !Interrupt::requested(); --at) {
-        const RemovalOutcome outcome = RemoveListedEntry(deleter, matches.scannedEntry(at),
-                                                         patterns[matches.pattern(at)], toTrash);
+        const RemovalOutcome outcome = removal.remove(*matches.folders(), matches.at(at),
+                                                      patterns[matches.pattern(at)], toTrash);
         if (json)
             json->entry(matches.path(at), matches.size(at), outcome);
         result.count(outcome, matches.size(at),

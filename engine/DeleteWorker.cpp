@@ -6,7 +6,6 @@
 #include "engine/ResultListModel.h"
 #include "platform/desktop/DataFiles.h"
 #include "platform/desktop/DataFolder.h"
-#include "platform/fs/EntryDeleter.h"
 
 #include <algorithm>
 
@@ -144,11 +143,7 @@ void DeleteWorker::run()
         // every change of a check mark or text bumps m_rowsGeneration, which has the rows
         // read anew.
         ReadAhead ahead;
-        // One deleter for the run: it keeps the folders of one row open for the next.
-        EntryDeleter deleter;
-        // The folders this run removed, in case an entry inside one of them comes later.
-        std::vector<EntryIdentity> removedFolders;
-        std::vector<EntryIdentity> trashedFolders; // of those, the ones moved to the trash
+        ListedEntryRemoval removal;
         for (int row = rowCount - 1; ranThrough && row >= 0; --row) {
             if (!Stopped && !m_listChanged && !ahead.holds(row, m_rowsGeneration))
                 queue.call([&] { ahead = readAhead(row); });
@@ -163,19 +158,8 @@ void DeleteWorker::run()
             // The row is still in the list when this runs: its removal is posted after it.
             // Its path text is made there, so none waits in the queue.
             queue.post([this, row] { m_onDeleting(m_list.pathText(row)); });
-            const FoundEntry& entry = target.entry;
-            RemovalOutcome outcome = RemoveListedEntry(
-                deleter, ahead.folders->scannedEntry(entry.folder, entry.name, entry.identity),
-                target.scanType, toTrash);
-            if (outcome.removed && entry.kind == EntryKind::Folder) {
-                removedFolders.push_back(entry.identity);
-                if (outcome.movedToTrash())
-                    trashedFolders.push_back(entry.identity);
-            } else if (!outcome.removed && !removedFolders.empty() &&
-                       ahead.folders->liesIn(entry.folder, removedFolders)) {
-                outcome = {true, {}};
-                outcome.toTrash = ahead.folders->liesIn(entry.folder, trashedFolders);
-            }
+            const RemovalOutcome outcome =
+                removal.remove(*ahead.folders, target.entry, target.scanType, toTrash);
             queue.post([this, row, outcome] {
                 m_onDeleteOutcome(row, outcome);
                 m_removingRow = true;

@@ -18,7 +18,7 @@ class ResultListModel;
 
 // The background worker that removes the entries of the checked rows of a result list, from
 // the last row to the first, to the trash or for good as [General] delete of config.ini
-// says at that moment (an old trash item always for good: RemoveListedEntry), and removes
+// says at that moment (an old trash item always for good: ListedEntryRemoval), and removes
 // each handled row. The list is only ever touched on the
 // thread that created the worker (the UI thread). The reports, and the removal of handled
 // rows, reach it there in batches, in order: OnDeleting may thus come after its file has

@@ -96,11 +96,6 @@ QByteArray FoundEntries::path(qsizetype at) const
     return m_folders->entryPath(folder(at), name(at));
 }
 
-ScannedEntry FoundEntries::scannedEntry(qsizetype at) const
-{
-    return m_folders->scannedEntry(folder(at), name(at), m_entries[size_t(at)].identity);
-}
-
 void FoundEntries::setAllChecked(bool checked)
 {
     for (Stored& stored : m_entries)

@@ -48,8 +48,6 @@ public:
 
     // The full path, exact bytes.
     QByteArray path(qsizetype at) const;
-    // How a delete reaches the entry again.
-    ScannedEntry scannedEntry(qsizetype at) const;
 
     bool isChecked(qsizetype at) const { return m_entries[size_t(at)].checked; }
     void setChecked(qsizetype at, bool checked) { m_entries[size_t(at)].checked = checked; }

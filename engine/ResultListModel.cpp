@@ -183,11 +183,6 @@ QString ResultListModel::pathText(int row) const
     return validRow(row) ? QFile::decodeName(m_entries.path(row)) : QString();
 }
 
-ScannedEntry ResultListModel::scannedEntry(int row) const
-{
-    return validRow(row) ? m_entries.scannedEntry(row) : ScannedEntry{};
-}
-
 QString ResultListModel::text(int row, int column) const
 {
     switch (column) {

@@ -66,7 +66,6 @@ public:
     bool isFolder(int row) const;
     // The row's full path as shown, and as the file system spells it.
     QString pathText(int row) const;
-    ScannedEntry scannedEntry(int row) const;
 
     // The texts shown: the caption (column 0) and the sub-items (columns 1 to 4).
     QString caption(int row) const;

@@ -3,7 +3,6 @@
 #include "engine/OldTrashItems.h"
 #include "engine/FolderScan.h"
 #include "engine/ListedEntryRemoval.h"
-#include "platform/fs/EntryDeleter.h"
 #include "platform/trash/TrashFolder.h"
 #include "tests/support/FixtureEntries.h"
 #include "tests/support/OtherUser.h"
@@ -239,11 +238,9 @@ TEST_F(OldTrashItemsTest, AListedItemGoesForGoodWithItsInfoWhateverTheDeleteMode
         const std::vector<FoundEntry> found = scanDrive(folders);
         ASSERT_EQ(found.size(), 2u);
 
-        EntryDeleter deleter;
+        ListedEntryRemoval removal;
         for (const FoundEntry& entry : found) {
-            const RemovalOutcome outcome = RemoveListedEntry(
-                deleter, folders.scannedEntry(entry.folder, entry.name, entry.identity), trashType,
-                toTrash);
+            const RemovalOutcome outcome = removal.remove(folders, entry, trashType, toTrash);
             EXPECT_TRUE(outcome.removed) << outcome.reason.toStdString();
             EXPECT_FALSE(outcome.movedToTrash());
         }
@@ -284,10 +281,8 @@ TEST_F(OldTrashItemsTest, AnItemStaysWhenItsTrashIsNoLongerTheOneListedOrNoLonge
         ASSERT_EQ(found.size(), 1u);
         c.apply(m_homeTrash);
 
-        EntryDeleter deleter;
-        const RemovalOutcome outcome = RemoveListedEntry(
-            deleter, folders.scannedEntry(found[0].folder, found[0].name, found[0].identity),
-            trashType, false);
+        const RemovalOutcome outcome =
+            ListedEntryRemoval().remove(folders, found[0], trashType, false);
         EXPECT_FALSE(outcome.removed);
         EXPECT_FALSE(outcome.reason.isEmpty());
         EXPECT_TRUE(exists(m_homeTrash + "files/old.txt"));

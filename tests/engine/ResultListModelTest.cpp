@@ -19,6 +19,13 @@ const QStringList Columns{QStringLiteral("Name"), QStringLiteral("Scan type"),
                           QStringLiteral("File size"), QStringLiteral("Date modified"),
                           QStringLiteral("File path")};
 
+// How a delete reaches the row's entry again.
+ScannedEntry scannedEntry(const ResultListModel& list, int row)
+{
+    const FoundEntry entry = list.entries().at(row);
+    return list.folders()->scannedEntry(entry.folder, entry.name, entry.identity);
+}
+
 // Entries as a walk reports them, their folders in the list's own table.
 void add(ResultListModel& list, FolderTable::Index folder, const QByteArray& name, EntryKind kind,
          qint64 size, std::optional<qint64> modified, const char* type)
@@ -80,7 +87,7 @@ TEST(ResultListModel, ARowShowsItsTypedEntryAsTextsAndKeepsItsRealSize)
     EXPECT_EQ(list.sizeOf(3), (5LL << 30) + 1);
 
     // The path a delete takes is the entry's own bytes, whatever the text shows.
-    const ScannedEntry odd = list.scannedEntry(3);
+    const ScannedEntry odd = scannedEntry(list, 3);
     EXPECT_EQ(odd.path, QByteArray("/r/sub/big\xff.part"));
     EXPECT_EQ(odd.rootLength, 3);
     EXPECT_EQ(odd.folder, (EntryIdentity{7, 2}));
@@ -90,7 +97,7 @@ TEST(ResultListModel, ARowShowsItsTypedEntryAsTextsAndKeepsItsRealSize)
     // A caption edited in place only shows.
     EXPECT_TRUE(list.setData(list.index(0, 0), QStringLiteral("edited"), Qt::EditRole));
     EXPECT_EQ(list.caption(0), QStringLiteral("edited"));
-    EXPECT_EQ(list.scannedEntry(0).path, QByteArray("/r/sub/a.tmp"));
+    EXPECT_EQ(scannedEntry(list, 0).path, QByteArray("/r/sub/a.tmp"));
 }
 
 // Entries whose columns each sort differently from the order they came in, and from the order
@@ -129,7 +136,7 @@ TEST(ResultListModel, SortsByEachColumnStablyKeepingMarksAndEntries)
         list.setChecked(4, false);
         QList<ScannedEntry> before;
         for (int row = 0; row < list.rowCount(); ++row)
-            before += list.scannedEntry(row);
+            before += scannedEntry(list, row);
         QSignalSpy layout(&list, &QAbstractItemModel::layoutChanged);
 
         list.sort(c.column, c.order);
@@ -141,7 +148,7 @@ TEST(ResultListModel, SortsByEachColumnStablyKeepingMarksAndEntries)
         EXPECT_EQ(captions(list), expected);
         for (int row = 0; row < list.rowCount(); ++row) {
             EXPECT_EQ(list.isChecked(row), list.caption(row) != u"old.tmp") << row;
-            const ScannedEntry entry = list.scannedEntry(row);
+            const ScannedEntry entry = scannedEntry(list, row);
             EXPECT_TRUE(entry.path.endsWith(list.caption(row).toUtf8())) << row;
             const auto was = std::find_if(before.begin(), before.end(), [&](const ScannedEntry& e) {
                 return e.path == entry.path;

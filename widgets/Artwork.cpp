@@ -25,9 +25,14 @@ QPixmap render(const QString& name, const QSize& size, qreal devicePixelRatio)
 
 QIcon applicationIcon()
 {
-    QIcon icon;
-    for (int side : {128, 64, 48, 32, 24, 16})
-        icon.addPixmap(render(QStringLiteral("app-icon"), QSize(side, side), 1.0));
+    // Drawn once: the application, the main window and the tray icon all ask for it at the
+    // start, and drawing six sizes from the SVG costs milliseconds each time.
+    static const QIcon icon = [] {
+        QIcon sizes;
+        for (int side : {128, 64, 48, 32, 24, 16})
+            sizes.addPixmap(render(QStringLiteral("app-icon"), QSize(side, side), 1.0));
+        return sizes;
+    }();
     return icon;
 }
 

@@ -8,9 +8,13 @@ namespace Artwork {
 
 namespace {
 
-QPixmap render(const QString& name, const QSize& size, qreal devicePixelRatio)
+QString fileOf(const QString& name)
 {
-    QSvgRenderer renderer(QStringLiteral(":/artwork/") + name + QStringLiteral(".svg"));
+    return QStringLiteral(":/artwork/") + name + QStringLiteral(".svg");
+}
+
+QPixmap render(QSvgRenderer& renderer, const QSize& size, qreal devicePixelRatio)
+{
     if (!renderer.isValid())
         return {};
     QPixmap pixmap(size * devicePixelRatio);
@@ -25,15 +29,22 @@ QPixmap render(const QString& name, const QSize& size, qreal devicePixelRatio)
 
 QIcon applicationIcon()
 {
-    QIcon icon;
-    for (int side : {128, 64, 48, 32, 24, 16})
-        icon.addPixmap(render(QStringLiteral("app-icon"), QSize(side, side), 1.0));
+    // Drawn once, from one reading of the SVG: the application, the main window and the tray
+    // icon all ask for it at the start, and drawing six sizes costs milliseconds each time.
+    static const QIcon icon = [] {
+        QSvgRenderer renderer(fileOf(QStringLiteral("app-icon")));
+        QIcon sizes;
+        for (int side : {128, 64, 48, 32, 24, 16})
+            sizes.addPixmap(render(renderer, QSize(side, side), 1.0));
+        return sizes;
+    }();
     return icon;
 }
 
 QPixmap picture(const QString& name, const QSize& size)
 {
-    return render(name, size, qApp ? qApp->devicePixelRatio() : 1.0);
+    QSvgRenderer renderer(fileOf(name));
+    return render(renderer, size, qApp ? qApp->devicePixelRatio() : 1.0);
 }
 
 } // namespace Artwork

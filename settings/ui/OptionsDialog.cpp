@@ -125,7 +125,6 @@ OptionsDialog::OptionsDialog(QWidget* parent)
     connect(m_history->clearHistoryAction(), &QAction::triggered, this,
             &OptionsDialog::clearHistoryClicked);
     showPageTitle();
-    applyColours();
 }
 
 OptionsDialog::~OptionsDialog() = default;
@@ -146,8 +145,13 @@ void OptionsDialog::applyColours()
 
 bool OptionsDialog::event(QEvent* event)
 {
-    // The desktop's colour scheme changed: the accents follow it.
-    if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange)
+    // The accents come with the polish before the dialog first shows: a style sheet makes
+    // every control of the dialog take it in, which would hold up the start for a dialog
+    // nobody may open. Once polished, they follow the desktop's colour scheme as it changes.
+    const bool paletteChanged =
+        event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange;
+    if (event->type() == QEvent::Polish ||
+        (paletteChanged && testAttribute(Qt::WA_WState_Polished)))
         applyColours();
     return QDialog::event(event);
 }

@@ -8,15 +8,24 @@
 #include <sys/stat.h>
 #include <time.h>
 
-#include <algorithm>
 #include <utility>
 
 namespace {
 
-// File times have a coarse grain (a clock tick; two seconds on FAT), so two writes in place
-// close together can leave the same size and times. A version is only kept once its times
-// lie this long before the moment it was looked at: any later write then shows in them.
-constexpr qint64 SettledNs = 2'000'000'000;
+// File times have a coarse grain, so two writes in place close together can leave the same
+// size and times. Most Linux file systems take them from the kernel's coarse clock, a tick of
+// at most 10 ms; some keep whole seconds (ext4 with small inodes, sshfs), FAT two. A version
+// is only kept once each of its times lies far enough before the moment it was looked at that
+// any later write shows in it: a time with a fraction of a second comes from a fine grain, one
+// without may come from whole seconds.
+constexpr qint64 FineGrainSettledNs = 250'000'000;
+constexpr qint64 WholeSecondsSettledNs = 2'000'000'000;
+
+bool settled(qint64 timeNs, qint64 nowNs)
+{
+    const bool wholeSeconds = timeNs % 1'000'000'000 == 0;
+    return timeNs + (wholeSeconds ? WholeSecondsSettledNs : FineGrainSettledNs) <= nowNs;
+}
 
 qint64 nanoseconds(const timespec& time)
 {
@@ -25,7 +34,7 @@ qint64 nanoseconds(const timespec& time)
 
 bool settledBy(const FileVersion& version, qint64 nowNs)
 {
-    return std::max(version.modifiedNs, version.changedNs) + SettledNs <= nowNs;
+    return settled(version.modifiedNs, nowNs) && settled(version.changedNs, nowNs);
 }
 
 bool parse(const QString& path)

@@ -91,17 +91,23 @@ TEST_F(DeleteModeTest, ANewVersionOfASettledFileIsParsedAgain)
 }
 
 // Two writes within one tick of the file times can leave the same version: a version
-// written less than two seconds before the look is parsed at every call, and kept only once
-// both its times lie that far back.
+// written less than a tick's safe margin before the look is parsed at every call, and kept
+// only once both its times lie that far back. Times of whole seconds may come from a file
+// system that keeps nothing finer (FAT keeps two seconds); times with a fraction settle in
+// a quarter of a second.
 TEST_F(DeleteModeTest, AVersionIsKeptOnlyOnceSettled)
 {
+    constexpr qint64 Fraction = 123'456'789;
     const struct {
         const char* recent;
         qint64 modifiedNs;
         qint64 changedNs;
+        qint64 settledAfterNs;
     } versions[] = {
-        {"modified", m_nowNs - Second, 10 * Second},
-        {"changed", 10 * Second, m_nowNs - Second},
+        {"modified", m_nowNs - Second, 10 * Second, 2 * Second},
+        {"changed", 10 * Second, m_nowNs - Second, 2 * Second},
+        {"modified with a fraction", m_nowNs - Fraction, 10 * Second + Fraction, Second / 4},
+        {"changed with a fraction", 10 * Second + Fraction, m_nowNs - Fraction, Second / 4},
     };
     for (const auto& v : versions) {
         SCOPED_TRACE(v.recent);
@@ -114,8 +120,14 @@ TEST_F(DeleteModeTest, AVersionIsKeptOnlyOnceSettled)
         writeDataFile(QStringLiteral("config.ini"), ToTrash);
         EXPECT_TRUE(reader.toTrash()) << "an unsettled version was kept";
 
-        // Two seconds after the last write the same version is settled and kept.
-        m_nowNs = std::max(v.modifiedNs, v.changedNs) + 2 * Second;
+        // Just before the margin has passed since the last write it is still parsed; then the
+        // same version is settled and kept.
+        m_nowNs = std::max(v.modifiedNs, v.changedNs) + v.settledAfterNs - 1;
+        EXPECT_TRUE(reader.toTrash());
+        writeDataFile(QStringLiteral("config.ini"), ForGood);
+        EXPECT_FALSE(reader.toTrash()) << "a version not yet settled was kept";
+        writeDataFile(QStringLiteral("config.ini"), ToTrash);
+        m_nowNs = std::max(v.modifiedNs, v.changedNs) + v.settledAfterNs;
         EXPECT_TRUE(reader.toTrash());
         writeDataFile(QStringLiteral("config.ini"), ForGood);
         EXPECT_TRUE(reader.toTrash()) << "a settled version was parsed again";

@@ -35,9 +35,10 @@ public:
     // Takes the plan of a clean of `kind` (ScanPlan::read) over the captions of the checked rows
     // of `roots` (a PlatformError when scandisk exists but cannot be read leaves the
     // construction), then lets the thread run. Create it on the UI thread. The folders of the
-    // matches go into `folders` (the table of the result list they are for), or into a table of
-    // the worker's own, for a Deep Clean. Reports are handed over at most every
-    // `handOverIntervalMs` (0: each at once, as tests that act at a given report need).
+    // matches go into `folders`, the table of the result list they are for. Reports are handed
+    // over at most every `handOverIntervalMs` (0: each at once, as tests that act at a given
+    // report need). The second form looks as a Deep Clean does and keeps the folders in a
+    // table of its own.
     ScanWorker(const CheckableListModel& roots, std::shared_ptr<FolderTable> folders,
                CleanKind kind, std::function<void(const ScanReport&)> onScanResult,
                std::function<void(const QString&)> onScanDirectory, int handOverIntervalMs = 50);

@@ -28,7 +28,9 @@ QByteArray joined(QByteArray folder, const QByteArray& name)
 // automount or a network share that does not answer would hold the scan.
 QList<QByteArray> candidatePaths(const std::vector<quint64>* onMounts)
 {
-    QList<QByteArray> paths{TrashFolder::homePath()};
+    QList<QByteArray> paths;
+    if (const QByteArray home = TrashFolder::homePath(); !home.isEmpty())
+        paths += home;
     const QByteArray uid = QByteArray::number(TrashFolder::user());
     for (const MountTable::Mount& mount : MountTable::read({})) {
         if (onMounts ? std::find(onMounts->begin(), onMounts->end(), mount.id) == onMounts->end()

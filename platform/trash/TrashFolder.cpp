@@ -1,9 +1,10 @@
 #include "platform/trash/TrashFolder.h"
 
+#include "platform/desktop/XdgFolders.h"
 #include "platform/fs/MountTable.h"
 #include "platform/fs/SystemInternalMount.h"
+#include "platform/PlatformError.h"
 
-#include <QDir>
 #include <QFile>
 
 #include <algorithm>
@@ -59,12 +60,18 @@ QByteArray joined(const QByteArray& folder, const QByteArray& name)
     return folder.endsWith('/') ? QByteArray(folder + name) : QByteArray(folder + '/' + name);
 }
 
-QByteArray dataHome()
+// The user's data folder, which holds the home trash; none without a usable home, and then
+// `why` says why: an unset or relative HOME must not put a trash in the system's root or in
+// whatever folder the process runs in.
+std::optional<QByteArray> dataHome(QString* why = nullptr)
 {
-    const QByteArray configured = qgetenv("XDG_DATA_HOME");
-    if (configured.startsWith('/'))
-        return configured;
-    return QFile::encodeName(QDir::homePath()) + "/.local/share";
+    try {
+        return QFile::encodeName(XdgFolders::dataHome());
+    } catch (const PlatformError& error) {
+        if (why)
+            *why = error.message();
+        return std::nullopt;
+    }
 }
 
 // The user's data folder, made with its missing parents as the home trash needs it. Links on
@@ -200,7 +207,8 @@ uid_t TrashFolder::user()
 
 QByteArray TrashFolder::homePath()
 {
-    return joined(dataHome(), "Trash");
+    const std::optional<QByteArray> home = dataHome();
+    return home ? joined(*home, "Trash") : QByteArray();
 }
 
 void TrashFolder::close()
@@ -232,15 +240,21 @@ TrashFolder TrashFolder::openHome(int folderFd, QString* why)
 {
     TrashFolder trash;
     QString reason;
-    const QByteArray home = dataHome();
-    const QByteArray trashPath = joined(home, "Trash");
+    const std::optional<QByteArray> home = dataHome(&reason);
+    if (!home) {
+        // Without a home there is no home trash: the entry stays, and the reason says why.
+        if (why)
+            *why = reason;
+        return trash;
+    }
+    const QByteArray trashPath = joined(*home, "Trash");
     struct stat folder {};
     struct stat data {};
     if (::fstat(folderFd, &folder) != 0) {
         reason = QStringLiteral("cannot read the folder: ") + qt_error_string(errno);
-    } else if (const Descriptor dataFolder = openDataHome(home);
+    } else if (const Descriptor dataFolder = openDataHome(*home);
                !dataFolder.isOpen() || ::fstat(dataFolder.get(), &data) != 0) {
-        reason = failed("cannot open the data folder", home, errno);
+        reason = failed("cannot open the data folder", *home, errno);
     } else if (data.st_dev != folder.st_dev) {
         trash.m_status = Status::OtherFilesystem;
         reason = QStringLiteral("the home trash is on another filesystem");
@@ -307,7 +321,7 @@ TrashFolder TrashFolder::openRecorded(const QByteArray& trashPath, QString* why)
 {
     TrashFolder trash;
     QString reason;
-    const QByteArray home = dataHome();
+    const std::optional<QByteArray> home = dataHome();
     const qsizetype slash = trashPath.lastIndexOf('/');
     const QByteArray parentPath = trashPath.left(std::max<qsizetype>(slash, 1));
     const QByteArray name = trashPath.mid(slash + 1);
@@ -318,15 +332,15 @@ TrashFolder TrashFolder::openRecorded(const QByteArray& trashPath, QString* why)
         inShared ? parentPath.left(std::max<qsizetype>(parentSlash, 1)) : parentPath;
     if (!trashPath.startsWith('/') || slash < 0) {
         reason = QStringLiteral("not a trash folder: ") + QFile::decodeName(trashPath);
-    } else if (trashPath == joined(home, "Trash")) {
+    } else if (home && trashPath == joined(*home, "Trash")) {
         // As openHome() opens it: the data folder by its path, the user's own setting.
-        const Descriptor dataFolder(::open(home.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        const Descriptor dataFolder(::open(home->constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         const Descriptor folder =
             dataFolder.isOpen()
                 ? openTrashFolder(dataFolder.get(), "Trash", true, trashPath, reason, false)
                 : Descriptor();
         if (!dataFolder.isOpen())
-            reason = failed("cannot open the data folder", home, errno);
+            reason = failed("cannot open the data folder", *home, errno);
         if (folder.isOpen())
             trash.openParts(folder.get(), trashPath, reason, false);
     } else if (inShared || name == ".Trash-" + uid) {

@@ -46,7 +46,8 @@ public:
     // with the reason in `why`, when it is none of those, gone or not safe.
     static TrashFolder openRecorded(const QByteArray& trashPath, QString* why);
 
-    // The path of the user's home trash, $XDG_DATA_HOME/Trash, as openRecorded() takes it.
+    // The path of the user's home trash, $XDG_DATA_HOME/Trash, as openRecorded() takes it;
+    // empty without a usable home (XdgFolders::dataHome).
     static QByteArray homePath();
 
     Status status() const { return m_status; }

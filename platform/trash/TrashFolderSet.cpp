@@ -1,7 +1,6 @@
 #include "platform/trash/TrashFolderSet.h"
 
-#include <QFile>
-#include <QStandardPaths>
+#include "platform/trash/TrashFolder.h"
 
 #include <algorithm>
 #include <dirent.h>
@@ -48,10 +47,8 @@ TrashFolderSet TrashFolderSet::reachableFrom(quint64 mountId, const MountTable::
 {
     TrashFolderSet trash;
     // The home trash may well be a link to a folder elsewhere: that folder is the trash.
-    trash.addFolder(
-        QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)) +
-            "/Trash",
-        true);
+    if (const QByteArray home = TrashFolder::homePath(); !home.isEmpty())
+        trash.addFolder(home, true);
     for (const MountTable::Mount& mount : mountsOfFileSystem(mountId, sources)) {
         QByteArray top = mount.mountPoint;
         if (!top.endsWith('/'))

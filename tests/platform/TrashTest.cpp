@@ -232,6 +232,32 @@ TEST_F(TrashTest, AVanishedEntryIsNotTrashedAndLeavesNoRecord)
     EXPECT_TRUE(namesIn(homeTrash() + "/files").isEmpty());
 }
 
+// Without a usable home there is no home trash: an entry stays where it is and the reason
+// says why, and no trash is made in the folder the process runs in (a relative HOME) nor in
+// the system's root (an unset one).
+TEST_F(TrashTest, WithoutAUsableHomeAnEntryStaysAndSaysWhy)
+{
+    const QByteArray home = qgetenv("HOME"), dataHome = qgetenv("XDG_DATA_HOME");
+    const QString current = QDir::currentPath();
+    const QByteArray runsIn = m_base + "/runs-in";
+    makeFolder(runsIn);
+    makeFile(m_base + "/a.tmp");
+    ASSERT_TRUE(QDir::setCurrent(QFile::decodeName(runsIn)));
+    qputenv("HOME", "home");
+    qunsetenv("XDG_DATA_HOME");
+    QString why;
+    const bool moved = trash(m_base, "a.tmp", &why);
+    QDir::setCurrent(current);
+    qputenv("HOME", home);
+    qputenv("XDG_DATA_HOME", dataHome);
+
+    EXPECT_FALSE(moved);
+    EXPECT_EQ(why.toStdString(), "HOME \"home\" is not an absolute path: cannot find the data "
+                                 "folder (set XDG_DATA_HOME or HOME)");
+    EXPECT_TRUE(exists(m_base + "/a.tmp"));
+    EXPECT_TRUE(namesIn(runsIn).isEmpty()) << lines(namesIn(runsIn));
+}
+
 TEST_F(TrashTest, TheHomeTrashMayLinkToAFolderOfTheUsersButIsOtherwiseTheUsersOwn)
 {
     const QByteArray trashFolder = homeTrash();

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <memory>
 
 namespace {
@@ -438,10 +439,12 @@ FolderTable::Index FolderScan::deepestInTable()
 
 void FolderScan::ScanLocations(Places which)
 {
+    // The places mostly lie on one mount: its trash folders are looked for once.
+    std::map<quint64, TrashFolderSet> trashOfMount;
     for (const Place& place : m_places) {
         if (!m_receivers.carryOn())
             return;
-        scanPlace(place, which);
+        scanPlace(place, which, trashOfMount);
     }
     if (m_trashItemsPattern >= 0 && m_receivers.carryOn())
         OldTrashItems::list(m_folders, m_trashItemsPattern,
@@ -454,13 +457,19 @@ void FolderScan::ScanLocations(Places which)
                              m_receivers.reportMatch});
 }
 
-void FolderScan::scanPlace(const Place& place, Places which)
+void FolderScan::scanPlace(const Place& place, Places which,
+                           std::map<quint64, TrashFolderSet>& trashOfMount)
 {
     const LocationType& type = place.type;
     OpenFolder folder = OpenFolder::openRoot(type.base());
     if (!folder.isOpen())
         return;
-    const TrashFolderSet trash = TrashFolderSet::reachableFrom(folder.mountId());
+    auto known = trashOfMount.find(folder.mountId());
+    if (known == trashOfMount.end())
+        known =
+            trashOfMount.emplace(folder.mountId(), TrashFolderSet::reachableFrom(folder.mountId()))
+                .first;
+    const TrashFolderSet& trash = known->second;
     if (containsHomeTrash(realPath(type.base())) || trash.holds(folder))
         return;
     // Down to the place one verified step at a time: no link followed, no other mount, no

@@ -14,6 +14,7 @@
 
 #include <deque>
 #include <functional>
+#include <map>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -127,7 +128,8 @@ private:
         LocationType type;
         int pattern;
     };
-    void scanPlace(const Place& place, Places which);
+    void scanPlace(const Place& place, Places which,
+                   std::map<quint64, TrashFolderSet>& trashOfMount);
     bool walkPlaceParts(const Place& place, const TrashFolderSet& trash, const OpenFolder& folder,
                         FolderTable::Index index, QByteArray& path, int part);
 

@@ -22,7 +22,9 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
+start_watchdog 105
 
+step "starting the X server and the tray host"
 start_x_server
 
 data=$work/data
@@ -42,12 +44,11 @@ start_tray_host
 second_start() {
     local started second=0
     started=$(date +%s%N)
-    "$data/vantrel-brushwinder" || second=$?
-    elapsed_ms=$((($(date +%s%N) - started) / 1000000))
-    [ "$second" -eq 0 ] || fail "the second start ended with $second"
     # Not a speed check (a busy machine takes over a second just to load Qt): a second start
     # that went on to make its windows would not end at all.
-    [ "$elapsed_ms" -lt 10000 ] || fail "the second start took $elapsed_ms ms"
+    bounded 30 "the second start" "$data/vantrel-brushwinder" 2>>"$work/app.err" || second=$?
+    elapsed_ms=$((($(date +%s%N) - started) / 1000000))
+    [ "$second" -eq 0 ] || fail "the second start ended with $second"
 }
 
 window_size() {
@@ -58,62 +59,59 @@ size_is() {
     [ "$(window_size)" = "$1" ]
 }
 
-ended() {
-    ! kill -0 "$1" 2>/dev/null
-}
-
-"$data/vantrel-brushwinder" &
+step "first start"
+"$data/vantrel-brushwinder" 2>>"$work/app.err" &
 app=$!
 wait_for one_main_window || fail "no window titled \"Vantrel Brushwinder\""
 window=$(main_windows)
 icon_in_tray && fail "the tray icon shows before the window was closed"
 
+step "a second start while the window shows"
 second_start
 # The second start has ended and took its own windows with it; the first one's are as they
 # were (only the closing of the dead start's connection may lag behind, hence the wait).
 wait_for one_main_window || fail "the second start changed the windows"
 [ "$(main_windows)" = "$window" ] || fail "the second start left another window"
 
+step "resizing the window"
 # Without a window manager the X server applies the size asked for; the window follows it.
 xdotool windowsize "$window" 900 640
 wait_for size_is 900x640 || fail "the window did not take 900x640: $(window_size)"
 
-/usr/bin/python3 "$here/close_window.py" "$window"
+step "closing the window hides it to the tray"
+bounded 20 "close_window.py" /usr/bin/python3 "$here/close_window.py" "$window"
 wait_for no_main_window || fail "closing did not hide the window"
 wait_for icon_in_tray || fail "closing did not put the icon in the tray"
 kill -0 "$app" || fail "closing ended the application"
 grep -q '^size=900,640' "$data/config.ini" || fail "closing did not remember the size: $(cat "$data/config.ini")"
 
-# Started again while hidden in the tray: the running window comes back, the start ends.
+step "a second start while hidden in the tray"
 second_start
 wait_for one_main_window || fail "a second start did not bring the hidden window back"
 [ "$(main_windows)" = "$window" ] || fail "a second start showed another window"
 kill -0 "$app" || fail "the second start ended the running application"
 
+step "SIGTERM"
 kill -TERM "$app"
-status=0
-wait "$app" || status=$?
-app=""
-[ "$status" -eq 0 ] || fail "SIGTERM ended the application with $status"
+wait_for_exit "$app" "SIGTERM"
+[ "$exit_status" -eq 0 ] || fail "SIGTERM ended the application with $exit_status"
 cmp -s "$data/scanhistoryfile" "$work/history-before" || fail "the history file changed"
 [ -e "$XDG_CONFIG_HOME/autostart/vantrel-brushwinder.desktop" ] &&
     fail "a start without the choice ticked wrote an autostart entry"
 
+step "closing the window without a tray host"
 # No tray host, as on a desktop without a notification area: closing ends the application
 # as Exit does, with the history saved (here cut to the one row config.ini keeps).
 end_child "$tray"
 tray=""
 printf '[General]\r\nsaveN=1\r\n' >"$data/config.ini"
 printf 'earlier|[Quick Clean]1 KB\r\nlater|[Deep Clean]2 KB\r\n' >"$data/scanhistoryfile"
-"$data/vantrel-brushwinder" &
+"$data/vantrel-brushwinder" 2>>"$work/app.err" &
 app=$!
 wait_for one_main_window || fail "no window without a tray host"
-/usr/bin/python3 "$here/close_window.py" "$(main_windows)"
-wait_for ended "$app" || fail "closing without a tray did not end the application"
-status=0
-wait "$app" || status=$?
-app=""
-[ "$status" -eq 0 ] || fail "closing without a tray ended the application with $status"
+bounded 20 "close_window.py" /usr/bin/python3 "$here/close_window.py" "$(main_windows)"
+wait_for_exit "$app" "closing without a tray"
+[ "$exit_status" -eq 0 ] || fail "closing without a tray ended the application with $exit_status"
 [ "$(cat "$data/scanhistoryfile")" = $'later|[Deep Clean]2 KB\r' ] ||
     fail "closing without a tray did not save the history: $(cat -A "$data/scanhistoryfile")"
 

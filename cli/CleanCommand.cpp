@@ -12,6 +12,7 @@
 #include "engine/FoundEntries.h"
 #include "engine/ListedEntryRemoval.h"
 #include "engine/OldTrashItems.h"
+#include "engine/UndoJournal.h"
 #include "platform/desktop/DataFiles.h"
 #include "platform/PlatformError.h"
 #include "settings/CleanRecord.h"
@@ -59,12 +60,14 @@ bool userAgrees(const FoundEntries& matches, const QStringList& patterns, qint64
 
 // From the last match to the first, as the window's delete worker goes through its list:
 // the files inside a matching folder go before the folder. Each entry's path is put
-// together only for its own removal, each as its type asks. Each outcome goes to `json` when
-// there is one. False when Ctrl+C stopped the removal.
+// together only for its own removal, each as its type asks; each move into the trash is in
+// the undo record before it happens. Each outcome goes to `json` when there is one. False
+// when Interrupt stopped the removal.
 bool removeAll(const FoundEntries& matches, const QStringList& patterns, bool toTrash,
                CleanResult& result, StatusLine& status, CleanJson* json)
 {
-    ListedEntryRemoval removal;
+    UndoJournal journal(DataFiles::LastCleanTrashFile);
+    ListedEntryRemoval removal(&journal);
     qint64 done = 0;
     qsizetype at = matches.count() - 1;
     for (; at >= 0 && !Interrupt::requested(); --at) {
@@ -97,7 +100,7 @@ int RunClean(const CommandLine& line)
                                         "or --dry-run to see what would be removed"));
     const bool toTrash = line.toTrash.value_or(ReadDeleteMode(DataFiles::SettingsFile));
     if (!line.dryRun)
-        CleanRecord::checkHistoryReadable();
+        CleanRecord::checkRecordable();
 
     StatusLine status;
     JunkSearch search(line, status);

@@ -1,6 +1,7 @@
 #include "cli/Interrupt.h"
 
 #include <csignal>
+#include <cstdio>
 #include <initializer_list>
 
 namespace {
@@ -25,11 +26,12 @@ void install()
     action.sa_flags = 0;
     for (const int signal : {SIGINT, SIGTERM, SIGHUP})
         sigaction(signal, &action, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 bool requested()
 {
-    return stopRequested != 0;
+    return stopRequested != 0 || std::ferror(stdout) != 0;
 }
 
 } // namespace Interrupt

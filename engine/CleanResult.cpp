@@ -14,8 +14,6 @@ void CleanResult::count(const RemovalOutcome& outcome, qint64 size,
     ++m_tally.count;
     m_removedBytes += size;
     (outcome.movedToTrash() ? m_tally.movedKiB : m_tally.freedKiB) += EntryTexts::kibOf(size);
-    if (outcome.trashed.isKnown())
-        m_tally.trashed.append(outcome.trashed);
 }
 
 bool CleanResult::isRecorded() const

@@ -3,7 +3,6 @@
 #include "engine/CleanKind.h"
 #include "engine/DeleteFailures.h"
 #include "platform/fs/RemovalOutcome.h"
-#include "platform/trash/TrashedEntry.h"
 
 #include <QList>
 #include <QString>
@@ -11,14 +10,13 @@
 
 #include <functional>
 
-// What a clean removed: the entries it counts, their whole KiB (each entry's
-// EntryTexts::kibOf) split into those freed for good and those moved to the trash, and the
-// entries the moves made in the trash.
+// What a clean removed: the entries it counts and their whole KiB (each entry's
+// EntryTexts::kibOf), split into those freed for good and those moved to the trash. Where the
+// moves put each entry is in the clean's UndoJournal.
 struct CleanTally {
     qint64 count = 0;
     qint64 freedKiB = 0;
     qint64 movedKiB = 0;
-    QList<TrashedEntry> trashed;
 
     qint64 kib() const { return freedKiB + movedKiB; }
 };
@@ -34,7 +32,7 @@ public:
     {}
 
     // Counts one entry's removal: a removed entry with its real `size` (in the tally, in whole
-    // KiB, as freed or moved, with its trash entry for the undo); one that stayed with why,
+    // KiB, as freed or moved); one that stayed with why,
     // named by `shownPath()`, made only then.
     void count(const RemovalOutcome& outcome, qint64 size,
                const std::function<QString()>& shownPath);

@@ -2,6 +2,7 @@
 
 #include "engine/DeleteMode.h"
 #include "engine/ListedEntryRemoval.h"
+#include "engine/UndoJournal.h"
 #include "engine/ReportQueue.h"
 #include "engine/ResultListModel.h"
 #include "platform/desktop/DataFiles.h"
@@ -143,7 +144,8 @@ void DeleteWorker::run()
         // every change of a check mark or text bumps m_rowsGeneration, which has the rows
         // read anew.
         ReadAhead ahead;
-        ListedEntryRemoval removal;
+        UndoJournal journal(DataFiles::LastCleanTrashFile);
+        ListedEntryRemoval removal(&journal);
         for (int row = rowCount - 1; ranThrough && row >= 0; --row) {
             if (!Stopped && !m_listChanged && !ahead.holds(row, m_rowsGeneration))
                 queue.call([&] { ahead = readAhead(row); });

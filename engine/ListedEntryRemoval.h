@@ -19,6 +19,12 @@
 // Used on one thread; it keeps the folders of one entry open for the next.
 class ListedEntryRemoval final {
 public:
+    // Each move into the trash is recorded in `trashJournal`, when there is one, before it
+    // happens (UndoJournal).
+    explicit ListedEntryRemoval(TrashJournal* trashJournal = nullptr)
+        : m_deleter(trashJournal)
+    {}
+
     // `entry`'s folder is in `folders`; `scanType` is the filter it was listed under.
     RemovalOutcome remove(const FolderTable& folders, const FoundEntry& entry,
                           const QString& scanType, bool toTrash);

@@ -2,13 +2,20 @@
 
 #include "platform/desktop/DataFileLock.h"
 #include "platform/desktop/DataFiles.h"
+#include "platform/desktop/DataFolder.h"
 #include "platform/models/CheckableListModel.h"
 #include "platform/PlatformError.h"
+#include "platform/text/GuardedFile.h"
 #include "settings/CleanTotalsText.h"
 #include "settings/CleanUndo.h"
 #include "settings/ConfigFile.h"
 #include "settings/HistoryLength.h"
 #include "settings/ScanHistory.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <unistd.h>
 
 namespace CleanRecord {
 
@@ -28,12 +35,6 @@ QString record(const QString& kind, const CleanTally& tally, CheckableListModel&
         status.WriteCleanSplit(tally.freedKiB, tally.movedKiB, DataFiles::SettingsFile);
     } catch (const PlatformError& failure) {
         error = failure.message();
-    }
-    try {
-        CleanUndo::record(DataFiles::LastCleanTrashFile, tally.trashed);
-    } catch (const PlatformError& failure) {
-        if (error.isEmpty())
-            error = failure.message();
     }
     ScanHistory().AddHistoryRow(kind, historyReport(tally), history);
     return error;
@@ -56,10 +57,16 @@ void recordInHistoryFile(const QString& kind, const CleanTally& tally)
         throw PlatformError(error);
 }
 
-void checkHistoryReadable()
+void checkRecordable()
 {
-    CheckableListModel history;
-    ScanHistory().LoadHistory(DataFiles::HistoryFile, history);
+    const DataFileLock lock;
+    for (const QString& name : {DataFiles::SettingsFile, DataFiles::HistoryFile})
+        GuardedFile::check(DataFolder::file(name));
+    GuardedFile::check(DataFolder::file(DataFiles::LastCleanTrashFile), CleanUndo::LargestRecord);
+    const QString folder = DataFolder::path();
+    if (::access(QFile::encodeName(folder).constData(), W_OK) != 0)
+        throw PlatformError(QStringLiteral("Cannot write to folder \"%1\". %2")
+                                .arg(folder, qt_error_string(errno)));
 }
 
 } // namespace CleanRecord

@@ -16,8 +16,8 @@ namespace CleanRecord {
 QString historyReport(const CleanTally& tally);
 
 // Records a clean of the kind "Quick Clean" or "Deep Clean": in config.ini [Overview] the
-// time, the totals ("0  KB  [0 MB ]" forms) and the freed and moved split; the trash entries
-// for the undo (CleanUndo); and a history row appended to `history`. The row is added even
+// time, the totals ("0  KB  [0 MB ]" forms) and the freed and moved split, and a history row
+// appended to `history` (the undo was recorded as the entries moved: UndoJournal). The row is added even
 // when a file refused its part, as the files are gone either way. Returns why a file could
 // not take its part, empty when all did.
 QString record(const QString& kind, const CleanTally& tally, CheckableListModel& history);
@@ -27,8 +27,10 @@ QString record(const QString& kind, const CleanTally& tally, CheckableListModel&
 // config.ini. Throws PlatformError naming a file it cannot read or write.
 void recordInHistoryFile(const QString& kind, const CleanTally& tally);
 
-// Reads the history file as recordInHistoryFile() will, so a clean never starts when its
-// record would fail on reading. Throws PlatformError naming the file.
-void checkHistoryReadable();
+// Checks, before anything moves, that the data folder can take this clean's record: its
+// lock can be had, and the settings, the history and the undo record are files the record
+// may read and replace (GuardedFile) in a folder it may write. A clean that could not be
+// recorded does not start. Throws PlatformError naming the file.
+void checkRecordable();
 
 } // namespace CleanRecord

@@ -1,60 +1,19 @@
 #include "settings/CleanUndo.h"
 
-#include "platform/desktop/DataFileLock.h"
+#include "engine/UndoJournal.h"
 #include "platform/desktop/DataFolder.h"
-#include "platform/PlatformError.h"
-#include "platform/text/AtomicFile.h"
+#include "platform/text/GuardedFile.h"
 #include "platform/trash/TrashRestore.h"
 
 #include <QFile>
 
 namespace CleanUndo {
 
-namespace {
-
-constexpr int fieldsPerEntry = 3;
-
-QByteArray readBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.exists())
-        return {};
-    if (!file.open(QIODevice::ReadOnly))
-        throw PlatformError(
-            QStringLiteral("Cannot open file \"%1\". %2").arg(path, file.errorString()));
-    return file.readAll();
-}
-
-bool fitsARecord(const QByteArray& field)
-{
-    return !field.isEmpty() && !field.contains('\0');
-}
-
-} // namespace
-
-void record(const QString& fileName, const QList<TrashedEntry>& entries)
-{
-    if (entries.isEmpty())
-        return;
-    QByteArray bytes;
-    for (const TrashedEntry& entry : entries) {
-        if (!fitsARecord(entry.trashFolder) || !fitsARecord(entry.storedName) ||
-            !fitsARecord(entry.originalPath))
-            continue;
-        bytes += entry.trashFolder + '\0' + entry.storedName + '\0' + entry.originalPath + '\0';
-    }
-    const DataFileLock lock;
-    AtomicFile::replace(DataFolder::file(fileName), bytes);
-}
-
 QList<TrashedEntry> read(const QString& fileName)
 {
-    // Only whole records count: an unended last one is not taken as a path.
-    const QList<QByteArray> fields = readBytes(DataFolder::file(fileName)).split('\0');
-    QList<TrashedEntry> entries;
-    for (qsizetype at = 0; at + fieldsPerEntry < fields.size(); at += fieldsPerEntry)
-        entries.append({fields[at], fields[at + 1], fields[at + 2]});
-    return entries;
+    const std::optional<QByteArray> bytes =
+        GuardedFile::read(DataFolder::file(fileName), LargestRecord);
+    return bytes ? UndoJournal::decode(*bytes) : QList<TrashedEntry>();
 }
 
 bool canRestore(const QString& fileName)

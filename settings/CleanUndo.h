@@ -6,12 +6,10 @@
 #include <QList>
 #include <QString>
 
-// The undo of the last clean that moved entries into the trash. The data file of the given
-// bare name holds, for each entry that clean put into the trash, three records: the trash
-// folder, the entry's name in its files/ and the original path, exact bytes each ended by a
-// NUL byte, the one byte no path holds. It is replaced in one step under the data folder's
-// lock (DataFileLock); a missing file is a clean with nothing to restore. Errors throw
-// PlatformError naming the file.
+// The undo of the last clean that moved entries into the trash, from the record the clean
+// wrote as it went (UndoJournal, which says what the data file of the given bare name
+// holds); a missing file is a clean with nothing to restore. Errors throw PlatformError
+// naming the file.
 namespace CleanUndo {
 
 // What became of one entry of the last clean.
@@ -21,9 +19,9 @@ struct Result {
     QString reason; // why not, when not restored
 };
 
-// Replaces the record by the entries of a clean; a clean that moved nothing into the trash
-// leaves the record of the last one that did.
-void record(const QString& fileName, const QList<TrashedEntry>& entries);
+// The largest record read: a million entries of 256 bytes each.
+inline constexpr qsizetype LargestRecord = qsizetype(256) << 20;
+
 QList<TrashedEntry> read(const QString& fileName);
 
 // Whether an entry of the last clean still lies in the trash, so that a restore has

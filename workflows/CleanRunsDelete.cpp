@@ -70,6 +70,7 @@ void CleanRuns::deepDelete()
 // nothing can be lost.
 bool CleanRuns::confirmDelete(ResultPage& page)
 {
+    CleanRecord::checkRecordable();
     if (ReadDeleteMode(SettingsFileName))
         return true;
     // The labels lag behind check marks changed with the keyboard: the question and the

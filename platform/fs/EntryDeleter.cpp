@@ -35,8 +35,9 @@ bool splitBelowRoot(const ScannedEntry& entry, std::vector<QByteArrayView>& fold
 
 } // namespace
 
-EntryDeleter::EntryDeleter()
+EntryDeleter::EntryDeleter(TrashJournal* trashJournal)
     : m_folders(WalkPath::budgetWithinLimit())
+    , m_trashJournal(trashJournal)
 {}
 
 RemovalOutcome EntryDeleter::remove(const ScannedEntry& entry, bool toTrash)
@@ -137,5 +138,5 @@ RemovalOutcome EntryDeleter::removeFrom(const OpenFolder& folder, const QByteArr
     QByteArray originalPath = entry.path;
     while (originalPath.size() > 1 && originalPath.endsWith('/'))
         originalPath.chop(1);
-    return Trash::moveEntry(folder.descriptor(), name.constData(), originalPath);
+    return Trash::moveEntry(folder.descriptor(), name.constData(), originalPath, m_trashJournal);
 }

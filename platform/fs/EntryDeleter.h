@@ -10,6 +10,8 @@
 
 #include <vector>
 
+class TrashJournal;
+
 // Removes exactly the entries a scan found, or nothing. Each entry is reached from its root
 // through verified steps (OpenFolder::openSubfolder: never through a link, never onto
 // another mount), its folder and the entry itself must still be the ones the scan saw, and
@@ -24,7 +26,9 @@ class EntryDeleter final {
     Q_DISABLE_COPY_MOVE(EntryDeleter)
 
 public:
-    EntryDeleter();
+    // Each move into the trash is recorded in `trashJournal`, when there is one, before it
+    // happens.
+    explicit EntryDeleter(TrashJournal* trashJournal = nullptr);
 
     RemovalOutcome remove(const ScannedEntry& entry, bool toTrash);
 
@@ -40,4 +44,5 @@ private:
     WalkPath m_folders;
     QByteArray m_root;
     OpenFilesTable m_openFiles;
+    TrashJournal* m_trashJournal;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/PlatformError.h"
 #include "platform/text/AtomicFile.h"
+#include "platform/text/GuardedFile.h"
 #include "platform/text/Windows1252.h"
 
 #include <QFile>
@@ -10,12 +11,7 @@
 #include <QStringEncoder>
 
 #include <array>
-#include <cerrno>
 #include <optional>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -261,77 +257,6 @@ PlatformError writeError(const QString& path, const QString& reason)
     return PlatformError(QStringLiteral("Cannot create file \"%1\". %2").arg(path, reason));
 }
 
-PlatformError readError(const QString& path, const QString& reason)
-{
-    return PlatformError(QStringLiteral("Cannot read file \"%1\". %2").arg(path, reason));
-}
-
-QString tooLargeReason()
-{
-    return QStringLiteral("It is larger than %1 MiB").arg(TextLines::LargestFile >> 20);
-}
-
-// Why a file of this status is not taken for a data file; empty when it is taken.
-QString refusalOf(const struct stat& status)
-{
-    if (S_ISREG(status.st_mode))
-        return status.st_size > TextLines::LargestFile ? tooLargeReason() : QString();
-    const char* kind = "a special file";
-    if (S_ISDIR(status.st_mode))
-        kind = "a folder";
-    else if (S_ISFIFO(status.st_mode))
-        kind = "a named pipe (FIFO)";
-    else if (S_ISCHR(status.st_mode))
-        kind = "a character device";
-    else if (S_ISBLK(status.st_mode))
-        kind = "a block device";
-    else if (S_ISSOCK(status.st_mode))
-        kind = "a socket";
-    return QStringLiteral("It is %1, not a regular file").arg(QLatin1StringView(kind));
-}
-
-// The bytes of an existing data file; nothing when there is no file at the path. Only a
-// regular file of at most LargestFile bytes is read. Its type is checked on the path before
-// opening it, as opening a FIFO waits for a writer and opening a device may act on it, and
-// again on the opened file, which the path may no longer name. A link is followed: a user
-// may keep a data file elsewhere. Throws PlatformError naming the file.
-std::optional<QByteArray> readExisting(const QString& path)
-{
-    const QByteArray name = QFile::encodeName(path);
-    struct stat status {};
-    if (::stat(name.constData(), &status) != 0) {
-        if (errno == ENOENT)
-            return std::nullopt;
-        throw readError(path, qt_error_string(errno));
-    }
-    if (const QString refusal = refusalOf(status); !refusal.isEmpty())
-        throw readError(path, refusal);
-
-    const int descriptor = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (descriptor < 0) {
-        if (errno == ENOENT)
-            return std::nullopt;
-        throw PlatformError(
-            QStringLiteral("Cannot open file \"%1\". %2").arg(path, qt_error_string(errno)));
-    }
-    QFile file;
-    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(descriptor);
-        throw readError(path, file.errorString());
-    }
-    if (::fstat(descriptor, &status) != 0)
-        throw readError(path, qt_error_string(errno));
-    if (const QString refusal = refusalOf(status); !refusal.isEmpty())
-        throw readError(path, refusal);
-    // One byte more than allowed tells a file that grew since.
-    const QByteArray bytes = file.read(TextLines::LargestFile + 1);
-    if (file.error() != QFileDevice::NoError)
-        throw readError(path, file.errorString());
-    if (bytes.size() > TextLines::LargestFile)
-        throw readError(path, tooLargeReason());
-    return bytes;
-}
-
 } // namespace
 
 namespace TextLines {
@@ -362,27 +287,24 @@ QByteArray encode(const QStringList& lines, QByteArrayView previous)
 
 std::optional<QByteArray> readBytes(const QString& path)
 {
-    return readExisting(path);
+    return GuardedFile::read(path);
 }
 
 QStringList read(const QString& path)
 {
-    const std::optional<QByteArray> bytes = readExisting(path);
+    const std::optional<QByteArray> bytes = GuardedFile::read(path);
     return bytes ? decode(*bytes) : QStringList();
 }
 
 void write(const QString& path, const QStringList& lines)
 {
-    // Only a file that read() takes is replaced: in place of a FIFO or a device (or of a
-    // link to one, which QSaveFile resolves) a regular file would appear.
-    struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) == 0) {
-        if (const QString refusal = refusalOf(status); !refusal.isEmpty())
-            throw writeError(path, refusal);
-    }
+    // Only a file that read() takes is replaced: in place of a FIFO, a device or a link a
+    // regular file would appear.
+    if (const QString refusal = GuardedFile::refusal(path); !refusal.isEmpty())
+        throw writeError(path, refusal);
     QByteArray previous;
     try {
-        previous = readExisting(path).value_or(QByteArray());
+        previous = GuardedFile::read(path).value_or(QByteArray());
     } catch (const PlatformError&) {
         // A file that cannot be read is written as a new one.
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text/GuardedFile.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
@@ -33,14 +35,11 @@ QStringList decode(QByteArrayView bytes);
 // written in UTF-8, and with a byte-order mark when even that would be misread.
 QByteArray encode(const QStringList& lines, QByteArrayView previous = {});
 
-// The largest data file read: a file past it is no hand-kept list of settings, types or
-// history rows, and reading it whole could exhaust the memory.
-inline constexpr qsizetype LargestFile = 4 << 20;
+inline constexpr qsizetype LargestFile = GuardedFile::LargestFile;
 
 // The lines of a text file, as decode() gives them. A missing file has no lines. Throws
-// PlatformError naming the file when it exists but cannot be read, is not a regular file
-// (a FIFO, a device, a folder; links are followed) or is larger than LargestFile; a FIFO
-// is refused without waiting for a writer.
+// PlatformError naming the file when it exists but cannot be read or GuardedFile refuses
+// it.
 QStringList read(const QString& path);
 
 // The bytes of a file, read with the checks of read(); none when there is no file. For a

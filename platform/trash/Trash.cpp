@@ -1,6 +1,7 @@
 #include "platform/trash/Trash.h"
 
 #include "platform/trash/TrashFolder.h"
+#include "platform/trash/TrashJournal.h"
 
 #include <QFile>
 
@@ -97,11 +98,12 @@ struct Move {
     QByteArray storedName; // when moved
 };
 
-// Records the entry in info/ under the first free name, then moves it into files/ under the
-// same name, so that the trash never holds a file it cannot tell the origin of. When the move
-// fails its record is taken back.
+// Records the entry in info/ under the first free name, and in the journal, then moves it
+// into files/ under the same name, so that the trash never holds a file it cannot tell the
+// origin of, nor one the journal does not name. When the move fails both records are taken
+// back.
 Move moveInto(const TrashFolder& trash, int folderFd, const char* name,
-              const QByteArray& originalPath, QString& why)
+              const QByteArray& originalPath, TrashJournal* journal, QString& why)
 {
     const QByteArray text = infoText(recordedPath(originalPath, trash.topdir()));
     const QByteArray plainName(name);
@@ -124,9 +126,18 @@ Move moveInto(const TrashFolder& trash, int folderFd, const char* name,
                   qt_error_string(written ? errno : writeError);
             return {};
         }
+        if (journal) {
+            why = journal->add({trash.path(), stored, originalPath});
+            if (!why.isEmpty()) {
+                ::unlinkat(trash.infoFd(), infoName.constData(), 0);
+                return {};
+            }
+        }
         if (renameNoReplace(folderFd, name, trash.filesFd(), stored.constData()) == 0)
             return {Outcome::Moved, stored};
         const int moveError = errno;
+        if (journal)
+            journal->takeBack();
         ::unlinkat(trash.infoFd(), infoName.constData(), 0);
         if (moveError == EEXIST)
             continue;
@@ -145,7 +156,8 @@ bool isPlainName(const char* name)
 
 } // namespace
 
-RemovalOutcome moveEntry(int folderFd, const char* name, const QByteArray& originalPath)
+RemovalOutcome moveEntry(int folderFd, const char* name, const QByteArray& originalPath,
+                         TrashJournal* journal)
 {
     QString reason;
     if (!isPlainName(name) || !originalPath.startsWith('/'))
@@ -157,12 +169,13 @@ RemovalOutcome moveEntry(int folderFd, const char* name, const QByteArray& origi
     TrashFolder trash = TrashFolder::openHome(folderFd, &reason);
     Move move;
     if (trash.isOpen())
-        move = moveInto(trash, folderFd, name, originalPath, reason);
+        move = moveInto(trash, folderFd, name, originalPath, journal, reason);
     else if (trash.status() == TrashFolder::Status::OtherFilesystem)
         move.outcome = Outcome::OtherFilesystem;
     if (move.outcome == Outcome::OtherFilesystem) {
         trash = TrashFolder::openOnMountOf(folderFd, &reason);
-        move = trash.isOpen() ? moveInto(trash, folderFd, name, originalPath, reason) : Move();
+        move = trash.isOpen() ? moveInto(trash, folderFd, name, originalPath, journal, reason)
+                              : Move();
         if (move.outcome == Outcome::OtherFilesystem)
             reason = QStringLiteral("cannot move it to the trash: ") + qt_error_string(EXDEV);
     }

@@ -2,6 +2,8 @@
 
 #include "platform/fs/RemovalOutcome.h"
 
+class TrashJournal;
+
 #include <QByteArray>
 
 // The freedesktop.org trash, from where the file manager can restore what it holds.
@@ -12,8 +14,10 @@ namespace Trash {
 // happens relative to the open folder, so a folder swapped for a link after the caller
 // verified it cannot redirect it. Removed, with the trash folder and the name the entry got in
 // its files/, when moved; not removed, with the reason, when the trash refuses or the move
-// fails: the entry then stays where it is.
-RemovalOutcome moveEntry(int folderFd, const char* name, const QByteArray& originalPath);
+// fails: the entry then stays where it is. A `journal` records each move before it happens;
+// an entry it cannot record stays.
+RemovalOutcome moveEntry(int folderFd, const char* name, const QByteArray& originalPath,
+                         TrashJournal* journal = nullptr);
 
 // The path the .trashinfo of an entry of `originalPath` records in a trash whose paths are
 // relative to `topdir`: a trash at the top of a mount records them relative to the mount

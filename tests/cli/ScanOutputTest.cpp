@@ -323,6 +323,7 @@ TEST_F(CliTest, UnreadableDataFileEndsWithExitCodeTwoNamingIt)
     const QStringList scan{QStringLiteral("scan"), QStringLiteral("--deep"), deepTree};
     const QStringList clean{QStringLiteral("clean"), QStringLiteral("--yes"),
                             QStringLiteral("--deep"), deepTree};
+    const QStringList restore{QStringLiteral("restore"), QStringLiteral("--last")};
     const struct {
         const char* file;
         Unreadable kind;
@@ -332,10 +333,15 @@ TEST_F(CliTest, UnreadableDataFileEndsWithExitCodeTwoNamingIt)
         {"scandisk", Unreadable::Folder, scan, "It is a folder"},
         {"scandisk", Unreadable::Folder, clean, "It is a folder"},
         {"scandisk", Unreadable::Fifo, scan, "It is a named pipe (FIFO), not a regular file"},
-        {"scandisk", Unreadable::LinkToZero, clean, "It is a character device"},
+        {"scandisk", Unreadable::LinkToZero, clean, "It is a symbolic link"},
         {"scandisk", Unreadable::TooLarge, scan, "It is larger than 4 MiB"},
         {"scanhistoryfile", Unreadable::Folder, clean, "It is a folder"},
         {"scanhistoryfile", Unreadable::Fifo, clean, "It is a named pipe"},
+        // Every file a clean records in is checked before anything moves.
+        {"config.ini", Unreadable::Folder, clean, "It is a folder"},
+        {"lastcleantrash", Unreadable::Folder, clean, "It is a folder"},
+        {"lastcleantrash", Unreadable::Fifo, restore, "It is a named pipe"},
+        {"lastcleantrash", Unreadable::LinkToZero, restore, "It is a symbolic link"},
     };
     for (const auto& unreadable : cases) {
         const QString path = dataFile(QString::fromLatin1(unreadable.file));

@@ -59,7 +59,6 @@ TEST(CleanResultTest, RealSizesAreTalliedAsFreedOrMovedAndStayedEntriesNamedInLi
     EXPECT_EQ(result.tally().count, 3);
     EXPECT_EQ(result.tally().freedKiB, 1);     // 1 byte takes a whole KiB
     EXPECT_EQ(result.tally().movedKiB, 3 + 1); // 3000 bytes are 3 KiB
-    EXPECT_EQ(result.tally().trashed, QList<TrashedEntry>{trashed});
     EXPECT_EQ(result.removedBytes(), 3000 + 1 + 1024);
 
     QString recordedKind;

@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -230,28 +231,42 @@ TEST_F(TextLinesTest, ErrorsNameTheFile)
     }
 }
 
-// Only a regular file of at most LargestFile bytes is a data file: a FIFO is refused
-// without waiting for a writer, a link to a device without reading from it. Nothing is
-// written in place of what is refused.
-TEST_F(TextLinesTest, RefusesWhatIsNotASmallRegularFile)
+// Only a regular file of the user's own of at most LargestFile bytes is a data file: a FIFO
+// is refused without waiting for a writer, a link (to a device, to a file) without following
+// it, a file of another user (root only can make one) without trusting it. Nothing is written
+// in place of what is refused.
+TEST_F(TextLinesTest, RefusesWhatIsNotASmallRegularFileOfTheUser)
 {
     const QByteArray fifo = QFile::encodeName(dataFile(u"fifo"_s));
     ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
     ASSERT_TRUE(FixtureEntries::makeLink(fifo, QFile::encodeName(dataFile(u"to fifo"_s))));
     ASSERT_TRUE(FixtureEntries::makeLink("/dev/zero", QFile::encodeName(dataFile(u"zero"_s))));
+    writeDataFile(u"plain"_s, "a\r\n");
+    ASSERT_TRUE(FixtureEntries::makeLink(QFile::encodeName(dataFile(u"plain"_s)),
+                                         QFile::encodeName(dataFile(u"to plain"_s))));
     FixtureEntries::makeFileOfSize(QFile::encodeName(dataFile(u"large"_s)),
                                    TextLines::LargestFile + 1);
+    writeDataFile(u"others"_s, "a\r\n");
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        ASSERT_EQ(::chown(QFile::encodeName(dataFile(u"others"_s)).constData(), 65534, 65534), 0);
+    }
     const struct {
         const char* name;
         const char* reason;
         bool writeToo; // never over a device: a regression would replace it
+        bool rootOnly = false;
     } cases[] = {
         {"fifo", "It is a named pipe (FIFO), not a regular file", true},
-        {"to fifo", "It is a named pipe (FIFO), not a regular file", true},
-        {"zero", "It is a character device, not a regular file", false},
+        {"to fifo", "It is a symbolic link, not a regular file", true},
+        {"zero", "It is a symbolic link, not a regular file", false},
+        {"to plain", "It is a symbolic link, not a regular file", true},
         {"large", "It is larger than 4 MiB", true},
+        {"others", "It is owned by user 65534, not by you", true, true},
     };
     for (const auto& c : cases) {
+        if (c.rootOnly && !root)
+            continue;
         const QString path = dataFile(QString::fromUtf8(c.name));
         try {
             TextLines::read(path);

@@ -1,4 +1,6 @@
 #include "platform/trash/Trash.h"
+#include "platform/trash/TrashJournal.h"
+#include "platform/trash/TrashedEntry.h"
 #include "platform/trash/TrashRestore.h"
 #include "tests/support/FixtureEntries.h"
 #include "tests/support/OtherUser.h"
@@ -685,3 +687,50 @@ TEST_F(GioRestoreTest, ATrashedFileIsRestoredToItsPlace)
 }
 
 } // namespace
+
+namespace {
+
+// A journal that notes what it is told, and what the trash held at that moment.
+class NotingJournal final : public TrashJournal {
+public:
+    QString add(const TrashedEntry& entry) override
+    {
+        const bool infoWritten =
+            exists(entry.trashFolder + "/info/" + entry.storedName + ".trashinfo");
+        const bool stillInPlace = exists(entry.originalPath);
+        events += "add " + entry.storedName + (infoWritten ? " info" : "") +
+                  (stillInPlace ? " in place" : "");
+        return refusal;
+    }
+    void takeBack() override { events += "take back"; }
+
+    QString refusal;
+    QByteArrayList events;
+};
+
+} // namespace
+
+// The journal hears of each move before it happens, with the .trashinfo written; a move that
+// does not happen is taken back; an entry the journal refuses stays, leaving no .trashinfo.
+TEST_F(TrashTest, TheJournalNamesEachMoveBeforeItHappens)
+{
+    const QByteArray folder = m_base + "/journal";
+    const QByteArray path = makeFile(folder + "/a.tmp", "a");
+    // A file in files/ without its .trashinfo keeps its name: the move takes the next one.
+    makeFile(homeTrash() + "/files/a.tmp", "older");
+    NotingJournal journal;
+    const Folder open(folder);
+    const RemovalOutcome moved = Trash::moveEntry(open, "a.tmp", path, &journal);
+    ASSERT_TRUE(moved.movedToTrash()) << moved.reason.toStdString();
+    EXPECT_EQ(journal.events, (QByteArrayList{"add a.tmp info in place", "take back",
+                                              "add a.tmp.2 info in place"}));
+    EXPECT_EQ(moved.trashed.storedName, "a.tmp.2");
+
+    const QByteArray kept = makeFile(folder + "/b.tmp", "b");
+    journal.refusal = QStringLiteral("cannot record it for the undo: disk full");
+    const RemovalOutcome stayed = Trash::moveEntry(open, "b.tmp", kept, &journal);
+    EXPECT_FALSE(stayed.removed);
+    EXPECT_EQ(stayed.reason, journal.refusal);
+    EXPECT_EQ(readFile(kept), "b");
+    EXPECT_FALSE(exists(homeTrash() + "/info/b.tmp.trashinfo"));
+}

@@ -2,6 +2,7 @@
 // back and alongside the forms older versions wrote; and the undo record's exact bytes.
 #include "settings/CleanRecord.h"
 
+#include "engine/UndoJournal.h"
 #include "platform/models/CheckableListModel.h"
 #include "settings/CleanTotalsText.h"
 #include "settings/CleanUndo.h"
@@ -39,7 +40,10 @@ TEST(CleanTotalsTextTest, SplitSaysWhatWasFreedAndWhatWasMoved)
 TEST_F(CleanRecordTest, TheSplitIsRecordedAndReadBackBesideTheOldKeys)
 {
     CheckableListModel history{{QStringLiteral("Scanned Time"), QStringLiteral("Scanned Report")}};
-    const CleanTally tally{3, 1, 2, {{"/t/Trash", "a.tmp", "/home/a.tmp"}}};
+    // The undo record was written as the entries moved: the record at the end leaves it be.
+    const QByteArray undo("/t/Trash\0a.tmp\0/home/a.tmp\0", 26);
+    writeDataFile(m_undo, undo);
+    const CleanTally tally{3, 1, 2};
     EXPECT_EQ(CleanRecord::record(QStringLiteral("Quick Clean"), tally, history), QString());
 
     const ConfigFile status;
@@ -51,12 +55,10 @@ TEST_F(CleanRecordTest, TheSplitIsRecordedAndReadBackBesideTheOldKeys)
     ASSERT_EQ(history.rowCount(), 1);
     EXPECT_EQ(history.subItem(0, 0),
               QStringLiteral("[Quick Clean] 1 KB freed, 2 KB moved to the trash"));
-    EXPECT_EQ(CleanUndo::read(m_undo), tally.trashed);
 
-    // A permanent clean leaves the undo record of the last clean that used the trash.
-    EXPECT_EQ(CleanRecord::record(QStringLiteral("Deep Clean"), {1, 4, 0, {}}, history), QString());
+    EXPECT_EQ(CleanRecord::record(QStringLiteral("Deep Clean"), {1, 4, 0}, history), QString());
     EXPECT_EQ(history.subItem(1, 0), QStringLiteral("[Deep Clean] 4 KB freed"));
-    EXPECT_EQ(CleanUndo::read(m_undo), tally.trashed);
+    EXPECT_EQ(readDataFile(m_undo), undo);
 }
 
 TEST_F(CleanRecordTest, FilesOfOlderVersionsReadAsBefore)
@@ -79,7 +81,10 @@ TEST_F(CleanRecordTest, TheUndoRecordKeepsExactBytesAndOnlyWholeEntries)
     EXPECT_TRUE(CleanUndo::read(m_undo).isEmpty());
     const TrashedEntry notUtf8{"/home/ann/.local/share/Trash", "caf\xe9.tmp",
                                "/home/ann/two\nlines/caf\xe9.tmp"};
-    CleanUndo::record(m_undo, {notUtf8});
+    {
+        UndoJournal journal(m_undo);
+        ASSERT_EQ(journal.add(notUtf8), QString());
+    }
     EXPECT_EQ(readDataFile(m_undo),
               notUtf8.trashFolder + '\0' + notUtf8.storedName + '\0' + notUtf8.originalPath + '\0');
     // A cut entry (a file written only in part by something else) is not taken as a path.

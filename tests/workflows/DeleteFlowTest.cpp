@@ -454,23 +454,26 @@ TEST_F(DeleteFlowTest, AFileGoneSinceTheScanIsTold)
 
 // config.ini cannot be written (a folder stands in its place, which stops root too): the
 // files are gone, the history keeps the clean and the box says it could not be recorded.
-TEST_F(DeleteFlowTest, ACleanThatCannotBeRecordedIsTold)
+// A data file the record could not replace is found before anything moves.
+TEST_F(DeleteFlowTest, ACleanThatCannotBeRecordedMovesNothing)
 {
-    ASSERT_TRUE(QDir().mkpath(dataFile(QStringLiteral("config.ini"))));
-    const QString root = makeTree({{QStringLiteral("a.tmp"), 1000}});
-    quickScan(root);
-    ModalWindows modal;
-    m_runs->quickDeleteClicked();
-    ASSERT_TRUE(waitForDeleteDone());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !modal.boxTexts().isEmpty(); }));
+    for (const QString& name : {QStringLiteral("config.ini"), QStringLiteral("lastcleantrash")}) {
+        SCOPED_TRACE(qPrintable(name));
+        ASSERT_TRUE(QDir().mkpath(dataFile(name)));
+        const QString root = makeTree({{QStringLiteral("a.tmp"), 1000}});
+        quickScan(root);
+        ModalWindows modal;
+        m_runs->quickDeleteClicked();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !modal.boxTexts().isEmpty(); }));
 
-    const QString text = modal.boxTexts()[0];
-    EXPECT_TRUE(text.startsWith(QStringLiteral("The clean could not be recorded: ")))
-        << qPrintable(text);
-    EXPECT_TRUE(text.contains(QStringLiteral("config.ini"))) << qPrintable(text);
-    EXPECT_FALSE(QFile::exists(root + QStringLiteral("a.tmp")));
-    ASSERT_EQ(m_history.rowCount(), 1);
-    EXPECT_EQ(m_history.subItem(0, 0), QStringLiteral("[Quick Clean] 1 KB moved to the trash"));
+        const QString text = modal.boxTexts()[0];
+        EXPECT_TRUE(text.contains(name + QStringLiteral("\". It is a folder")))
+            << qPrintable(text);
+        EXPECT_TRUE(QFile::exists(root + QStringLiteral("a.tmp")));
+        EXPECT_EQ(m_history.rowCount(), 0);
+        EXPECT_TRUE(quick()->deleteButton()->isEnabled());
+        QDir(dataFile(name)).removeRecursively();
+    }
 }
 
 // Deleting for good asks first, with the selection's figures; Cancel is the default and

@@ -39,8 +39,13 @@ int main(int argc, char* argv[])
     // A second start in the same session asks the running instance to show its window, and
     // ends. The running one may not listen yet: then it is still starting and shows its window
     // by itself.
-    const QString instanceName = QStringLiteral("Halvorquintbloom");
+    const QString instanceName = QStringLiteral("vantrel-brushwinder");
     const SingleInstanceLock instance(instanceName);
+    if (instance.unavailable())
+        std::fputs("vantrel-brushwinder: no private folder for the single-instance lock: "
+                   "XDG_RUNTIME_DIR is not a private folder, and the one in the temporary "
+                   "folder is not yours alone. Starting without it.\n",
+                   stderr);
     if (instance.heldElsewhere()) {
         const QCoreApplication secondStart(argc, argv);
         InstanceChannel::requestShow(SingleInstanceLock::requestSocketPath(instanceName));

@@ -35,8 +35,9 @@ int openAndLock()
                           O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         throw lockError(path, errno);
+    // Only the user's own lock counts: a lock file of another's would let them hold it.
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
         ::close(fd);
         throw lockError(path, EINVAL);
     }

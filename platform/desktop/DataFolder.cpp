@@ -36,11 +36,17 @@ QString overridden()
     return overrideFolder;
 }
 
-// access() rather than the permission bits: it also answers for a read-only mount and for
-// root, who may write anywhere else.
-bool writable(const QString& folder)
+// The folder beside the executable holds the data only when it is the user's alone: the
+// user's own, closed to writes by group and others (another user who may write there could
+// hold the lock or plant settings and a keep-list), and writable (access() rather than the
+// permission bits: it also answers for a read-only mount and for root, who may write
+// anywhere else).
+bool ownedAndWritableByTheUserAlone(const QString& folder)
 {
-    return ::access(QFile::encodeName(folder).constData(), W_OK) == 0;
+    const QByteArray name = QFile::encodeName(folder);
+    struct stat status {};
+    return ::stat(name.constData(), &status) == 0 && status.st_uid == ::geteuid() &&
+           (status.st_mode & (S_IWGRP | S_IWOTH)) == 0 && ::access(name.constData(), W_OK) == 0;
 }
 
 // Creates the user's data folder (private, as the XDG rules ask) and gives it the installed
@@ -89,7 +95,7 @@ QString applicationFolder()
 QString forApplicationFolder(const QString& applicationFolder)
 {
     const QString beside = withSlash(applicationFolder);
-    if (writable(beside))
+    if (ownedAndWritableByTheUserAlone(beside))
         return beside;
     const QString user = XdgFolders::configHome() + u'/' + UserFolderName;
     prepareUserFolder(user, beside);

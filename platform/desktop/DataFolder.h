@@ -3,9 +3,10 @@
 #include <QString>
 
 // Where the data files named in DataFiles.h are read and written. The settings, the
-// history and the junk-file types sit beside the executable when the user may write there,
-// as a portable copy or a build keeps them; otherwise (an install under /usr or
-// /usr/local) in $XDG_CONFIG_HOME/vantrel-brushwinder/, created on first use and given a
+// history and the junk-file types sit beside the executable when that folder is the user's
+// own and only the user may write there, as a portable copy or a build keeps them;
+// otherwise (an install under /usr or /usr/local, a folder others may write to) in
+// $XDG_CONFIG_HOME/vantrel-brushwinder/, created on first use and given a
 // copy of the installed default junk-file types; PlatformError when that folder cannot be
 // found (no HOME, see XdgFolders) or made. The animation clip is always read from beside
 // the executable. Decided anew at every access; safe to call from any thread.

@@ -39,29 +39,34 @@ bool makePrivateTempFolder(const QByteArray& path)
 
 } // namespace
 
-QString SingleInstanceLock::lockFilePath(const QString& name)
+QString SingleInstanceLock::privateFolder(const QString& name)
 {
     const QString runtime = XdgFolders::runtimeDir();
     if (isPrivateFolder(runtime))
-        return runtime + u'/' + name;
-    return QDir::tempPath() + u'/' + name + u'-' + QString::number(::getuid());
+        return runtime + u'/';
+    const QString folder = QDir::tempPath() + u'/' + name + u'-' + QString::number(::getuid());
+    return makePrivateTempFolder(QFile::encodeName(folder)) ? folder + u'/' : QString();
+}
+
+QString SingleInstanceLock::lockFilePath(const QString& name)
+{
+    const QString folder = privateFolder(name);
+    return folder.isEmpty() ? QString() : folder + name + QStringLiteral(".lock");
 }
 
 QString SingleInstanceLock::requestSocketPath(const QString& name)
 {
-    const QString runtime = XdgFolders::runtimeDir();
-    if (isPrivateFolder(runtime))
-        return runtime + u'/' + name + QStringLiteral(".socket");
-    const QString folder =
-        QDir::tempPath() + u'/' + name + u'-' + QString::number(::getuid()) + QStringLiteral(".d");
-    if (!makePrivateTempFolder(QFile::encodeName(folder)))
-        return {};
-    return folder + QStringLiteral("/socket");
+    const QString folder = privateFolder(name);
+    return folder.isEmpty() ? QString() : folder + name + QStringLiteral(".socket");
 }
 
 SingleInstanceLock::SingleInstanceLock(const QString& name)
 {
-    const QByteArray path = QFile::encodeName(lockFilePath(name));
+    const QString lockFile = lockFilePath(name);
+    m_unavailable = lockFile.isEmpty();
+    if (m_unavailable)
+        return;
+    const QByteArray path = QFile::encodeName(lockFile);
     // Close-on-exec, so a browser or mail program started from here does not inherit the
     // lock and keep it after this process has ended.
     m_fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);

@@ -28,7 +28,7 @@ void send(const QString& path, const QByteArray& bytes)
 TEST(InstanceChannelTest, OnlyTheShowRequestIsAnswered)
 {
     const QString path = TestEnvironment::makeFolder(QStringLiteral("channel")) +
-                         QStringLiteral("/Halvorquintbloom.socket");
+                         QStringLiteral("/vantrel-brushwinder.socket");
     {
         const InstanceChannel ended(path);
         ASSERT_TRUE(ended.isListening());

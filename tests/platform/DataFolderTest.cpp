@@ -185,3 +185,32 @@ TEST(DataFolder, TheClipIsReadBesideTheExecutableAndTheOverrideMovesBoth)
     EXPECT_EQ(DataFolder::file(DataFiles::ScanClipFile), folder + QStringLiteral("/scan.avi"));
     DataFolder::setOverride({});
 }
+
+// A program folder that others may write to, or that is not the user's, is never the data
+// folder: another user could hold its lock or plant the settings there.
+TEST_F(DataFolderChoiceTest, AnApplicationFolderOthersMayWriteToIsNotTheDataFolder)
+{
+    const struct {
+        const char* name;
+        mode_t mode;
+        bool another; // owned by another user (root only can make one)
+        bool beside;
+    } cases[] = {
+        {"private", 0700, false, true},
+        {"readable by all", 0755, false, true},
+        {"group-writable", 0775, false, false},
+        {"sticky and world-writable", 01777, false, false},
+        {"another user's", 0755, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.another && ::geteuid() != 0)
+            continue;
+        const QByteArray folder = QFile::encodeName(m_application);
+        ASSERT_EQ(::chmod(folder.constData(), c.mode), 0);
+        ASSERT_EQ(::chown(folder.constData(), c.another ? 65534 : ::geteuid(), ::getegid()), 0);
+        EXPECT_EQ(DataFolder::forApplicationFolder(m_application),
+                  c.beside ? m_application + u'/' : userFolder());
+    }
+    ASSERT_EQ(::chown(QFile::encodeName(m_application).constData(), ::geteuid(), ::getegid()), 0);
+}

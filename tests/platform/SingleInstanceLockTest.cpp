@@ -31,7 +31,7 @@ private:
 QString uniqueName()
 {
     static int count = 0;
-    return QStringLiteral("Halvorquintbloom-test-%1-%2").arg(::getpid()).arg(++count);
+    return QStringLiteral("vantrel-brushwinder-test-%1-%2").arg(::getpid()).arg(++count);
 }
 
 } // namespace
@@ -50,32 +50,66 @@ TEST(SingleInstanceLock, OneHolderAtATime)
     EXPECT_FALSE(SingleInstanceLock(name).heldElsewhere());
 }
 
-TEST(SingleInstanceLock, LivesInThePrivateRuntimeFolderElseInAPerUserTemporaryFile)
+// The lock and the request socket live where only this user reaches: in the private runtime
+// folder, else in a private folder of the program's own in the temporary folder, which it
+// makes. A runtime folder others may enter, or a link or an open folder planted under that
+// name in the temporary folder, is not used: without a private folder there is no lock.
+TEST(SingleInstanceLock, LivesInAPrivateFolderOnly)
 {
     const QString runtime = TestEnvironment::root() + QStringLiteral("/runtime");
     const QString open = TestEnvironment::makeFolder(QStringLiteral("open-runtime"));
     QFile::setPermissions(open, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                     QFile::ReadOther | QFile::ExeOther);
-    const QString temporary =
-        QDir::tempPath() + QStringLiteral("/Halvorquintbloom-") + QString::number(::getuid());
+    const auto temporaryFolder = [](const QString& name) -> QString {
+        return QDir::tempPath() + u'/' + name + u'-' + QString::number(::getuid());
+    };
+    const QString made = uniqueName();
+    const QString planted = uniqueName();
+    ASSERT_TRUE(QFile::link(TestEnvironment::makeFolder(QStringLiteral("elsewhere")),
+                            temporaryFolder(planted)));
+    const QString openInTemporary = uniqueName();
+    ASSERT_TRUE(QDir().mkdir(temporaryFolder(openInTemporary)));
+    QFile::setPermissions(temporaryFolder(openInTemporary),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                              QFile::ReadOther | QFile::ExeOther);
     const struct {
         QByteArray runtimeFolder;
-        QString lockFile;
+        QString name;
+        QString folder; // empty: none to be had
     } cases[] = {
-        {QFile::encodeName(runtime), runtime + QStringLiteral("/Halvorquintbloom")},
-        {QByteArray(), temporary},
-        {QFile::encodeName(open), temporary},                              // others may enter it
-        {QFile::encodeName(runtime + QStringLiteral("/none")), temporary}, // missing
+        {QFile::encodeName(runtime), made, runtime + u'/'},
+        {QByteArray(), made, temporaryFolder(made) + u'/'},
+        {QFile::encodeName(open), made, temporaryFolder(made) + u'/'}, // others may enter it
+        {QFile::encodeName(runtime + QStringLiteral("/none")), made, temporaryFolder(made) + u'/'},
+        {QByteArray(), planted, QString()},         // a link
+        {QByteArray(), openInTemporary, QString()}, // others may enter it
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.runtimeFolder.constData());
+        SCOPED_TRACE(qPrintable(testCase.name));
         const RuntimeFolder folder(testCase.runtimeFolder);
-        EXPECT_EQ(SingleInstanceLock::lockFilePath(QStringLiteral("Halvorquintbloom")),
-                  testCase.lockFile);
+        const bool none = testCase.folder.isEmpty();
+        const auto expected = [&](const char* suffix) -> QString {
+            return none ? QString() : testCase.folder + testCase.name + QLatin1StringView(suffix);
+        };
+        EXPECT_EQ(SingleInstanceLock::lockFilePath(testCase.name), expected(".lock"));
+        EXPECT_EQ(SingleInstanceLock::requestSocketPath(testCase.name), expected(".socket"));
+        const SingleInstanceLock lock(testCase.name);
+        EXPECT_EQ(lock.unavailable(), none);
+        EXPECT_FALSE(lock.heldElsewhere());
     }
+    const QFileInfo own(temporaryFolder(made));
+    EXPECT_TRUE(own.isDir() && !own.isSymLink());
+    EXPECT_EQ(own.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                   QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+              QFile::Permissions());
+    QDir(temporaryFolder(made)).removeRecursively();
+    QFile::remove(temporaryFolder(planted));
+    QDir(temporaryFolder(openInTemporary)).removeRecursively();
 }
 
-TEST(SingleInstanceLock, ALinkPlantedInTheTemporaryFolderIsNotFollowed)
+// A link where the lock file goes is not followed: nothing is made or locked at its target.
+TEST(SingleInstanceLock, ALinkPlantedInThePrivateFolderIsNotFollowed)
 {
     const RuntimeFolder folder(QByteArray{});
     const QString name = uniqueName();
@@ -88,49 +122,5 @@ TEST(SingleInstanceLock, ALinkPlantedInTheTemporaryFolderIsNotFollowed)
     EXPECT_FALSE(lock.heldElsewhere()); // the application still starts
     EXPECT_FALSE(QFile::exists(target));
     EXPECT_TRUE(QFileInfo(lockFile).isSymLink());
-    QFile::remove(lockFile);
-}
-
-// The second start's request goes where only this user reaches: beside the lock in the
-// private runtime folder, else into a private folder of its own in the temporary folder,
-// which it makes, and never into a link or an open folder found there under that name.
-TEST(SingleInstanceLock, TheRequestSocketLivesInAPrivateFolder)
-{
-    const QString runtime = TestEnvironment::root() + QStringLiteral("/runtime");
-    {
-        const RuntimeFolder folder(QFile::encodeName(runtime));
-        EXPECT_EQ(SingleInstanceLock::requestSocketPath(QStringLiteral("Halvorquintbloom")),
-                  runtime + QStringLiteral("/Halvorquintbloom.socket"));
-    }
-
-    const RuntimeFolder folder(QByteArray{});
-    const auto ownFolder = [](const QString& name) -> QString {
-        return QDir::tempPath() + u'/' + name + u'-' + QString::number(::getuid()) +
-               QStringLiteral(".d");
-    };
-    const QString name = uniqueName();
-    EXPECT_EQ(SingleInstanceLock::requestSocketPath(name),
-              ownFolder(name) + QStringLiteral("/socket"));
-    const QFileInfo made(ownFolder(name));
-    EXPECT_TRUE(made.isDir() && !made.isSymLink());
-    EXPECT_EQ(made.permissions() & (QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
-                                    QFile::ExeOther | QFile::WriteOther),
-              QFile::Permissions());
-    EXPECT_EQ(SingleInstanceLock::requestSocketPath(name),
-              ownFolder(name) + QStringLiteral("/socket"))
-        << "the folder made before is taken again";
-    QDir(ownFolder(name)).removeRecursively();
-
-    const QString planted = uniqueName();
-    ASSERT_TRUE(
-        QFile::link(TestEnvironment::makeFolder(QStringLiteral("elsewhere")), ownFolder(planted)));
-    EXPECT_EQ(SingleInstanceLock::requestSocketPath(planted), QString()) << "a link";
-    QFile::remove(ownFolder(planted));
-
-    const QString open = uniqueName();
-    ASSERT_TRUE(QDir().mkdir(ownFolder(open)));
-    QFile::setPermissions(ownFolder(open), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                               QFile::ReadOther | QFile::ExeOther);
-    EXPECT_EQ(SingleInstanceLock::requestSocketPath(open), QString()) << "an open folder";
-    QDir(ownFolder(open)).removeRecursively();
+    QDir(SingleInstanceLock::privateFolder(name)).removeRecursively();
 }

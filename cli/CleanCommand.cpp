@@ -75,8 +75,7 @@ bool removeAll(const FoundEntries& matches, const QStringList& patterns, bool to
                                                       patterns[matches.pattern(at)], toTrash);
         if (json)
             json->entry(matches.path(at), matches.size(at), outcome);
-        result.count(outcome, matches.size(at),
-                     [&] { return QString::fromUtf8(EscapedPath(matches.path(at))); });
+        result.count(outcome, matches.size(at), matches.at(at));
         status.deleting(++done, matches.count(), result.removedBytes());
     }
     status.clear();
@@ -142,7 +141,9 @@ int RunClean(const CommandLine& line)
         return finish(Interrupt::requested() ? ExitCode::Interrupted : ExitCode::Done);
     }
 
-    CleanResult result(line.cleanKind());
+    CleanResult result(line.cleanKind(), matches.folders(), [](const QByteArray& path) {
+        return QString::fromUtf8(EscapedPath(path));
+    });
     const bool completed =
         removeAll(matches, search.patterns(), toTrash, result, status, json ? &*json : nullptr);
     const CleanResult::Ending ending = result.end([](const QString& kind, const CleanTally& tally) {
@@ -161,5 +162,5 @@ int RunClean(const CommandLine& line)
         return finish(ExitCode::Interrupted);
     if (!ending.recordError.isEmpty())
         return finish(ExitCode::Refused);
-    return finish(result.failures().isEmpty() ? ExitCode::Done : ExitCode::NotAllRemoved);
+    return finish(result.hasFailures() ? ExitCode::NotAllRemoved : ExitCode::Done);
 }

@@ -2,13 +2,19 @@
 
 #include "engine/CleanKind.h"
 #include "engine/DeleteFailures.h"
+#include "engine/FolderTable.h"
+#include "engine/FoundEntry.h"
 #include "platform/fs/RemovalOutcome.h"
 
+#include <QByteArray>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QtGlobal>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 // What a clean removed: the entries it counts and their whole KiB (each entry's
 // EntryTexts::kibOf), split into those freed for good and those moved to the trash. Where the
@@ -27,20 +33,22 @@ struct CleanTally {
 // the clean is recorded and puts together what the user is told.
 class CleanResult final {
 public:
-    explicit CleanResult(CleanKind kind)
-        : m_kind(kind)
-    {}
+    // How a path is shown to the user.
+    using PathText = std::function<QString(const QByteArray& path)>;
+
+    // The entries counted have their folders in `folders`.
+    CleanResult(CleanKind kind, std::shared_ptr<const FolderTable> folders, PathText pathText);
 
     // Counts one entry's removal: a removed entry with its real `size` (in the tally, in whole
-    // KiB, as freed or moved); one that stayed with why,
-    // named by `shownPath()`, made only then.
-    void count(const RemovalOutcome& outcome, qint64 size,
-               const std::function<QString()>& shownPath);
+    // KiB, as freed or moved); one that stayed with why. An entry that stayed is kept as the
+    // results keep it, its folder once in the folder table, and each reason once, so that a
+    // clean refused everywhere in a deep tree costs what the list of its matches costs.
+    void count(const RemovalOutcome& outcome, qint64 size, const FoundEntry& entry);
 
     CleanKind kind() const { return m_kind; }
     const CleanTally& tally() const { return m_tally; }
     qint64 removedBytes() const { return m_removedBytes; }
-    const QList<DeleteFailure>& failures() const { return m_failures; }
+    bool hasFailures() const { return !m_failures.isEmpty(); }
 
     // The one rule of what is recorded: a removal that removed something, or one in which
     // nothing failed (nothing was checked, say, which records the zero texts). A removal whose
@@ -60,8 +68,18 @@ public:
     Ending end(const Recorder& record) const;
 
 private:
+    struct StayedEntry {
+        quint32 folder;
+        QByteArray name;
+    };
+
     CleanKind m_kind;
+    std::shared_ptr<const FolderTable> m_folders;
+    PathText m_pathText;
     CleanTally m_tally;
     qint64 m_removedBytes = 0;
+    // In the order counted; each failure's entry is its index in m_stayed.
     QList<DeleteFailure> m_failures;
+    std::vector<StayedEntry> m_stayed;
+    QSet<QString> m_reasons;
 };

@@ -31,13 +31,14 @@ QString withFullStop(const QString& text)
 
 struct ReasonGroup {
     QString reason;
-    QStringList paths;
+    QList<qsizetype> entries;
 };
 
 } // namespace
 
-QString DeleteFailureReport(const QList<DeleteFailure>& failures, qint64 removedCount,
-                            const QString& recordError)
+QString DeleteFailureReport(const QList<DeleteFailure>& failures,
+                            const std::function<QString(qsizetype entry)>& pathOf,
+                            qint64 removedCount, const QString& recordError)
 {
     QStringList paragraphs;
     if (!failures.isEmpty()) {
@@ -48,18 +49,19 @@ QString DeleteFailureReport(const QList<DeleteFailure>& failures, qint64 removed
                                       [&](const ReasonGroup& g) { return g.reason == reason; });
             if (group == groups.end())
                 group = groups.insert(groups.end(), ReasonGroup{reason, {}});
-            group->paths += failure.path;
+            group->entries += failure.entry;
         }
         paragraphs += filesText(failures.size()) + QStringLiteral(" could not be removed.");
         qsizetype namesLeft = DeleteFailurePathLimit;
         for (const ReasonGroup& group : groups) {
-            const qsizetype named = std::min(namesLeft, group.paths.size());
-            QStringList lines{group.reason + QStringLiteral(" (") + filesText(group.paths.size()) +
+            const qsizetype count = group.entries.size();
+            const qsizetype named = std::min(namesLeft, count);
+            QStringList lines{group.reason + QStringLiteral(" (") + filesText(count) +
                               (named > 0 ? QStringLiteral("):") : QStringLiteral(")"))};
             for (qsizetype i = 0; i < named; ++i)
-                lines += QStringLiteral("  ") + group.paths[i];
-            if (named > 0 && named < group.paths.size())
-                lines += QStringLiteral("  and ") + QString::number(group.paths.size() - named) +
+                lines += QStringLiteral("  ") + pathOf(group.entries[i]);
+            if (named > 0 && named < count)
+                lines += QStringLiteral("  and ") + QString::number(count - named) +
                          QStringLiteral(" more");
             namesLeft -= named;
             paragraphs += lines.join(u'\n');

@@ -3,10 +3,13 @@
 #include <QList>
 #include <QString>
 
-// A checked file that a delete did not remove, and why (the trash's refusal, the removal's
-// error, "in use by PID NAME", ...).
+#include <functional>
+
+// A checked file that a delete did not remove: which one, by a number its owner names it by,
+// and why (the trash's refusal, the removal's error, "in use by PID NAME", ...). The path is
+// put together only for the few the report names.
 struct DeleteFailure {
-    QString path;
+    qsizetype entry = 0;
     QString reason;
 };
 
@@ -18,6 +21,7 @@ constexpr int DeleteFailurePathLimit = 10;
 // was recorded). It says how many files could not be removed and why, grouped by reason in
 // the order the reasons first came, naming up to ten paths; that a delete which removed
 // nothing is not recorded as a clean; and, when `recordError` is not empty, that the clean
-// could not be recorded and why.
-QString DeleteFailureReport(const QList<DeleteFailure>& failures, qint64 removedCount,
-                            const QString& recordError);
+// could not be recorded and why. `pathOf` names an entry.
+QString DeleteFailureReport(const QList<DeleteFailure>& failures,
+                            const std::function<QString(qsizetype entry)>& pathOf,
+                            qint64 removedCount, const QString& recordError);

@@ -13,6 +13,7 @@
 #include "workflows/ResultPage.h"
 #include "workflows/SelectionTotals.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 
@@ -92,7 +93,8 @@ void CleanRuns::createDeleteWorker(ResultPage& page, void (CleanRuns::*onDeletin
                                    void (CleanRuns::*onDeleteDone)(bool))
 {
     page.flush();
-    m_removal.emplace(page.setup().kind);
+    m_removal.emplace(page.setup().kind, page.list().folders(),
+                      [](const QByteArray& path) { return QFile::decodeName(path); });
     const quint64 worker = m_deleteWorkers + 1;
     const auto current = [this, worker] { return m_deleteWorker && worker == m_deleteWorkers; };
     m_deleteWorker = new DeleteWorker(
@@ -128,7 +130,7 @@ void CleanRuns::deleting(ResultPage& page, const QString& path)
 // says what it was.
 void CleanRuns::deleteOutcome(ResultPage& page, int row, const RemovalOutcome& outcome)
 {
-    m_removal->count(outcome, page.list().sizeOf(row), [&] { return page.list().pathText(row); });
+    m_removal->count(outcome, page.list().sizeOf(row), page.list().entries().at(row));
 }
 
 void CleanRuns::deleteDone(ResultPage& page, bool finished)

@@ -3,9 +3,26 @@
 // outcomes from the last listed entry to the first.
 #include "engine/CleanResult.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace {
+
+// A clean whose entries lie in /home.
+CleanResult cleanInHome(CleanKind kind)
+{
+    auto folders = std::make_shared<FolderTable>();
+    folders->addRoot("/home/", {});
+    return CleanResult(kind, folders, [](const QByteArray& path) { return QFile::decodeName(path); });
+}
+
+FoundEntry inHome(const QByteArray& name)
+{
+    FoundEntry entry;
+    entry.name = name;
+    return entry;
+}
 
 RemovalOutcome stayed(const char* why)
 {
@@ -26,11 +43,11 @@ TEST(CleanResultTest, ItIsRecordedUnlessEveryEntryStayed)
         bool recorded;
     } cases[] = {{3, 0, true}, {3, 2, true}, {0, 0, true}, {0, 2, false}};
     for (const auto& c : cases) {
-        CleanResult result(CleanKind::Quick);
+        CleanResult result = cleanInHome(CleanKind::Quick);
         for (int i = 0; i < c.removed; ++i)
-            result.count(freed(), 10, [] { return QString(); });
+            result.count(freed(), 10, inHome("y"));
         for (int i = 0; i < c.failed; ++i)
-            result.count(stayed("Permission denied"), 10, [] { return QStringLiteral("/x"); });
+            result.count(stayed("Permission denied"), 10, inHome("x"));
         int records = 0;
         const CleanResult::Ending ending = result.end([&](const QString&, const CleanTally&) {
             ++records;
@@ -44,17 +61,17 @@ TEST(CleanResultTest, ItIsRecordedUnlessEveryEntryStayed)
 
 TEST(CleanResultTest, RealSizesAreTalliedAsFreedOrMovedAndStayedEntriesNamedInListOrder)
 {
-    CleanResult result(CleanKind::Deep);
+    CleanResult result = cleanInHome(CleanKind::Deep);
     const TrashedEntry trashed{"/t/Trash", "c.tmp", "/home/c.tmp"};
     // As a removal hands them over: the last listed entry first.
-    result.count(RemovalOutcome::intoTrash(trashed), 3000, [] { return QStringLiteral("/c"); });
-    result.count(stayed("Busy"), 99, [] { return QStringLiteral("/b"); });
-    result.count(freed(), 1, [] { return QStringLiteral("/a1"); });
-    result.count(stayed("Busy"), 99, [] { return QStringLiteral("/a"); });
+    result.count(RemovalOutcome::intoTrash(trashed), 3000, inHome("c"));
+    result.count(stayed("Busy"), 99, inHome("b"));
+    result.count(freed(), 1, inHome("a1"));
+    result.count(stayed("Busy"), 99, inHome("a"));
     // A file inside a folder moved to the trash went with it: moved, without an entry of its own.
     RemovalOutcome withItsFolder(true, {});
     withItsFolder.toTrash = true;
-    result.count(withItsFolder, 1024, [] { return QString(); });
+    result.count(withItsFolder, 1024, inHome("d"));
 
     EXPECT_EQ(result.tally().count, 3);
     EXPECT_EQ(result.tally().freedKiB, 1);     // 1 byte takes a whole KiB
@@ -73,7 +90,8 @@ TEST(CleanResultTest, RealSizesAreTalliedAsFreedOrMovedAndStayedEntriesNamedInLi
     const QString report = ending.report;
     EXPECT_TRUE(report.contains(QStringLiteral("2 files could not be removed.")))
         << report.toStdString();
-    EXPECT_LT(report.indexOf(QStringLiteral("  /a\n")), report.indexOf(QStringLiteral("  /b")))
+    EXPECT_LT(report.indexOf(QStringLiteral("  /home/a\n")),
+              report.indexOf(QStringLiteral("  /home/b")))
         << report.toStdString();
     EXPECT_TRUE(report.contains(QStringLiteral("config.ini: Permission denied")))
         << report.toStdString();

@@ -4,28 +4,28 @@
 
 namespace {
 
-QString path(int i)
+QString path(qsizetype i)
 {
     return QStringLiteral("/home/u/f%1.tmp").arg(i);
 }
 
 TEST(DeleteFailureReport, NothingToTellIsEmpty)
 {
-    EXPECT_EQ(DeleteFailureReport({}, 3, {}), QString());
+    EXPECT_EQ(DeleteFailureReport({}, path, 3, {}), QString());
     // A delete with nothing checked removes nothing and fails nothing: no report either.
-    EXPECT_EQ(DeleteFailureReport({}, 0, {}), QString());
+    EXPECT_EQ(DeleteFailureReport({}, path, 0, {}), QString());
 }
 
 TEST(DeleteFailureReport, GroupsByReasonInTheOrderTheyCame)
 {
     const QList<DeleteFailure> failures{
-        {path(1), QStringLiteral("Permission denied")},
-        {path(2), QStringLiteral("in use by 4711 vim")},
-        {path(3), QStringLiteral("Permission denied")},
-        {path(4), QStringLiteral("Trashing on system internal mounts is not supported.")},
-        {path(5), QString()},
+        {1, QStringLiteral("Permission denied")},
+        {2, QStringLiteral("in use by 4711 vim")},
+        {3, QStringLiteral("Permission denied")},
+        {4, QStringLiteral("Trashing on system internal mounts is not supported.")},
+        {5, QString()},
     };
-    EXPECT_EQ(DeleteFailureReport(failures, 2, {}),
+    EXPECT_EQ(DeleteFailureReport(failures, path, 2, {}),
               QStringLiteral("5 files could not be removed.\n\n"
                              "Permission denied (2 files):\n"
                              "  /home/u/f1.tmp\n"
@@ -42,11 +42,11 @@ TEST(DeleteFailureReport, NamesTenPathsAndCountsTheRest)
 {
     QList<DeleteFailure> failures;
     for (int i = 0; i < 8; ++i)
-        failures.append({path(i), QStringLiteral("changed since the scan")});
+        failures.append({i, QStringLiteral("changed since the scan")});
     for (int i = 8; i < 12; ++i)
-        failures.append({path(i), QStringLiteral("holds a mount point")});
-    failures.append({path(12), QStringLiteral("No such file or directory")});
-    const QString text = DeleteFailureReport(failures, 1, {});
+        failures.append({i, QStringLiteral("holds a mount point")});
+    failures.append({12, QStringLiteral("No such file or directory")});
+    const QString text = DeleteFailureReport(failures, path, 1, {});
 
     EXPECT_TRUE(text.startsWith(QStringLiteral("13 files could not be removed.\n\n")));
     for (int i = 0; i < 13; ++i)
@@ -62,17 +62,17 @@ TEST(DeleteFailureReport, NamesTenPathsAndCountsTheRest)
 
 TEST(DeleteFailureReport, SaysWhyNothingIsRecordedAndWhyRecordingFailed)
 {
-    const QList<DeleteFailure> one{{path(1), QStringLiteral("Read-only file system")}};
-    EXPECT_EQ(DeleteFailureReport(one, 0, {}),
+    const QList<DeleteFailure> one{{1, QStringLiteral("Read-only file system")}};
+    EXPECT_EQ(DeleteFailureReport(one, path, 0, {}),
               QStringLiteral("1 file could not be removed.\n\n"
                              "Read-only file system (1 file):\n"
                              "  /home/u/f1.tmp\n\n"
                              "Nothing was removed, so no clean is recorded."));
 
     const QString error = QStringLiteral("Cannot write /data/config.ini: No space left on device");
-    EXPECT_EQ(DeleteFailureReport({}, 4, error),
+    EXPECT_EQ(DeleteFailureReport({}, path, 4, error),
               QStringLiteral("The clean could not be recorded: ") + error + u'.');
-    EXPECT_EQ(DeleteFailureReport(one, 4, error),
+    EXPECT_EQ(DeleteFailureReport(one, path, 4, error),
               QStringLiteral("1 file could not be removed.\n\n"
                              "Read-only file system (1 file):\n"
                              "  /home/u/f1.tmp\n\n"

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace {
 
@@ -49,6 +50,12 @@ int RunKeep(const CommandLine& line)
             paths += path;
     }
     if (line.keep == CommandLine::KeepAction::Add) {
+        for (const QByteArray& path : paths) {
+            struct stat status {};
+            if (::lstat(path.constData(), &status) == 0 && S_ISLNK(status.st_mode))
+                std::printf("%s is a symbolic link: the link is kept, not what it points to.\n",
+                            EscapedPath(path).constData());
+        }
         const int added = KeepList::add(DataFiles::KeepListFile, paths);
         const qsizetype already = paths.size() - added;
         std::printf("Kept %d %s", added, pathsWord(added));

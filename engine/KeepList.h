@@ -13,7 +13,8 @@ namespace KeepList {
 
 QList<QByteArray> read(const QString& fileName);
 
-// Adds the absolute paths not kept yet; returns how many were added.
+// Adds the absolute paths not kept yet, each also by its place with the links of its folders
+// resolved, when that differs; returns how many of the paths were added.
 int add(const QString& fileName, const QList<QByteArray>& paths);
 
 // Takes the paths out of the list; returns how many were taken out.

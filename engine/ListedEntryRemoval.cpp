@@ -7,7 +7,7 @@ RemovalOutcome ListedEntryRemoval::remove(const FolderTable& folders, const Foun
 {
     const ScannedEntry scanned = folders.scannedEntry(entry.folder, entry.name, entry.identity);
     RemovalOutcome outcome = OldTrashItems::isFilter(scanType)
-                                 ? OldTrashItems::remove(m_deleter, scanned)
+                                 ? OldTrashItems::remove(m_deleter, scanned, entry.modifiedSeconds)
                                  : m_deleter.remove(scanned, toTrash);
     if (outcome.removed && entry.kind == EntryKind::Folder) {
         m_removedFolders.push_back(entry.identity);

@@ -8,6 +8,7 @@
 #include "platform/trash/TrashInfo.h"
 
 #include <algorithm>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
@@ -124,7 +125,8 @@ void list(FolderTable& folders, int pattern, const std::vector<quint64>* onMount
     }
 }
 
-RemovalOutcome remove(EntryDeleter& deleter, const ScannedEntry& item)
+RemovalOutcome remove(EntryDeleter& deleter, const ScannedEntry& item,
+                      std::optional<qint64> modifiedSeconds)
 {
     const QByteArray filesPath = item.path.left(item.rootLength);
     if (!filesPath.endsWith(filesFolder))
@@ -136,6 +138,12 @@ RemovalOutcome remove(EntryDeleter& deleter, const ScannedEntry& item)
         return {false, why};
     if (identityOf(trash.filesFd()) != item.folder)
         return {false, QStringLiteral("the trash folder is no longer the one listed")};
+    // What was put into the item since it was listed is not old: the item stays whole.
+    const QByteArray name = item.path.mid(item.rootLength);
+    struct stat status {};
+    if (::fstatat(trash.filesFd(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISDIR(status.st_mode) && modifiedSeconds && status.st_mtim.tv_sec != *modifiedSeconds)
+        return {false, QStringLiteral("changed since the scan")};
     RemovalOutcome outcome = deleter.remove(item, false);
     // The entry is gone for good either way: a .trashinfo left without its entry is shown
     // by no file manager, so a failure here is not the user's to act on.

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -47,7 +48,10 @@ void list(FolderTable& folders, int pattern, const std::vector<quint64>* onMount
 
 // Removes a listed item for good (never into the trash again) through the verified removal,
 // then its .trashinfo, in the trash folder opened again and checked to be the same one.
-// Not removed, with the reason, when that trash is no longer the user's own safe trash.
-RemovalOutcome remove(EntryDeleter& deleter, const ScannedEntry& item);
+// Not removed, with the reason, when that trash is no longer the user's own safe trash, or
+// when the item is no longer what the scan saw: a folder that gained or lost an entry since
+// (its last-write time, `modifiedSeconds` when listed, moved on) stays with what it holds.
+RemovalOutcome remove(EntryDeleter& deleter, const ScannedEntry& item,
+                      std::optional<qint64> modifiedSeconds);
 
 } // namespace OldTrashItems

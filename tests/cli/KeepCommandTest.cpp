@@ -34,6 +34,17 @@ TEST_F(CliTest, KeepAddsListsAndRemovesPathsByTheirBytes)
     ASSERT_EQ(exact.exitCode, 0) << exact.err.constData();
     EXPECT_EQ(exact.out, kept + here + "new" + '\0');
 
+    // A link is kept as the link, and the user is told so.
+    ASSERT_TRUE(FixtureEntries::makeLink(here + notUtf8, here + "link"));
+    const Run link = runInFolder(m_tree, {"keep", "link"});
+    ASSERT_EQ(link.exitCode, 0) << link.err.constData();
+    EXPECT_EQ(link.out, here + "link is a symbolic link: the link is kept, not what it points to.\n"
+                                "Kept 1 path.\n");
+    ASSERT_EQ(run({QStringLiteral("keep"), QStringLiteral("--remove"),
+                   QFile::decodeName(here + "link")})
+                  .exitCode,
+              0);
+
     const Run remove = runInFolder(m_tree, {"keep", "--remove", notUtf8, "later", "/not/kept"});
     ASSERT_EQ(remove.exitCode, 0) << remove.err.constData();
     EXPECT_EQ(remove.out, "Took 2 paths off the keep-list; 1 was not on it.\n");

@@ -1,6 +1,9 @@
 #include "engine/KeepList.h"
 
+#include "tests/support/FixtureEntries.h"
 #include "tests/support/TestEnvironment.h"
+
+#include <QFile>
 
 namespace {
 
@@ -28,6 +31,21 @@ TEST_F(KeepListTest, KeepsExactPathBytesAndEveryByteItDoesNotChange)
               notUtf8 + '\0' + QByteArray("/srv/unended") + '\0' + QByteArray("/srv/new") + '\0');
     EXPECT_EQ(KeepList::remove(m_file, {"/srv/new"}), 1);
     EXPECT_EQ(KeepList::read(m_file), (QList<QByteArray>{notUtf8, "/srv/unended"}));
+}
+
+// A path is kept also by its place with its folders' links resolved, which is where a walk
+// finds it; a link itself is kept as the link, not as what it points to.
+TEST_F(KeepListTest, KeepsThePlaceAPathNamesThroughLinksButNotALinksTarget)
+{
+    const QByteArray real = QFile::encodeName(TestEnvironment::makeFolder(QStringLiteral("real")));
+    const QByteArray alias = real + "-alias";
+    ASSERT_TRUE(FixtureEntries::makeLink(real, alias));
+    const QByteArray link = FixtureEntries::makeFile(real + "/target.tmp", "t") + "-link";
+    ASSERT_TRUE(FixtureEntries::makeLink(real + "/target.tmp", link));
+
+    EXPECT_EQ(KeepList::add(m_file, {alias + "/a.tmp", link}), 2);
+    EXPECT_EQ(KeepList::read(m_file), (QList<QByteArray>{alias + "/a.tmp", real + "/a.tmp", link}));
+    EXPECT_EQ(KeepList::add(m_file, {real + "/a.tmp"}), 0) << "kept already";
 }
 
 } // namespace

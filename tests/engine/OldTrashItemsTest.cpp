@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <fcntl.h>
 #include <functional>
 #include <optional>
 #include <sys/stat.h>
@@ -289,6 +290,28 @@ TEST_F(OldTrashItemsTest, AnItemStaysWhenItsTrashIsNoLongerTheOneListedOrNoLonge
         EXPECT_TRUE(exists(m_homeTrash + "info/old.txt.trashinfo"));
         FixtureEntries::removeTree(m_drive + "data");
     }
+}
+
+// An old folder in the trash that something put an entry into after the scan is no longer
+// what was listed: it stays, with the new entry.
+TEST_F(OldTrashItemsTest, AFolderThatChangedSinceTheScanStays)
+{
+    const QByteArray folder = m_homeTrash + "files/old-folder";
+    makeFile(folder + "/inner", "inner");
+    makeFile(m_homeTrash + "info/old-folder.trashinfo", infoDated(40));
+    // Last written long ago, as an item of the trash is.
+    const timespec longAgo[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, folder.constData(), longAgo, 0), 0);
+    FolderTable folders;
+    const std::vector<FoundEntry> found = scanDrive(folders);
+    ASSERT_EQ(found.size(), 1u);
+
+    makeFile(folder + "/new", "written after the scan");
+    const RemovalOutcome outcome = ListedEntryRemoval().remove(folders, found[0], trashType, false);
+    EXPECT_FALSE(outcome.removed);
+    EXPECT_EQ(outcome.reason, QStringLiteral("changed since the scan"));
+    EXPECT_TRUE(exists(folder + "/new"));
+    EXPECT_TRUE(exists(m_homeTrash + "info/old-folder.trashinfo"));
 }
 
 } // namespace

@@ -33,7 +33,7 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 
 make_chain() {
-    python3 - "$1" "$2" "$3" "$4" <<'PY'
+    python3 - "$1" "$2" "$3" "$4" "$5" <<'PY'
 import os, sys
 root, levels, length, files = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4])
 read_only = sys.argv[5] == "refused"

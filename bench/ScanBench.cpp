@@ -5,8 +5,8 @@
 //
 // Prints one line: "seconds S matches M directories D bytes B peak-mb P", where P is the
 // growth of the resident set over the walk (peak minus the size before it began).
-#include "engine/ScanReport.h"
-#include "engine/ScanWorker.h"
+#include "engine/results/ScanReport.h"
+#include "engine/scan/ScanWorker.h"
 #include "platform/desktop/DataFolder.h"
 #include "platform/fs/OpenFileLimit.h"
 #include "platform/models/CheckableListModel.h"

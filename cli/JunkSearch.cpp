@@ -6,7 +6,7 @@
 #include "cli/Interrupt.h"
 #include "cli/MatchOutput.h"
 #include "cli/StatusLine.h"
-#include "engine/ScanRoots.h"
+#include "engine/scan/ScanRoots.h"
 #include "platform/desktop/DataFiles.h"
 #include "platform/desktop/DataFolder.h"
 

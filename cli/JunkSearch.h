@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/FolderTable.h"
-#include "engine/ScanPlan.h"
+#include "engine/results/FolderTable.h"
+#include "engine/scan/ScanPlan.h"
 
 #include <QByteArrayList>
 #include <QStringList>

@@ -1,11 +1,11 @@
 #include "settings/CleanRecord.h"
 
+#include "engine/clean/CleanUndo.h"
 #include "platform/desktop/DataFileLock.h"
 #include "platform/desktop/DataFiles.h"
+#include "platform/error/PlatformError.h"
 #include "platform/models/CheckableListModel.h"
-#include "platform/PlatformError.h"
 #include "settings/CleanTotalsText.h"
-#include "settings/CleanUndo.h"
 #include "settings/ConfigFile.h"
 #include "settings/HistoryLength.h"
 #include "settings/ScanHistory.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/CleanResult.h"
+#include "engine/clean/CleanResult.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "settings/ScanHistory.h"
 
-#include "engine/ScanTypeList.h"
+#include "engine/scan/ScanTypeList.h"
 #include "platform/desktop/DataFileLock.h"
 #include "platform/desktop/DataFolder.h"
 #include "platform/desktop/RegionalFormat.h"

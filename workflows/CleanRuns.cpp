@@ -1,8 +1,8 @@
 #include "workflows/CleanRuns.h"
 
-#include "engine/DeleteWorker.h"
-#include "engine/DriveList.h"
-#include "engine/ScanWorker.h"
+#include "engine/clean/DeleteWorker.h"
+#include "engine/scan/DriveList.h"
+#include "engine/scan/ScanWorker.h"
 #include "platform/models/CheckableListModel.h"
 #include "widgets/AnimateControl.h"
 #include "widgets/ErrorBox.h"

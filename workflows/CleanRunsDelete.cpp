@@ -2,9 +2,9 @@
 // records.
 #include "workflows/CleanRuns.h"
 
-#include "engine/DeleteMode.h"
-#include "engine/DeleteWorker.h"
-#include "engine/ResultListModel.h"
+#include "engine/clean/DeleteMode.h"
+#include "engine/clean/DeleteWorker.h"
+#include "engine/results/ResultListModel.h"
 #include "platform/desktop/DataFiles.h"
 #include "platform/fs/RemovalOutcome.h"
 #include "settings/CleanRecord.h"

@@ -1,10 +1,10 @@
 #include "settings/ui/HistoryPage.h"
 
+#include "engine/clean/CleanUndo.h"
 #include "platform/desktop/DataFiles.h"
+#include "platform/error/PlatformError.h"
 #include "platform/models/CheckableListModel.h"
-#include "platform/PlatformError.h"
 #include "Product.h"
-#include "settings/CleanUndo.h"
 #include "widgets/CheckTableView.h"
 #include "widgets/ErrorBox.h"
 

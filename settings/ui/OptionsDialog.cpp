@@ -1,8 +1,7 @@
 #include "settings/ui/OptionsDialog.h"
 
-#include "engine/MatchAllPattern.h"
-#include "engine/ScanRoots.h"
-#include "engine/ScanTypeList.h"
+#include "engine/scan/ScanRoots.h"
+#include "engine/scan/ScanTypeList.h"
 #include "platform/desktop/DataFiles.h"
 #include "platform/models/CheckableListModel.h"
 #include "Product.h"

@@ -1,7 +1,7 @@
 // The window and the command line find the same files in the same tree.
 #include "tests/cli/CliFixture.h"
 
-#include "engine/ScanWorker.h"
+#include "engine/scan/ScanWorker.h"
 #include "platform/desktop/DataFolder.h"
 #include "platform/models/CheckableListModel.h"
 

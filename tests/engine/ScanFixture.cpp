@@ -1,6 +1,6 @@
 #include "tests/engine/ScanFixture.h"
 
-#include "engine/ScanWorker.h"
+#include "engine/scan/ScanWorker.h"
 #include "platform/models/CheckableListModel.h"
 #include "tests/engine/EndWorker.h"
 #include "tests/support/FixtureEntries.h"

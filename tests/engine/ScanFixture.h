@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ScanReport.h"
+#include "engine/results/ScanReport.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QByteArray>

@@ -1,7 +1,7 @@
 // Any bytes as scandisk: what a save writes loads back as the same rows, and a save, a load
 // and a save again give the same bytes.
-#include "engine/MatchAllPattern.h"
-#include "engine/ScanTypeList.h"
+#include "engine/scan/MatchAllPattern.h"
+#include "engine/scan/ScanTypeList.h"
 #include "platform/desktop/DataFolder.h"
 #include "platform/models/CheckableListModel.h"
 #include "platform/text/TextLines.h"

@@ -2,9 +2,9 @@
 // back and alongside the forms older versions wrote; and the undo record's exact bytes.
 #include "settings/CleanRecord.h"
 
+#include "engine/clean/CleanUndo.h"
 #include "platform/models/CheckableListModel.h"
 #include "settings/CleanTotalsText.h"
-#include "settings/CleanUndo.h"
 #include "settings/ConfigFile.h"
 #include "settings/ScanHistory.h"
 #include "tests/support/TestEnvironment.h"

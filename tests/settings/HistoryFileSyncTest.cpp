@@ -1,7 +1,7 @@
 #include "settings/HistoryFileSync.h"
 
+#include "platform/error/PlatformError.h"
 #include "platform/models/CheckableListModel.h"
-#include "platform/PlatformError.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "settings/ScanHistory.h"
 #include "platform/desktop/RegionalFormat.h"
+#include "platform/error/PlatformError.h"
 #include "platform/models/CheckableListModel.h"
-#include "platform/PlatformError.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QDir>

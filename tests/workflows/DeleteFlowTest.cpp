@@ -1,9 +1,9 @@
 #include "tests/workflows/CleanRunsFixture.h"
 
-#include "engine/DeleteWorker.h"
-#include "engine/ResultListModel.h"
+#include "engine/clean/CleanUndo.h"
+#include "engine/clean/DeleteWorker.h"
+#include "engine/results/ResultListModel.h"
 #include "platform/text/IniFile.h"
-#include "settings/CleanUndo.h"
 #include "settings/ScanHistory.h"
 #include "settings/ui/HistoryPage.h"
 #include "tests/support/FixtureEntries.h"

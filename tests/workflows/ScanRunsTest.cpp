@@ -1,7 +1,7 @@
 #include "tests/workflows/CleanRunsFixture.h"
 
-#include "engine/FileDate.h"
-#include "engine/ScanWorker.h"
+#include "engine/results/FileDate.h"
+#include "engine/scan/ScanWorker.h"
 #include "widgets/AnimateControl.h"
 #include "widgets/CheckTableView.h"
 #include "widgets/HeaderCheckBox.h"

@@ -1,0 +1,83 @@
+#include "engine/scan/DriveList.h"
+
+#include "platform/desktop/RegionalFormat.h"
+#include "platform/models/CheckableListModel.h"
+
+#include <QFile>
+#include <QSet>
+
+#include <optional>
+
+namespace {
+
+using MountTable::DriveKind;
+using MountTable::Mount;
+
+QString rootOf(const Mount& mount)
+{
+    const QString point = QFile::decodeName(mount.mountPoint);
+    return point.endsWith(u'/') ? point : point + u'/';
+}
+
+QString typeText(DriveKind kind)
+{
+    switch (kind) {
+    case DriveKind::Fixed:
+        return QStringLiteral("Hard Disk");
+    case DriveKind::Remote:
+        return QStringLiteral("Network Disk");
+    case DriveKind::RamDisk:
+        return QStringLiteral("RAM Disk");
+    case DriveKind::NotADrive:
+    case DriveKind::Optical:
+    case DriveKind::Removable:
+        break; // never offered
+    }
+    return {};
+}
+
+} // namespace
+
+void FillDriveList(CheckableListModel& list)
+{
+    FillDriveList(list, {});
+}
+
+void FillDriveList(CheckableListModel& list, const MountTable::Sources& sources)
+{
+    list.clear();
+    QList<CheckableListModel::Row> rows;
+    // One filesystem mounted in two places (a bind mount) is one drive.
+    QSet<QByteArray> seen;
+    for (const Mount& mount : MountTable::read(sources)) {
+        const DriveKind kind = MountTable::kindOf(mount, sources);
+        if (kind == DriveKind::NotADrive || kind == DriveKind::Optical ||
+            kind == DriveKind::Removable)
+            continue;
+        const QByteArray identity =
+            QByteArray::number(mount.major) + ':' + QByteArray::number(mount.minor) + mount.root;
+        if (seen.contains(identity))
+            continue;
+        seen.insert(identity);
+        const std::optional<MountTable::Space> space = MountTable::spaceOf(mount.mountPoint);
+        rows += CheckableListModel::Row{false,
+                                        rootOf(mount),
+                                        {space ? mount.fileSystem : QString(), typeText(kind),
+                                         space ? GigabytesText(space->total) : QString(),
+                                         space ? GigabytesText(space->free) : QString()}};
+    }
+    list.appendRows(rows);
+}
+
+QString GigabytesText(quint64 bytes)
+{
+    return GigabytesText(bytes, RegionalFormat::decimalPoint());
+}
+
+QString GigabytesText(quint64 bytes, QChar decimalPoint)
+{
+    constexpr long double gibibyte = 1024.0L * 1024.0L * 1024.0L;
+    QString text = QString::number(double(bytes / gibibyte), 'f', 2);
+    text.replace(u'.', decimalPoint);
+    return text + QStringLiteral(" GB");
+}

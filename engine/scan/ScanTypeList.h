@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/models/CheckableListModel.h"
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// The junk-file type list "scandisk": one record per line, four fields joined by "&":
+// enabled flag, include filter, description, default flag. In the list a record is a row
+// whose check state is the enabled flag, caption the include filter, sub-item 0 the
+// description and sub-item 1 the default flag.
+
+// Splits a line at every separator into the caller's fields, from position 0 on. Nothing is
+// trimmed; k separators give k + 1 fields. Positions the line does not reach are left as
+// they were, and nothing is written past the capacity: the text after the last field's
+// separator, separators included, stays in the last field, so no text of the line is lost.
+void SplitRecord(const QString& line, QChar separator, QString* fields, int capacity);
+
+// True exactly for the text "1".
+bool FlagFromText(const QString& text);
+QString FlagToText(bool flag);
+
+// Replaces the list's rows by one row per line of the data file of that name: `toRow` makes
+// it from the line's fields, split at the separator into `capacity` fields (those a short
+// line lacks are empty). A missing file leaves the list as it is. Throws PlatformError when
+// the file exists but cannot be read (the list is then already empty).
+void LoadRecordList(CheckableListModel& list, const QString& fileName, QChar separator,
+                    int capacity,
+                    const std::function<CheckableListModel::Row(const QStringList&)>& toRow);
+
+// Replaces the list's rows by the records of the data file of that name, as LoadRecordList.
+// A record whose filter matches every name (MatchesEveryName) is listed unticked.
+void LoadScanTypeList(CheckableListModel& list, const QString& fileName);
+
+// The include filters of the enabled records of a type list, in file order: those a scan
+// uses, and those it skips because they match every name (MatchesEveryName); and those of
+// the records left off, which a scan needs to leave alone what they name more exactly. The window's
+// scan and the command line both scan with `usable`.
+struct ScanPatterns {
+    QStringList usable;
+    QStringList skipped;
+    QStringList off; // the filters of the records left off, which a scan does not list
+};
+
+// The enabled include filters of the data file of that name; none when it does not exist.
+// Read afresh at every call, so a file edited meanwhile counts as it is now. Throws
+// PlatformError when it exists but cannot be read.
+ScanPatterns ReadEnabledPatterns(const QString& fileName);
+
+// Whether the junk-file type list of that data file enables a pattern that matches every
+// name, which a scan skips (ReadEnabledPatterns). False when the file is missing.
+bool EnablesMatchAllType(const QString& fileName);
+
+// Writes every row of the list, in order, as a record to the data file of that name, under
+// the data folder's lock (DataFileLock). An empty list leaves the file as it is. Throws
+// PlatformError naming the file when it cannot be written; the old file is then whole.
+void SaveScanTypeList(const CheckableListModel& list, const QString& fileName);

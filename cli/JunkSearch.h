@@ -38,11 +38,12 @@ public:
 
     const Totals& totals() const { return m_totals; }
     const QByteArrayList& roots() const { return m_plan.roots; }
-    const QStringList& patterns() const { return m_plan.patterns; }
+    const QStringList& patterns() const { return m_patterns; }
     const std::shared_ptr<FolderTable>& folders() const { return m_folders; }
 
 private:
     ScanPlan m_plan;
+    QStringList m_patterns; // the plan's, made once
     std::shared_ptr<FolderTable> m_folders = std::make_shared<FolderTable>();
     // Files modified at or after this moment (seconds since the epoch) are left out.
     std::optional<qint64> m_newestKept;

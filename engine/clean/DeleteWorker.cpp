@@ -11,39 +11,11 @@
 
 namespace {
 
-// Lower-cases A to Z only and trims blanks and control characters, as captions are compared.
-QString comparable(const QString& text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text[start].unicode() <= u' ')
-        ++start;
-    while (end > start && text[end - 1].unicode() <= u' ')
-        --end;
-    QString result = text.mid(start, end - start);
-    for (QChar& c : result) {
-        if (c >= u'A' && c <= u'Z')
-            c = QChar(c.unicode() + (u'a' - u'A'));
-    }
-    return result;
-}
-
 // How many rows one hand-over reads ahead: enough that the hand-overs cost little beside the
 // removals, few enough that reading them does not hold up the UI thread noticeably.
 constexpr int ReadAheadRows = 256;
 
 } // namespace
-
-int FindColumnByCaption(const QAbstractItemModel& list, const QString& name)
-{
-    const QString wanted = comparable(name);
-    int found = -1;
-    for (int column = 0; column < list.columnCount(); ++column) {
-        if (comparable(list.headerData(column, Qt::Horizontal).toString()) == wanted)
-            found = column;
-    }
-    return found;
-}
 
 DeleteWorker::DeleteWorker(
     ResultListModel& resultList, std::function<void(const QString& path)> onDeleting,
@@ -127,14 +99,9 @@ void DeleteWorker::run()
     ReportQueue queue(
         this, [this] { return !m_listChanged; }, m_handOverIntervalMs);
     try {
-        int pathColumn = -1;
         int rowCount = 0;
-        queue.call([&] {
-            // A list that shows no path is not a list of files to delete.
-            pathColumn = FindColumnByCaption(m_list, QStringLiteral("File path"));
-            rowCount = m_listChanged ? 0 : m_list.rowCount();
-        });
-        bool ranThrough = pathColumn >= 0 && !Stopped;
+        queue.call([&] { rowCount = m_listChanged ? 0 : m_list.rowCount(); });
+        bool ranThrough = !Stopped;
         // From the last row to the first, so that removing a handled row leaves the indices
         // of the rows still to come as they are. For the same reason a row can be read while
         // the removals of the rows below it are still queued, and rows can be read ahead: a

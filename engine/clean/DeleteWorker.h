@@ -13,7 +13,6 @@
 #include <memory>
 #include <vector>
 
-class QAbstractItemModel;
 class ResultListModel;
 
 // The background worker that removes the entries of the checked rows of a result list, from
@@ -90,7 +89,3 @@ private:
     // Counts the changes of the rows' check marks and texts, made on the UI thread.
     std::atomic<unsigned> m_rowsGeneration = 0;
 };
-
-// The index of the last column whose caption, lower-cased (A to Z only) and trimmed, equals
-// `name` lower-cased and trimmed; -1 when there is none.
-int FindColumnByCaption(const QAbstractItemModel& list, const QString& name);

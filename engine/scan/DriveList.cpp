@@ -1,12 +1,9 @@
 #include "engine/scan/DriveList.h"
 
 #include "platform/desktop/RegionalFormat.h"
-#include "platform/models/CheckableListModel.h"
 
 #include <QFile>
 #include <QSet>
-
-#include <optional>
 
 namespace {
 
@@ -19,7 +16,9 @@ QString rootOf(const Mount& mount)
     return point.endsWith(u'/') ? point : point + u'/';
 }
 
-QString typeText(DriveKind kind)
+} // namespace
+
+QString DriveTypeText(DriveKind kind)
 {
     switch (kind) {
     case DriveKind::Fixed:
@@ -36,17 +35,14 @@ QString typeText(DriveKind kind)
     return {};
 }
 
-} // namespace
-
-void FillDriveList(CheckableListModel& list)
+QList<Drive> ReadDrives()
 {
-    FillDriveList(list, {});
+    return ReadDrives({});
 }
 
-void FillDriveList(CheckableListModel& list, const MountTable::Sources& sources)
+QList<Drive> ReadDrives(const MountTable::Sources& sources)
 {
-    list.clear();
-    QList<CheckableListModel::Row> rows;
+    QList<Drive> drives;
     // One filesystem mounted in two places (a bind mount) is one drive.
     QSet<QByteArray> seen;
     for (const Mount& mount : MountTable::read(sources)) {
@@ -60,13 +56,9 @@ void FillDriveList(CheckableListModel& list, const MountTable::Sources& sources)
             continue;
         seen.insert(identity);
         const std::optional<MountTable::Space> space = MountTable::spaceOf(mount.mountPoint);
-        rows += CheckableListModel::Row{false,
-                                        rootOf(mount),
-                                        {space ? mount.fileSystem : QString(), typeText(kind),
-                                         space ? GigabytesText(space->total) : QString(),
-                                         space ? GigabytesText(space->free) : QString()}};
+        drives += Drive{rootOf(mount), space ? mount.fileSystem : QString(), kind, space};
     }
-    list.appendRows(rows);
+    return drives;
 }
 
 QString GigabytesText(quint64 bytes)

@@ -1,14 +1,11 @@
 #include "engine/scan/FolderScan.h"
 
 #include "engine/scan/LocationType.h"
-#include "engine/scan/OldTrashItems.h"
 #include "platform/desktop/XdgFolders.h"
 #include "platform/error/PlatformError.h"
 #include "platform/fs/WalkPath.h"
 
 #include <QFile>
-
-#include <vector>
 
 namespace {
 
@@ -35,42 +32,49 @@ HomeFolders homeFolders()
 
 } // namespace
 
-FolderScan::FolderScan(const QStringList& patterns, FolderTable& folders, Receivers receivers)
-    : FolderScan(patterns, folders, std::move(receivers), WalkPath::budgetWithinLimit())
+FolderScan::FolderScan(const QList<ScanType>& types, FolderTable& folders, Receivers receivers)
+    : FolderScan(types, folders, std::move(receivers), WalkPath::budgetWithinLimit())
 {}
 
-FolderScan::FolderScan(const QStringList& patterns, FolderTable& folders, Receivers receivers,
+FolderScan::FolderScan(const QList<ScanType>& types, FolderTable& folders, Receivers receivers,
                        std::size_t openBudget)
     : m_receivers(std::move(receivers))
-    , m_names(patterns, {})
+    , m_names(types)
     , m_places(folders, m_exclusions, m_receivers)
     , m_roots(folders, m_names, m_exclusions, m_receivers, openBudget)
 {
     const HomeFolders homes = homeFolders();
-    std::vector<int> names;
-    for (int at = 0; at < patterns.size(); ++at) {
-        const QString& pattern = patterns[at];
-        if (OldTrashItems::isFilter(pattern)) {
+    for (int at = 0; at < types.size(); ++at) {
+        switch (types[at].kind()) {
+        case ScanType::Kind::Names:
+            break;
+        case ScanType::Kind::OldTrashItems:
             m_places.setTrashItemsPattern(at);
-            continue;
+            break;
+        case ScanType::Kind::Place:
+            // A location type whose place cannot be told (no home) has nowhere to look.
+            if (std::optional<LocationType> type =
+                    LocationType::parse(types[at].filter(), homes.home, homes.cacheHome))
+                m_places.addPlace(std::move(*type), at);
+            break;
         }
-        if (!LocationType::namesPlaces(pattern)) {
-            names.push_back(at);
-            continue;
-        }
-        // A location type whose place cannot be told (no home) has nowhere to look.
-        if (std::optional<LocationType> type =
-                LocationType::parse(pattern, homes.home, homes.cacheHome))
-            m_places.addPlace(std::move(*type), at);
     }
-    m_names = NamePatterns(patterns, std::move(names));
 }
+
+FolderScan::FolderScan(const QStringList& filters, FolderTable& folders, Receivers receivers)
+    : FolderScan(ScanTypesOf(filters), folders, std::move(receivers))
+{}
+
+FolderScan::FolderScan(const QStringList& filters, FolderTable& folders, Receivers receivers,
+                       std::size_t openBudget)
+    : FolderScan(ScanTypesOf(filters), folders, std::move(receivers), openBudget)
+{}
 
 FolderScan::~FolderScan() = default;
 
-void FolderScan::setOffPatterns(const QStringList& off)
+void FolderScan::setOffTypes(const QList<ScanType>& off)
 {
-    m_names.setOffPatterns(off);
+    m_names.setOffTypes(off);
 }
 
 void FolderScan::setKept(const QList<QByteArray>& paths)

@@ -7,6 +7,7 @@
 #include "engine/scan/ScanReceivers.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -16,7 +17,7 @@
 // location type (LocationType): it is not matched against names but walked where it lies
 // (PlaceWalk), before the roots; so is the type of old trash items (OldTrashItems), listed
 // from the user's own trash folders, and an entry either lists is neither listed again nor
-// walked into by a root's walk. A name that a pattern left off (setOffPatterns) names more
+// walked into by a root's walk. A name that a pattern left off (setOffTypes) names more
 // exactly than every enabled pattern matching it is not listed (NamePatterns), and neither is
 // anything kept (setKept), a trash folder of any user, nor its contents (ScanExclusions).
 //
@@ -28,15 +29,20 @@ public:
     using Receivers = ScanReceivers;
     using Places = ScanPlaces;
 
-    // The table must outlive the walk.
-    FolderScan(const QStringList& patterns, FolderTable& folders, Receivers receivers);
+    // A walk for the enabled `types`; a match's pattern is an index into them. The table
+    // must outlive the walk.
+    FolderScan(const QList<ScanType>& types, FolderTable& folders, Receivers receivers);
     // The same with a budget of open folders of its own, as tests need.
-    FolderScan(const QStringList& patterns, FolderTable& folders, Receivers receivers,
+    FolderScan(const QList<ScanType>& types, FolderTable& folders, Receivers receivers,
+               std::size_t openBudget);
+    // A walk for enabled types of these filters.
+    FolderScan(const QStringList& filters, FolderTable& folders, Receivers receivers);
+    FolderScan(const QStringList& filters, FolderTable& folders, Receivers receivers,
                std::size_t openBudget);
     ~FolderScan();
 
-    // The name patterns the user left off (NamePatterns).
-    void setOffPatterns(const QStringList& off);
+    // The types the user left off (NamePatterns).
+    void setOffTypes(const QList<ScanType>& off);
     // Exact paths (no final "/") of entries never listed nor walked into: the keep-list.
     void setKept(const QList<QByteArray>& paths);
 

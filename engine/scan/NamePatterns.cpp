@@ -1,8 +1,5 @@
 #include "engine/scan/NamePatterns.h"
 
-#include "engine/scan/LocationType.h"
-#include "engine/scan/OldTrashItems.h"
-
 #include <algorithm>
 
 namespace {
@@ -15,27 +12,29 @@ int exactnessOf(const QString& pattern)
 
 } // namespace
 
-NamePatterns::NamePatterns(const QStringList& patterns, std::vector<int> names)
-    : m_patterns(patterns)
-    , m_names(std::move(names))
-    , m_matcher({})
+NamePatterns::NamePatterns(const QList<ScanType>& types)
+    : m_matcher({})
 {
-    setOffPatterns({});
+    for (int at = 0; at < types.size(); ++at) {
+        if (types[at].kind() == ScanType::Kind::Names) {
+            m_filters += types[at].filter();
+            m_names.push_back(at);
+        }
+    }
+    setOffTypes({});
 }
 
-void NamePatterns::setOffPatterns(const QStringList& off)
+void NamePatterns::setOffTypes(const QList<ScanType>& off)
 {
-    QStringList names;
+    QStringList names = m_filters;
     m_exactness.clear();
-    for (const int at : m_names) {
-        names += m_patterns[at];
-        m_exactness.push_back(exactnessOf(m_patterns[at]));
-    }
-    for (const QString& pattern : off) {
-        if (LocationType::namesPlaces(pattern) || OldTrashItems::isFilter(pattern))
+    for (const QString& filter : std::as_const(m_filters))
+        m_exactness.push_back(exactnessOf(filter));
+    for (const ScanType& type : off) {
+        if (type.kind() != ScanType::Kind::Names)
             continue;
-        names += pattern;
-        m_exactness.push_back(exactnessOf(pattern));
+        names += type.filter();
+        m_exactness.push_back(exactnessOf(type.filter()));
     }
     m_matcher = WildcardSet(names);
 }

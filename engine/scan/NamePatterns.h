@@ -1,8 +1,9 @@
 #pragma once
 
+#include "engine/scan/ScanType.h"
 #include "engine/scan/WildcardSet.h"
 
-#include <QStringList>
+#include <QList>
 
 #include <string_view>
 #include <vector>
@@ -13,19 +14,18 @@
 // history while undo histories are off, not a "*~".
 class NamePatterns final {
 public:
-    // `patterns` are all the scan's patterns, `names` the indices of those matched against
-    // names, in order.
-    NamePatterns(const QStringList& patterns, std::vector<int> names);
+    // Of the scan's enabled types, those of names are matched.
+    explicit NamePatterns(const QList<ScanType>& types);
 
-    // The name patterns the user left off.
-    void setOffPatterns(const QStringList& off);
+    // The types the user left off; those of names count.
+    void setOffTypes(const QList<ScanType>& off);
 
-    // The index in the scan's patterns under which the name is listed; -1 when it is not.
+    // The index in the scan's types under which the name is listed; -1 when it is not.
     int patternOf(std::string_view name);
 
 private:
-    QStringList m_patterns;
-    std::vector<int> m_names;
+    QStringList m_filters;    // of the enabled types of names
+    std::vector<int> m_names; // their indices in the scan's types
     // The name patterns and then the ones left off, and how exactly each names a file.
     WildcardSet m_matcher;
     std::vector<int> m_exactness;

@@ -15,12 +15,20 @@ ScanPlan ScanPlan::read(CleanKind kind, QByteArrayList roots)
             LocationPlacesOf(kind)};
 }
 
+QStringList ScanPlan::patterns() const
+{
+    QStringList filters;
+    for (const ScanType& type : types)
+        filters += type.filter();
+    return filters;
+}
+
 void ScanPlan::walk(FolderTable& folders, FolderScan::Receivers receivers,
                     const std::function<void()>& beforeEachRoot) const
 {
     const std::function<bool()> carryOn = receivers.carryOn;
-    FolderScan scan(patterns, folders, std::move(receivers));
-    scan.setOffPatterns(off);
+    FolderScan scan(types, folders, std::move(receivers));
+    scan.setOffTypes(off);
     scan.setKept(kept);
     scan.setRoots(roots);
     if (beforeEachRoot)

@@ -18,15 +18,18 @@ class FolderTable;
 // it), then walked on whatever thread runs the scan.
 struct ScanPlan {
     QByteArrayList roots;
-    QStringList patterns; // a match's pattern is an index into these
-    QStringList skipped;  // enabled, but matching every name: not used
-    QStringList off;
+    QList<ScanType> types; // the enabled ones; a match's pattern is an index into these
+    QStringList skipped;   // enabled, but matching every name: not used
+    QList<ScanType> off;
     QList<QByteArray> kept;
     FolderScan::Places places = FolderScan::Places::All;
 
     // The plan of a clean of `kind` over these roots, with the types of scandisk and the
     // keep-list as they are now.
     static ScanPlan read(CleanKind kind, QByteArrayList roots);
+
+    // The filters of the types, in order.
+    QStringList patterns() const;
 
     // Walks the location types, then each root in turn, calling `beforeEachRoot` (if any)
     // before each; the matches' folders go into `folders`.

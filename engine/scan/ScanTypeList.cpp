@@ -60,13 +60,34 @@ void LoadRecordList(CheckableListModel& list, const QString& fileName, QChar sep
     list.appendRows(rows);
 }
 
-void LoadScanTypeList(CheckableListModel& list, const QString& fileName)
+namespace {
+
+// The records of the data file at `path`, as it holds them.
+QList<ScanType> readRecords(const QString& path)
 {
-    LoadRecordList(list, fileName, fieldSeparator, fieldCount, [](const QStringList& fields) {
-        // A filter that matches every name is listed unticked: only the user ticks it again.
-        const bool enabled = FlagFromText(fields[0]) && !MatchesEveryName(fields[1]);
-        return CheckableListModel::Row{enabled, fields[1], {fields[2], fields[3]}};
-    });
+    QList<ScanType> types;
+    for (const QString& line : TextLines::read(path)) {
+        QString fields[fieldCount];
+        SplitRecord(line, fieldSeparator, fields, fieldCount);
+        types += ScanType(FlagFromText(fields[0]), fields[1], fields[2], fields[3]);
+    }
+    return types;
+}
+
+} // namespace
+
+std::optional<QList<ScanType>> LoadScanTypes(const QString& fileName)
+{
+    const QString path = DataFolder::file(fileName);
+    if (!QFileInfo::exists(path))
+        return std::nullopt;
+    QList<ScanType> types = readRecords(path);
+    for (ScanType& type : types) {
+        // A filter that matches every name is listed disabled: only the user enables it again.
+        if (type.isEnabled() && MatchesEveryName(type.filter()))
+            type = ScanType(false, type.filter(), type.description(), type.defaultFlag());
+    }
+    return types;
 }
 
 ScanPatterns ReadEnabledPatterns(const QString& fileName)
@@ -75,16 +96,15 @@ ScanPatterns ReadEnabledPatterns(const QString& fileName)
     const QString path = DataFolder::file(fileName);
     if (!QFileInfo::exists(path))
         return patterns;
-    for (const QString& line : TextLines::read(path)) {
-        QString fields[fieldCount];
-        SplitRecord(line, fieldSeparator, fields, fieldCount);
-        if (!FlagFromText(fields[0])) {
-            patterns.off += fields[1];
-            continue;
-        }
-        // The window unticks such a filter when it loads the list, but the file can be
-        // edited while it runs, and a scheduled clean may run before the window ever does.
-        (MatchesEveryName(fields[1]) ? patterns.skipped : patterns.usable) += fields[1];
+    for (const ScanType& type : readRecords(path)) {
+        if (!type.isEnabled())
+            patterns.off += type;
+        // The window lists such a filter disabled when it loads the list, but the file can
+        // be edited while it runs, and a scheduled clean may run before the window ever does.
+        else if (MatchesEveryName(type.filter()))
+            patterns.skipped += type.filter();
+        else
+            patterns.usable += type;
     }
     return patterns;
 }
@@ -95,14 +115,14 @@ bool EnablesMatchAllType(const QString& fileName)
     return !ReadEnabledPatterns(fileName).skipped.isEmpty();
 }
 
-void SaveScanTypeList(const CheckableListModel& list, const QString& fileName)
+void SaveScanTypes(const QList<ScanType>& types, const QString& fileName)
 {
-    if (list.rowCount() == 0)
+    if (types.isEmpty())
         return;
     QStringList lines;
-    for (int row = 0; row < list.rowCount(); ++row) {
-        lines += FlagToText(list.isChecked(row)) + fieldSeparator + list.caption(row) +
-                 fieldSeparator + list.subItem(row, 0) + fieldSeparator + list.subItem(row, 1);
+    for (const ScanType& type : types) {
+        lines += FlagToText(type.isEnabled()) + fieldSeparator + type.filter() + fieldSeparator +
+                 type.description() + fieldSeparator + type.defaultFlag();
     }
     const DataFileLock lock;
     TextLines::write(DataFolder::file(fileName), lines);

@@ -1,17 +1,18 @@
 #pragma once
 
+#include "engine/scan/ScanType.h"
 #include "platform/models/CheckableListModel.h"
 
 #include <QChar>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 // The junk-file type list "scandisk": one record per line, four fields joined by "&":
-// enabled flag, include filter, description, default flag. In the list a record is a row
-// whose check state is the enabled flag, caption the include filter, sub-item 0 the
-// description and sub-item 1 the default flag.
+// enabled flag, include filter, description, default flag (ScanType).
 
 // Splits a line at every separator into the caller's fields, from position 0 on. Nothing is
 // trimmed; k separators give k + 1 fields. Positions the line does not reach are left as
@@ -31,21 +32,22 @@ void LoadRecordList(CheckableListModel& list, const QString& fileName, QChar sep
                     int capacity,
                     const std::function<CheckableListModel::Row(const QStringList&)>& toRow);
 
-// Replaces the list's rows by the records of the data file of that name, as LoadRecordList.
-// A record whose filter matches every name (MatchesEveryName) is listed unticked.
-void LoadScanTypeList(CheckableListModel& list, const QString& fileName);
+// The records of the data file of that name, in file order, for the list the user edits: a
+// record whose filter matches every name (MatchesEveryName) comes disabled. None when the
+// file does not exist; throws PlatformError when it exists but cannot be read.
+std::optional<QList<ScanType>> LoadScanTypes(const QString& fileName);
 
 // The include filters of the enabled records of a type list, in file order: those a scan
-// uses, and those it skips because they match every name (MatchesEveryName); and those of
-// the records left off, which a scan needs to leave alone what they name more exactly. The window's
-// scan and the command line both scan with `usable`.
+// uses, and those it skips because they match every name (MatchesEveryName); and the records
+// left off, which a scan needs to leave alone what they name more exactly. The window's scan
+// and the command line both scan with `usable`.
 struct ScanPatterns {
-    QStringList usable;
+    QList<ScanType> usable;
     QStringList skipped;
-    QStringList off; // the filters of the records left off, which a scan does not list
+    QList<ScanType> off; // the records left off, which a scan does not list
 };
 
-// The enabled include filters of the data file of that name; none when it does not exist.
+// The enabled types of the data file of that name; none when it does not exist.
 // Read afresh at every call, so a file edited meanwhile counts as it is now. Throws
 // PlatformError when it exists but cannot be read.
 ScanPatterns ReadEnabledPatterns(const QString& fileName);
@@ -54,7 +56,7 @@ ScanPatterns ReadEnabledPatterns(const QString& fileName);
 // name, which a scan skips (ReadEnabledPatterns). False when the file is missing.
 bool EnablesMatchAllType(const QString& fileName);
 
-// Writes every row of the list, in order, as a record to the data file of that name, under
-// the data folder's lock (DataFileLock). An empty list leaves the file as it is. Throws
-// PlatformError naming the file when it cannot be written; the old file is then whole.
-void SaveScanTypeList(const CheckableListModel& list, const QString& fileName);
+// Writes every type, in order, as a record to the data file of that name, under the data
+// folder's lock (DataFileLock). An empty list leaves the file as it is. Throws PlatformError
+// naming the file when it cannot be written; the old file is then whole.
+void SaveScanTypes(const QList<ScanType>& types, const QString& fileName);

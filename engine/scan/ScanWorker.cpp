@@ -1,18 +1,17 @@
 #include "engine/scan/ScanWorker.h"
 
-#include "platform/models/CheckableListModel.h"
 #include "platform/threads/ReportQueue.h"
 
 #include <QFile>
 
-ScanWorker::ScanWorker(const CheckableListModel& roots,
+ScanWorker::ScanWorker(const QStringList& roots,
                        std::function<void(const ScanReport&)> onScanResult,
                        std::function<void(const QString&)> onScanDirectory, int handOverIntervalMs)
     : ScanWorker(roots, std::make_shared<FolderTable>(), CleanKind::Deep, std::move(onScanResult),
                  std::move(onScanDirectory), handOverIntervalMs)
 {}
 
-ScanWorker::ScanWorker(const CheckableListModel& roots, std::shared_ptr<FolderTable> folders,
+ScanWorker::ScanWorker(const QStringList& roots, std::shared_ptr<FolderTable> folders,
                        CleanKind kind, std::function<void(const ScanReport&)> onScanResult,
                        std::function<void(const QString&)> onScanDirectory, int handOverIntervalMs)
     : m_folders(std::move(folders))
@@ -21,10 +20,8 @@ ScanWorker::ScanWorker(const CheckableListModel& roots, std::shared_ptr<FolderTa
     , m_handOverIntervalMs(handOverIntervalMs)
 {
     QByteArrayList paths;
-    for (int row = 0; row < roots.rowCount(); ++row) {
-        if (roots.isChecked(row))
-            paths += QFile::encodeName(roots.caption(row));
-    }
+    for (const QString& root : roots)
+        paths += QFile::encodeName(root);
     m_plan = ScanPlan::read(kind, std::move(paths));
     start();
 }
@@ -132,7 +129,7 @@ void ScanWorker::ReportResult(const FoundEntry& match)
     // A match comes before any deeper folder is entered: the folder entered last is its own.
     if (m_folderPending)
         PostDirectory(QFile::decodeName(m_folders->path(match.folder)));
-    ScanReport report{false, match, m_plan.patterns[match.pattern], m_folders};
+    ScanReport report{false, match, m_plan.types[match.pattern].filter(), m_folders};
     m_lastReport = report;
     m_queue->post([this, report = std::move(report)]() mutable {
         report.Finished = Stopped;

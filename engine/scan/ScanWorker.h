@@ -14,7 +14,6 @@
 #include <memory>
 #include <mutex>
 
-class CheckableListModel;
 class ReportQueue;
 
 // The background worker that looks for junk files: walks every root depth-first and
@@ -32,17 +31,17 @@ class ScanWorker final : public WorkerThread {
     Q_DISABLE_COPY_MOVE(ScanWorker)
 
 public:
-    // Takes the plan of a clean of `kind` (ScanPlan::read) over the captions of the checked rows
-    // of `roots` (a PlatformError when scandisk exists but cannot be read leaves the
+    // Takes the plan of a clean of `kind` (ScanPlan::read) over the folders `roots`, in order
+    // (a PlatformError when scandisk exists but cannot be read leaves the
     // construction), then lets the thread run. Create it on the UI thread. The folders of the
     // matches go into `folders`, the table of the result list they are for. Reports are handed
     // over at most every `handOverIntervalMs` (0: each at once, as tests that act at a given
     // report need). The second form looks as a Deep Clean does and keeps the folders in a
     // table of its own.
-    ScanWorker(const CheckableListModel& roots, std::shared_ptr<FolderTable> folders,
-               CleanKind kind, std::function<void(const ScanReport&)> onScanResult,
+    ScanWorker(const QStringList& roots, std::shared_ptr<FolderTable> folders, CleanKind kind,
+               std::function<void(const ScanReport&)> onScanResult,
                std::function<void(const QString&)> onScanDirectory, int handOverIntervalMs = 50);
-    ScanWorker(const CheckableListModel& roots, std::function<void(const ScanReport&)> onScanResult,
+    ScanWorker(const QStringList& roots, std::function<void(const ScanReport&)> onScanResult,
                std::function<void(const QString&)> onScanDirectory, int handOverIntervalMs = 50);
     // Waits for the thread to end: use Drop() on the UI thread instead.
     ~ScanWorker() override;
@@ -60,7 +59,7 @@ public:
     std::atomic<bool> Stopped = false;
 
     QStringList roots() const;
-    QStringList patterns() const { return m_plan.patterns; }
+    QStringList patterns() const { return m_plan.patterns(); }
 
 protected:
     void run() override;

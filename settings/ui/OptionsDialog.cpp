@@ -221,7 +221,8 @@ void OptionsDialog::showPageTitle()
 void OptionsDialog::initialise()
 {
     m_skippedRoots = ResolveScanRoots(*m_scanRoots);
-    LoadScanTypeList(*scanTypes(), DataFiles::ScanTypesFile);
+    if (const std::optional<QList<ScanType>> types = LoadScanTypes(DataFiles::ScanTypesFile))
+        m_scanTypes->setScanTypes(*types);
     const ConfigFile settingsFile;
     ConfigFile::GeneralSettings settings = m_general->settings();
     settingsFile.LoadGeneralSettings(DataFiles::SettingsFile, settings);
@@ -232,7 +233,7 @@ void OptionsDialog::initialise()
     // scandisk itself, so the file is made to say the same at once. Last, so a refused
     // write leaves the rest of the load done.
     if (EnablesMatchAllType(DataFiles::ScanTypesFile))
-        SaveScanTypeList(*scanTypes(), DataFiles::ScanTypesFile);
+        SaveScanTypes(m_scanTypes->scanTypes(), DataFiles::ScanTypesFile);
 }
 
 void OptionsDialog::setAddDialog(AddScanTypeDialog* dialog)
@@ -307,7 +308,7 @@ void OptionsDialog::okClicked()
         DesktopLinks().SetAutostart(Product::title(), QCoreApplication::applicationFilePath(),
                                     m_general->startupBox()->isChecked());
         ConfigFile().SaveGeneralSettings(DataFiles::SettingsFile, m_general->settings());
-        SaveScanTypeList(*scanTypes(), DataFiles::ScanTypesFile);
+        SaveScanTypes(m_scanTypes->scanTypes(), DataFiles::ScanTypesFile);
         m_keptFiles->save();
         accept();
     });

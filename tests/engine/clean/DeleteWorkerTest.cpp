@@ -405,36 +405,6 @@ TEST_F(DeleteWorkerTest, AListEmptiedUnderTheWorkerEndsItSilently)
     EXPECT_TRUE(exists(paths[1]));
 }
 
-TEST_F(DeleteWorkerTest, WithoutAFilePathColumnNothingIsTouched)
-{
-    const QByteArray path = addFileRow("x.tmp");
-    m_list.setColumnCaptions({QStringLiteral("Name"), QStringLiteral("Path")});
-    startDelete();
-    ASSERT_TRUE(waitForEnd());
-    EXPECT_TRUE(m_deleting.isEmpty());
-    EXPECT_EQ(m_doneCount, 0);
-    EXPECT_TRUE(exists(path));
-}
-
-TEST(FindColumnByCaptionTest, CaptionsCompareLowerCasedAndTrimmedTheLastOneWinning)
-{
-    const struct {
-        QStringList captions;
-        int column;
-    } cases[] = {
-        {{QStringLiteral("Name"), QStringLiteral("File path")}, 1},
-        {{QStringLiteral(" FILE PATH\t"), QStringLiteral("x"), QStringLiteral("file path")}, 2},
-        {{QStringLiteral("File  path")}, -1},
-        {{QStringLiteral("Fіle path")}, -1}, // a Cyrillic і
-        {{}, -1},
-    };
-    for (const auto& c : cases) {
-        const CheckableListModel list(c.captions);
-        EXPECT_EQ(FindColumnByCaption(list, QStringLiteral("File path")), c.column)
-            << c.captions.join(u'|').toStdString();
-    }
-}
-
 TEST_F(DeleteWorkerTest, AnOldTrashItemGoesForGoodWithItsInfoWhileTheDeleteModeIsTrash)
 {
     // Listed as the scan lists it: the home trash's files/ is the row's folder.

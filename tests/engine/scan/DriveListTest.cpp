@@ -1,12 +1,10 @@
 #include "engine/scan/DriveList.h"
-#include "platform/models/CheckableListModel.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -79,16 +77,11 @@ protected:
 
 TEST_F(DriveListTest, ListsTheDrivesAUserWouldCallSoInMountOrder)
 {
-    CheckableListModel list({QStringLiteral("Drive"), QStringLiteral("File system"),
-                             QStringLiteral("Type"), QStringLiteral("Total Size"),
-                             QStringLiteral("Free space")});
-    list.appendRow({true, QStringLiteral("old row"), {}});
+    const QList<Drive> drives = ReadDrives(m_sources);
 
-    FillDriveList(list, m_sources);
-
-    ASSERT_EQ(list.rowCount(), 5);
+    ASSERT_EQ(drives.size(), 5);
     const struct {
-        QString caption;
+        QString root;
         QString fileSystem;
         QString type;
         bool readable;
@@ -99,18 +92,12 @@ TEST_F(DriveListTest, ListsTheDrivesAUserWouldCallSoInMountOrder)
         {root("my space"), QStringLiteral("xfs"), QStringLiteral("Hard Disk"), true},
         {root("sshfs"), QStringLiteral("fuse.sshfs"), QStringLiteral("Network Disk"), true},
     };
-    static const QRegularExpression size(QStringLiteral("^\\d+\\.\\d\\d GB$"));
-    for (int row = 0; row < 5; ++row) {
-        SCOPED_TRACE(row);
-        EXPECT_FALSE(list.isChecked(row));
-        EXPECT_EQ(list.caption(row), expected[row].caption);
-        EXPECT_EQ(list.subItem(row, 0), expected[row].fileSystem);
-        EXPECT_EQ(list.subItem(row, 1), expected[row].type);
-        for (const int sizeColumn : {2, 3}) {
-            const QString text = list.subItem(row, sizeColumn);
-            EXPECT_EQ(size.match(text).hasMatch(), expected[row].readable) << text.toStdString();
-            EXPECT_EQ(text.isEmpty(), !expected[row].readable);
-        }
+    for (int at = 0; at < 5; ++at) {
+        SCOPED_TRACE(at);
+        EXPECT_EQ(drives[at].root, expected[at].root);
+        EXPECT_EQ(drives[at].fileSystem, expected[at].fileSystem);
+        EXPECT_EQ(DriveTypeText(drives[at].kind), expected[at].type);
+        EXPECT_EQ(drives[at].space.has_value(), expected[at].readable);
     }
 }
 

@@ -48,7 +48,7 @@ protected:
                          [&](const FoundEntry& match) {
                              paths += folders.entryPath(match.folder, match.name);
                          }});
-        scan.setOffPatterns(off);
+        scan.setOffTypes(ScanTypesOf(off, false));
         scan.setKept(kept);
         scan.setRoots(roots);
         scan.ScanLocations(which);

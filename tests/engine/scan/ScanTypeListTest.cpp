@@ -1,6 +1,6 @@
 #include "engine/scan/ScanTypeList.h"
+#include "engine/scan/OldTrashItems.h"
 #include "engine/scan/WildcardSet.h"
-#include "platform/models/CheckableListModel.h"
 #include "platform/text/Windows1252.h"
 #include "tests/engine/scan/WildcardMatch.h"
 #include "tests/support/TestEnvironment.h"
@@ -17,25 +17,29 @@ namespace {
 
 class ScanTypeListTest : public DataFolderTest {
 protected:
-    // Each row as "check|caption|sub-items...", for readable comparisons.
-    static QStringList rowTexts(const CheckableListModel& list)
+    // Each type as "enabled|filter|description|default", for readable comparisons.
+    static QStringList typeTexts(const QList<ScanType>& types)
     {
         QStringList texts;
-        for (int row = 0; row < list.rowCount(); ++row) {
-            const QStringList parts =
-                QStringList{list.isChecked(row) ? u"x"_s : u"-"_s, list.caption(row)} +
-                list.subItems(row);
-            texts += parts.join(u'|');
+        for (const ScanType& type : types) {
+            texts += QStringList{type.isEnabled() ? u"x"_s : u"-"_s, type.filter(),
+                                 type.description(), type.defaultFlag()}
+                         .join(u'|');
         }
         return texts;
+    }
+
+    static QList<ScanType> load()
+    {
+        const std::optional<QList<ScanType>> types = LoadScanTypes(u"scandisk"_s);
+        EXPECT_TRUE(types.has_value());
+        return types.value_or(QList<ScanType>());
     }
 
     QStringList loaded(const QByteArray& bytes)
     {
         writeDataFile(u"scandisk"_s, bytes);
-        CheckableListModel list;
-        LoadScanTypeList(list, u"scandisk"_s);
-        return rowTexts(list);
+        return typeTexts(load());
     }
 };
 
@@ -137,10 +141,9 @@ TEST_F(ScanTypeListTest, LoadAndSaveWriteTheFileBackByteForByte)
     };
     for (const QByteArray& bytes : files) {
         writeDataFile(u"scandisk"_s, bytes);
-        CheckableListModel list;
-        LoadScanTypeList(list, u"scandisk"_s);
+        const QList<ScanType> types = load();
         QFile::remove(dataFile(u"scandisk"_s));
-        SaveScanTypeList(list, u"scandisk"_s);
+        SaveScanTypes(types, u"scandisk"_s);
         EXPECT_EQ(readDataFile(u"scandisk"_s), bytes);
     }
 }
@@ -176,9 +179,7 @@ TEST_F(ScanTypeListTest, HandEditedFilesKeepTheirBytes)
     };
     for (const auto& c : cases) {
         writeDataFile(u"scandisk"_s, c.bytes);
-        CheckableListModel list;
-        LoadScanTypeList(list, u"scandisk"_s);
-        SaveScanTypeList(list, u"scandisk"_s);
+        SaveScanTypes(load(), u"scandisk"_s);
         EXPECT_EQ(readDataFile(u"scandisk"_s), c.bytes) << c.name;
     }
 }
@@ -197,14 +198,12 @@ TEST_F(ScanTypeListTest, SaveLoadAndSaveAgainGiveTheSameBytes)
     };
     for (const QByteArray& file : files) {
         writeDataFile(u"scandisk"_s, file);
-        CheckableListModel list;
-        LoadScanTypeList(list, u"scandisk"_s);
-        SaveScanTypeList(list, u"scandisk"_s);
+        const QList<ScanType> types = load();
+        SaveScanTypes(types, u"scandisk"_s);
         const QByteArray saved = readDataFile(u"scandisk"_s);
-        CheckableListModel reloaded;
-        LoadScanTypeList(reloaded, u"scandisk"_s);
-        EXPECT_EQ(rowTexts(reloaded), rowTexts(list)) << file.toHex().toStdString();
-        SaveScanTypeList(reloaded, u"scandisk"_s);
+        const QList<ScanType> reloaded = load();
+        EXPECT_EQ(typeTexts(reloaded), typeTexts(types)) << file.toHex().toStdString();
+        SaveScanTypes(reloaded, u"scandisk"_s);
         EXPECT_EQ(readDataFile(u"scandisk"_s), saved) << file.toHex().toStdString();
     }
 }
@@ -213,23 +212,37 @@ TEST_F(ScanTypeListTest, EmptyListSaveLeavesTheFileAlone)
 {
     const QByteArray old = "1&*.tmp&Temporary files&1\r\n";
     writeDataFile(u"scandisk"_s, old);
-    CheckableListModel list;
-    SaveScanTypeList(list, u"scandisk"_s);
+    SaveScanTypes({}, u"scandisk"_s);
     EXPECT_EQ(readDataFile(u"scandisk"_s), old);
-    LoadScanTypeList(list, u"scandisk"_s);
-    EXPECT_EQ(list.rowCount(), 1);
+    EXPECT_EQ(load().size(), 1);
 
     QFile::remove(dataFile(u"scandisk"_s));
-    SaveScanTypeList(CheckableListModel(), u"scandisk"_s);
+    SaveScanTypes({}, u"scandisk"_s);
     EXPECT_FALSE(QFile::exists(dataFile(u"scandisk"_s)));
 }
 
-TEST_F(ScanTypeListTest, MissingFileLeavesTheListAsItWas)
+// The window then keeps the list it shows.
+TEST_F(ScanTypeListTest, AMissingFileGivesNoList)
 {
-    CheckableListModel list;
-    list.appendRow({true, u"*.tmp"_s, {u"Temporary files"_s, u"1"_s}});
-    LoadScanTypeList(list, u"scandisk"_s);
-    EXPECT_EQ(rowTexts(list), QStringList{u"x|*.tmp|Temporary files|1"_s});
+    EXPECT_FALSE(LoadScanTypes(u"scandisk"_s).has_value());
+}
+
+// What a filter names is told once, when its type is made: a "/" names places, the old trash
+// items have a name of their own, anything else is a name pattern.
+TEST(ScanTypeTest, TheKindFollowsTheFilter)
+{
+    const struct {
+        QString filter;
+        ScanType::Kind kind;
+    } cases[] = {
+        {u"*.tmp"_s, ScanType::Kind::Names},
+        {u"~/.cache/thumbnails/*"_s, ScanType::Kind::Place},
+        {u"/var/tmp/*"_s, ScanType::Kind::Place},
+        {QString::fromUtf16(OldTrashItems::filterText), ScanType::Kind::OldTrashItems},
+        {u""_s, ScanType::Kind::Names},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ScanType(true, c.filter).kind(), c.kind) << c.filter.toStdString();
 }
 
 // The list the application comes with: four-field ASCII records with CR LF, the enabled

@@ -272,7 +272,7 @@ TEST_F(ScanWorkerTest, RootsAreTheCheckedRowsWalkedInOrder)
                      {true, m_root + QStringLiteral("inner/"), {}}});
     const QStringList expected{m_root, m_root + QStringLiteral("inner/")};
 
-    startScan(list);
+    startScan(list.checkedCaptions());
     ASSERT_TRUE(waitForEnd());
     EXPECT_EQ(m_worker->roots(), expected);
     // A folder that is a root of its own is walked, and its matches reported, once: by
@@ -330,9 +330,7 @@ TEST_F(ScanWorkerTest, AnErrorInAReceiverEndsTheWorkerSilently)
 TEST_F(ScanWorkerTest, AnUnreadableScanTypeListLeavesTheConstruction)
 {
     makeFolder(QFile::encodeName(dataFile(QStringLiteral("scandisk")))); // exists, cannot be read
-    CheckableListModel list({QStringLiteral("Root")});
-    list.appendRow({true, m_root, {}});
-    EXPECT_THROW(ScanWorker(list, {}, {}), PlatformError);
+    EXPECT_THROW(ScanWorker(QStringList{m_root}, {}, {}), PlatformError);
 }
 
 TEST_F(ScanWorkerTest, ADroppedWorkerDeletesItselfOnceItsThreadHasEnded)

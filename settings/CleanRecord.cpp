@@ -4,7 +4,6 @@
 #include "platform/desktop/DataFileLock.h"
 #include "platform/desktop/DataFiles.h"
 #include "platform/error/PlatformError.h"
-#include "platform/models/CheckableListModel.h"
 #include "settings/CleanTotalsText.h"
 #include "settings/ConfigFile.h"
 #include "settings/HistoryLength.h"
@@ -17,7 +16,7 @@ QString historyReport(const CleanTally& tally)
     return u' ' + CleanTotalsText::splitText(tally.freedKiB, tally.movedKiB);
 }
 
-QString record(const QString& kind, const CleanTally& tally, CheckableListModel& history)
+QString record(const QString& kind, const CleanTally& tally, QList<HistoryRow>& history)
 {
     QString error;
     try {
@@ -45,7 +44,7 @@ void recordInHistoryFile(const QString& kind, const CleanTally& tally)
     // no other process (the window's Exit, another clean) writes it.
     const DataFileLock lock;
     const ScanHistory scanHistory;
-    CheckableListModel history;
+    QList<HistoryRow> history;
     scanHistory.LoadHistory(DataFiles::HistoryFile, history);
     const QString error = record(kind, tally, history);
     ConfigFile::GeneralSettings settings;
@@ -58,7 +57,7 @@ void recordInHistoryFile(const QString& kind, const CleanTally& tally)
 
 void checkHistoryReadable()
 {
-    CheckableListModel history;
+    QList<HistoryRow> history;
     ScanHistory().LoadHistory(DataFiles::HistoryFile, history);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/desktop/DataFiles.h"
 #include "platform/fs/RemovalOutcome.h"
 #include "settings/CleanRecord.h"
+#include "settings/ui/HistoryRows.h"
 #include "workflows/DeleteReportBox.h"
 #include "workflows/PermanentDeleteQuestion.h"
 #include "workflows/ResultPage.h"
@@ -141,7 +142,10 @@ void CleanRuns::deleteDone(ResultPage& page, bool finished)
     // The history keeps the clean even when a data file could not take its part.
     const CleanResult::Ending ending =
         m_removal->end([this](const QString& kind, const CleanTally& tally) {
-            return CleanRecord::record(kind, tally, m_history);
+            QList<HistoryRow> added;
+            const QString error = CleanRecord::record(kind, tally, added);
+            HistoryRows::append(m_history, added);
+            return error;
         });
     if (!ending.report.isEmpty())
         showDeleteReport(m_pages->window(), ending.report);

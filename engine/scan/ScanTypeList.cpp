@@ -3,7 +3,6 @@
 #include "engine/scan/MatchAllPattern.h"
 #include "platform/desktop/DataFileLock.h"
 #include "platform/desktop/DataFolder.h"
-#include "platform/models/CheckableListModel.h"
 #include "platform/text/TextLines.h"
 
 #include <QFileInfo>
@@ -39,25 +38,6 @@ bool FlagFromText(const QString& text)
 QString FlagToText(bool flag)
 {
     return flag ? QStringLiteral("1") : QStringLiteral("0");
-}
-
-void LoadRecordList(CheckableListModel& list, const QString& fileName, QChar separator,
-                    int capacity,
-                    const std::function<CheckableListModel::Row(const QStringList&)>& toRow)
-{
-    const QString path = DataFolder::file(fileName);
-    if (!QFileInfo::exists(path))
-        return;
-    list.clear();
-    QList<CheckableListModel::Row> rows;
-    for (const QString& line : TextLines::read(path)) {
-        // Fresh fields for every line: a short line's missing fields are empty rather than
-        // those of the line before it.
-        QStringList fields(capacity);
-        SplitRecord(line, separator, fields.data(), capacity);
-        rows += toRow(fields);
-    }
-    list.appendRows(rows);
 }
 
 namespace {

@@ -1,14 +1,12 @@
 #pragma once
 
 #include "engine/scan/ScanType.h"
-#include "platform/models/CheckableListModel.h"
 
 #include <QChar>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 
 // The junk-file type list "scandisk": one record per line, four fields joined by "&":
@@ -23,14 +21,6 @@ void SplitRecord(const QString& line, QChar separator, QString* fields, int capa
 // True exactly for the text "1".
 bool FlagFromText(const QString& text);
 QString FlagToText(bool flag);
-
-// Replaces the list's rows by one row per line of the data file of that name: `toRow` makes
-// it from the line's fields, split at the separator into `capacity` fields (those a short
-// line lacks are empty). A missing file leaves the list as it is. Throws PlatformError when
-// the file exists but cannot be read (the list is then already empty).
-void LoadRecordList(CheckableListModel& list, const QString& fileName, QChar separator,
-                    int capacity,
-                    const std::function<CheckableListModel::Row(const QStringList&)>& toRow);
 
 // The records of the data file of that name, in file order, for the list the user edits: a
 // record whose filter matches every name (MatchesEveryName) comes disabled. None when the

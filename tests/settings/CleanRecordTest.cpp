@@ -3,7 +3,6 @@
 #include "settings/CleanRecord.h"
 
 #include "engine/clean/CleanUndo.h"
-#include "platform/models/CheckableListModel.h"
 #include "settings/CleanTotalsText.h"
 #include "settings/ConfigFile.h"
 #include "settings/ScanHistory.h"
@@ -38,7 +37,7 @@ TEST(CleanTotalsTextTest, SplitSaysWhatWasFreedAndWhatWasMoved)
 
 TEST_F(CleanRecordTest, TheSplitIsRecordedAndReadBackBesideTheOldKeys)
 {
-    CheckableListModel history{{QStringLiteral("Scanned Time"), QStringLiteral("Scanned Report")}};
+    QList<HistoryRow> history;
     const CleanTally tally{3, 1, 2, {{"/t/Trash", "a.tmp", "/home/a.tmp"}}};
     EXPECT_EQ(CleanRecord::record(QStringLiteral("Quick Clean"), tally, history), QString());
 
@@ -48,14 +47,14 @@ TEST_F(CleanRecordTest, TheSplitIsRecordedAndReadBackBesideTheOldKeys)
     EXPECT_EQ(status.ReadProcessedCount(m_settings), QStringLiteral("3"));
     EXPECT_EQ(status.ReadCleanSplit(m_settings),
               QStringLiteral("1 KB freed, 2 KB moved to the trash"));
-    ASSERT_EQ(history.rowCount(), 1);
-    EXPECT_EQ(history.subItem(0, 0),
+    ASSERT_EQ(history.size(), 1);
+    EXPECT_EQ(history[0].report,
               QStringLiteral("[Quick Clean] 1 KB freed, 2 KB moved to the trash"));
     EXPECT_EQ(CleanUndo::read(m_undo), tally.trashed);
 
     // A permanent clean leaves the undo record of the last clean that used the trash.
     EXPECT_EQ(CleanRecord::record(QStringLiteral("Deep Clean"), {1, 4, 0, {}}, history), QString());
-    EXPECT_EQ(history.subItem(1, 0), QStringLiteral("[Deep Clean] 4 KB freed"));
+    EXPECT_EQ(history[1].report, QStringLiteral("[Deep Clean] 4 KB freed"));
     EXPECT_EQ(CleanUndo::read(m_undo), tally.trashed);
 }
 
@@ -67,11 +66,11 @@ TEST_F(CleanRecordTest, FilesOfOlderVersionsReadAsBefore)
     const ConfigFile status;
     EXPECT_EQ(status.ReadCleanedSize(m_settings), QStringLiteral("3 KB  [0 MB ]"));
     EXPECT_EQ(status.ReadCleanSplit(m_settings), QString());
-    CheckableListModel history{{QStringLiteral("Scanned Time"), QStringLiteral("Scanned Report")}};
+    QList<HistoryRow> history;
     ScanHistory().LoadHistory(QStringLiteral("scanhistoryfile"), history);
-    ASSERT_EQ(history.rowCount(), 2);
-    EXPECT_EQ(history.subItem(0, 0), QStringLiteral("[Quick Clean]3 KB  [0 MB ]"));
-    EXPECT_EQ(history.subItem(1, 0), QStringLiteral("[Quick Clean] 3 KB freed"));
+    ASSERT_EQ(history.size(), 2);
+    EXPECT_EQ(history[0].report, QStringLiteral("[Quick Clean]3 KB  [0 MB ]"));
+    EXPECT_EQ(history[1].report, QStringLiteral("[Quick Clean] 3 KB freed"));
 }
 
 TEST_F(CleanRecordTest, TheUndoRecordKeepsExactBytesAndOnlyWholeEntries)

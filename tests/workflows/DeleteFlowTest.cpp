@@ -6,6 +6,7 @@
 #include "platform/text/IniFile.h"
 #include "settings/ScanHistory.h"
 #include "settings/ui/HistoryPage.h"
+#include "settings/ui/HistoryRows.h"
 #include "tests/support/FixtureEntries.h"
 #include "tests/support/ModalWindows.h"
 #include "tests/support/PrivateMount.h"
@@ -604,8 +605,10 @@ TEST_F(DeleteFlowTest, TheWindowAndTheCommandLineRecordTheSameClean)
                           QStringLiteral("--deep"), commandTree});
     ASSERT_TRUE(clean.waitForFinished(60000));
     ASSERT_EQ(clean.exitCode(), 0) << clean.readAllStandardError().constData();
+    QList<HistoryRow> rows;
+    ScanHistory().LoadHistory(QStringLiteral("scanhistoryfile"), rows);
     CheckableListModel history{{QString(), QString()}};
-    ScanHistory().LoadHistory(QStringLiteral("scanhistoryfile"), history);
+    HistoryRows::append(history, rows);
     const Record byCommandLine = recorded(history);
 
     EXPECT_EQ(byWindow.count, QStringLiteral("4"));

@@ -1,7 +1,6 @@
 #include "engine/scan/ScanRoots.h"
 
 #include "platform/desktop/Environment.h"
-#include "platform/models/CheckableListModel.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -44,12 +43,9 @@ QString whyNotAPlace(const QString& name, const QString& value)
     return {};
 }
 
-struct Resolved {
-    QString root;       // ending in "/"; empty when skipped
-    QString whySkipped; // empty when resolved
-};
+} // namespace
 
-Resolved resolve(const QString& name)
+ResolvedRoot ResolveScanRoot(const QString& name)
 {
     QString value = EnvironmentValue(name);
     if (value.isEmpty())
@@ -60,8 +56,6 @@ Resolved resolve(const QString& name)
     return {value + u'/', QString()};
 }
 
-} // namespace
-
 const QStringList& QuickCleanVariables()
 {
     static const QStringList variables{QStringLiteral("userprofile"), QStringLiteral("SystemRoot"),
@@ -69,27 +63,11 @@ const QStringList& QuickCleanVariables()
     return variables;
 }
 
-QStringList ResolveScanRoots(CheckableListModel& list)
-{
-    QStringList skipped;
-    for (int row = 0; row < list.rowCount(); ++row) {
-        const QString name = list.subItem(row, 0);
-        if (name.isEmpty())
-            continue;
-        const Resolved resolved = resolve(name);
-        list.setCaption(row, resolved.root);
-        list.setChecked(row, !resolved.root.isEmpty());
-        if (!resolved.whySkipped.isEmpty())
-            skipped += resolved.whySkipped;
-    }
-    return skipped;
-}
-
 QuickCleanRoots ResolveQuickCleanRoots()
 {
     QuickCleanRoots places;
     for (const QString& name : QuickCleanVariables()) {
-        const Resolved resolved = resolve(name);
+        const ResolvedRoot resolved = ResolveScanRoot(name);
         if (resolved.root.isEmpty())
             places.skipped += resolved.whySkipped;
         else

@@ -59,6 +59,25 @@ QWidget* emptyPage(const QString& caption)
     return page;
 }
 
+// Gives each row of the scan-root list whose sub-item 0 names a variable its root as the
+// caption, checked, or, when the variable gives none, an empty caption, unchecked; returns
+// why each such row is skipped.
+QStringList resolveScanRoots(CheckableListModel& list)
+{
+    QStringList skipped;
+    for (int row = 0; row < list.rowCount(); ++row) {
+        const QString name = list.subItem(row, 0);
+        if (name.isEmpty())
+            continue;
+        const ResolvedRoot resolved = ResolveScanRoot(name);
+        list.setCaption(row, resolved.root);
+        list.setChecked(row, !resolved.root.isEmpty());
+        if (!resolved.whySkipped.isEmpty())
+            skipped += resolved.whySkipped;
+    }
+    return skipped;
+}
+
 } // namespace
 
 struct OptionsDialog::Opening {
@@ -220,7 +239,7 @@ void OptionsDialog::showPageTitle()
 
 void OptionsDialog::initialise()
 {
-    m_skippedRoots = ResolveScanRoots(*m_scanRoots);
+    m_skippedRoots = resolveScanRoots(*m_scanRoots);
     if (const std::optional<QList<ScanType>> types = LoadScanTypes(DataFiles::ScanTypesFile))
         m_scanTypes->setScanTypes(*types);
     const ConfigFile settingsFile;

@@ -1,5 +1,4 @@
 #include "engine/scan/ScanRoots.h"
-#include "platform/models/CheckableListModel.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,18 +40,12 @@ private:
 
 QStringList resolvedCaptions()
 {
-    CheckableListModel list({QString(), QString()});
-    for (const char* name : {"userprofile", "SystemRoot", "ProgramFiles", "temp"})
-        list.appendRow({false, QString(), {QString::fromLatin1(name)}});
-    list.appendRow({false, QStringLiteral("left alone"), {QString()}});
-    ResolveScanRoots(list);
-    for (int row = 0; row < 4; ++row)
-        EXPECT_TRUE(list.isChecked(row));
-    EXPECT_FALSE(list.isChecked(4));
-    EXPECT_EQ(list.caption(4), QStringLiteral("left alone"));
     QStringList captions;
-    for (int row = 0; row < 4; ++row)
-        captions += list.caption(row);
+    for (const char* name : {"userprofile", "SystemRoot", "ProgramFiles", "temp"}) {
+        const ResolvedRoot resolved = ResolveScanRoot(QString::fromLatin1(name));
+        EXPECT_TRUE(resolved.whySkipped.isEmpty()) << name;
+        captions += resolved.root;
+    }
     return captions;
 }
 
@@ -104,10 +97,13 @@ TEST(ScanRootsTest, AValueThatIsNoAbsoluteFolderOrIsTheWholeSystemIsSkipped)
         SCOPED_TRACE(c.home ? c.home : "unset");
         const ScopedEnvironment environment{
             {"USERPROFILE", nullptr}, {"userprofile", nullptr}, {"HOME", c.home}};
-        CheckableListModel list({QString(), QString()});
-        for (const QString& name : QuickCleanVariables())
-            list.appendRow({false, QString(), {name}});
-        const QStringList skipped = ResolveScanRoots(list);
+        QList<ResolvedRoot> resolved;
+        QStringList skipped;
+        for (const QString& name : QuickCleanVariables()) {
+            resolved += ResolveScanRoot(name);
+            if (!resolved.last().whySkipped.isEmpty())
+                skipped += resolved.last().whySkipped;
+        }
         const QuickCleanRoots places = ResolveQuickCleanRoots();
         const QString why =
             c.why ? QString::fromUtf8(c.why)
@@ -115,13 +111,11 @@ TEST(ScanRootsTest, AValueThatIsNoAbsoluteFolderOrIsTheWholeSystemIsSkipped)
         EXPECT_EQ(skipped,
                   QStringList{QStringLiteral("The Quick Clean skips userprofile: ") + why});
         EXPECT_EQ(places.skipped, skipped);
-        EXPECT_FALSE(list.isChecked(0));
-        EXPECT_EQ(list.caption(0), QString());
+        EXPECT_EQ(resolved[0].root, QString());
         EXPECT_EQ(places.roots.size(), 3);
-        for (int row = 1; row < 4; ++row) {
-            EXPECT_TRUE(list.isChecked(row));
-            EXPECT_EQ(list.caption(row), places.roots[row - 1]);
-            EXPECT_NE(QDir::cleanPath(places.roots[row - 1]), QStringLiteral("/"));
+        for (int at = 1; at < 4; ++at) {
+            EXPECT_EQ(resolved[at].root, places.roots[at - 1]);
+            EXPECT_NE(QDir::cleanPath(places.roots[at - 1]), QStringLiteral("/"));
         }
     }
 }

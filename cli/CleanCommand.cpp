@@ -61,7 +61,7 @@ bool userAgrees(const FoundEntries& matches, const QStringList& patterns, qint64
 // the files inside a matching folder go before the folder. Each entry's path is put
 // together only for its own removal, each as its type asks. Each outcome goes to `json` when
 // there is one. False when Ctrl+C stopped the removal.
-bool removeAll(const FoundEntries& matches, const QStringList& patterns, bool toTrash,
+bool removeAll(const FoundEntries& matches, const QList<ScanType>& types, bool toTrash,
                CleanResult& result, StatusLine& status, CleanJson* json)
 {
     ListedEntryRemoval removal;
@@ -69,7 +69,7 @@ bool removeAll(const FoundEntries& matches, const QStringList& patterns, bool to
     qsizetype at = matches.count() - 1;
     for (; at >= 0 && !Interrupt::requested(); --at) {
         const RemovalOutcome outcome = removal.remove(*matches.folders(), matches.at(at),
-                                                      patterns[matches.pattern(at)], toTrash);
+                                                      types[matches.pattern(at)].kind(), toTrash);
         if (json)
             json->entry(matches.path(at), matches.size(at), outcome);
         result.count(outcome, matches.size(at),
@@ -141,7 +141,7 @@ int RunClean(const CommandLine& line)
 
     CleanResult result(line.cleanKind());
     const bool completed =
-        removeAll(matches, search.patterns(), toTrash, result, status, json ? &*json : nullptr);
+        removeAll(matches, search.types(), toTrash, result, status, json ? &*json : nullptr);
     const CleanResult::Ending ending = result.end([](const QString& kind, const CleanTally& tally) {
         try {
             CleanRecord::recordInHistoryFile(kind, tally);

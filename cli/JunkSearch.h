@@ -39,6 +39,7 @@ public:
     const Totals& totals() const { return m_totals; }
     const QByteArrayList& roots() const { return m_plan.roots; }
     const QStringList& patterns() const { return m_patterns; }
+    const QList<ScanType>& types() const { return m_plan.types; }
     const std::shared_ptr<FolderTable>& folders() const { return m_folders; }
 
 private:

@@ -86,7 +86,7 @@ DeleteWorker::ReadAhead DeleteWorker::readAhead(int row) const
         target.checked = m_list.isChecked(upward);
         if (target.checked) {
             target.entry = m_list.entries().at(upward);
-            target.scanType = m_list.scanType(upward);
+            target.kind = ScanType(true, m_list.scanType(upward)).kind();
         }
     }
     return ahead;
@@ -126,7 +126,7 @@ void DeleteWorker::run()
             // Its path text is made there, so none waits in the queue.
             queue.post([this, row] { m_onDeleting(m_list.pathText(row)); });
             const RemovalOutcome outcome =
-                removal.remove(*ahead.folders, target.entry, target.scanType, toTrash);
+                removal.remove(*ahead.folders, target.entry, target.kind, toTrash);
             queue.post([this, row, outcome] {
                 m_onDeleteOutcome(row, outcome);
                 m_removingRow = true;

@@ -3,6 +3,7 @@
 #include "engine/clean/DeleteMode.h"
 #include "engine/results/FolderTable.h"
 #include "engine/results/FoundEntry.h"
+#include "engine/scan/ScanType.h"
 #include "platform/fs/RemovalOutcome.h"
 #include "platform/threads/WorkerThread.h"
 
@@ -61,7 +62,8 @@ private:
         bool checked = false;
         // Only for a checked row: the entry, its path put together when its turn comes.
         FoundEntry entry;
-        QString scanType; // the filter it was listed under, which may ask for its own removal
+        // What the type it was listed under names, which may ask for its own removal.
+        ScanType::Kind kind = ScanType::Kind::Names;
     };
     // Rows read in one hand-over, upward from the row at hand: rows[i] is row start - i.
     struct ReadAhead {

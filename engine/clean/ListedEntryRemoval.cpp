@@ -3,10 +3,10 @@
 #include "engine/scan/OldTrashItems.h"
 
 RemovalOutcome ListedEntryRemoval::remove(const FolderTable& folders, const FoundEntry& entry,
-                                          const QString& scanType, bool toTrash)
+                                          ScanType::Kind kind, bool toTrash)
 {
     const ScannedEntry scanned = folders.scannedEntry(entry.folder, entry.name, entry.identity);
-    RemovalOutcome outcome = OldTrashItems::isFilter(scanType)
+    RemovalOutcome outcome = kind == ScanType::Kind::OldTrashItems
                                  ? OldTrashItems::remove(m_deleter, scanned)
                                  : m_deleter.remove(scanned, toTrash);
     if (outcome.removed && entry.kind == EntryKind::Folder) {

@@ -2,10 +2,9 @@
 
 #include "engine/results/FolderTable.h"
 #include "engine/results/FoundEntry.h"
+#include "engine/scan/ScanType.h"
 #include "platform/fs/RemovalOutcome.h"
 #include "platform/removal/EntryDeleter.h"
-
-#include <QString>
 
 #include <vector>
 
@@ -19,9 +18,9 @@
 // Used on one thread; it keeps the folders of one entry open for the next.
 class ListedEntryRemoval final {
 public:
-    // `entry`'s folder is in `folders`; `scanType` is the filter it was listed under.
-    RemovalOutcome remove(const FolderTable& folders, const FoundEntry& entry,
-                          const QString& scanType, bool toTrash);
+    // `entry`'s folder is in `folders`; `kind` is what the type it was listed under names.
+    RemovalOutcome remove(const FolderTable& folders, const FoundEntry& entry, ScanType::Kind kind,
+                          bool toTrash);
 
 private:
     EntryDeleter m_deleter;

@@ -240,7 +240,8 @@ TEST_F(OldTrashItemsTest, AListedItemGoesForGoodWithItsInfoWhateverTheDeleteMode
 
         ListedEntryRemoval removal;
         for (const FoundEntry& entry : found) {
-            const RemovalOutcome outcome = removal.remove(folders, entry, trashType, toTrash);
+            const RemovalOutcome outcome =
+                removal.remove(folders, entry, ScanType::Kind::OldTrashItems, toTrash);
             EXPECT_TRUE(outcome.removed) << outcome.reason.toStdString();
             EXPECT_FALSE(outcome.movedToTrash());
         }
@@ -282,7 +283,7 @@ TEST_F(OldTrashItemsTest, AnItemStaysWhenItsTrashIsNoLongerTheOneListedOrNoLonge
         c.apply(m_homeTrash);
 
         const RemovalOutcome outcome =
-            ListedEntryRemoval().remove(folders, found[0], trashType, false);
+            ListedEntryRemoval().remove(folders, found[0], ScanType::Kind::OldTrashItems, false);
         EXPECT_FALSE(outcome.removed);
         EXPECT_FALSE(outcome.reason.isEmpty());
         EXPECT_TRUE(exists(m_homeTrash + "files/old.txt"));

@@ -27,17 +27,17 @@ QString FlagToText(bool flag);
 // file does not exist; throws PlatformError when it exists but cannot be read.
 std::optional<QList<ScanType>> LoadScanTypes(const QString& fileName);
 
-// The include filters of the enabled records of a type list, in file order: those a scan
-// uses, and those it skips because they match every name (MatchesEveryName); and the records
-// left off, which a scan needs to leave alone what they name more exactly. The window's scan
-// and the command line both scan with `usable`.
+// The records of a type list that a scan reads, in file order: the enabled types it uses,
+// the filters of the enabled ones it skips because they match every name (MatchesEveryName),
+// and the types left off, which a scan needs to leave alone what they name more exactly. The
+// window's scan and the command line both scan with `usable`.
 struct ScanPatterns {
     QList<ScanType> usable;
     QStringList skipped;
     QList<ScanType> off; // the records left off, which a scan does not list
 };
 
-// The enabled types of the data file of that name; none when it does not exist.
+// Those of the data file of that name; none when it does not exist.
 // Read afresh at every call, so a file edited meanwhile counts as it is now. Throws
 // PlatformError when it exists but cannot be read.
 ScanPatterns ReadEnabledPatterns(const QString& fileName);

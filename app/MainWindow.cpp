@@ -6,7 +6,7 @@
 #include "app/StatusLabels.h"
 #include "platform/desktop/DataFiles.h"
 #include "platform/desktop/DataFolder.h"
-#include "platform/PlatformError.h"
+#include "platform/error/PlatformError.h"
 #include "Product.h"
 #include "settings/ConfigFile.h"
 #include "settings/HistoryLength.h"

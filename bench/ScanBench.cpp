@@ -5,11 +5,10 @@
 //
 // Prints one line: "seconds S matches M directories D bytes B peak-mb P", where P is the
 // growth of the resident set over the walk (peak minus the size before it began).
-#include "engine/ScanReport.h"
-#include "engine/ScanWorker.h"
+#include "engine/results/ScanReport.h"
+#include "engine/scan/ScanWorker.h"
 #include "platform/desktop/DataFolder.h"
 #include "platform/fs/OpenFileLimit.h"
-#include "platform/models/CheckableListModel.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -45,11 +44,9 @@ int main(int argc, char* argv[])
         return 2;
     }
     DataFolder::setOverride(arguments[1]);
-    CheckableListModel roots({QStringLiteral("Root")});
     QString tree = arguments[2];
     if (!tree.endsWith(u'/'))
         tree += u'/';
-    roots.appendRow({true, tree, {}});
 
     const qint64 startKib = statusKib("VmRSS");
     qint64 matches = 0;
@@ -58,7 +55,7 @@ int main(int argc, char* argv[])
     QElapsedTimer clock;
     clock.start();
     auto* worker = new ScanWorker(
-        roots,
+        {tree},
         [&](const ScanReport& report) {
             if (!report.Finished) {
                 ++matches;

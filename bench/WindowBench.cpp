@@ -14,8 +14,8 @@
 //
 // With --stall, "max_stall_ms" is the longest gap between two turns of the event loop; the
 // meter wakes the loop every millisecond, so timings are taken without it.
-#include "engine/ResultListModel.h"
-#include "engine/ScanReport.h"
+#include "engine/results/ResultListModel.h"
+#include "engine/results/ScanReport.h"
 #include "platform/desktop/DataFolder.h"
 #include "platform/fs/OpenFileLimit.h"
 #include "platform/models/CheckableListModel.h"

@@ -1,6 +1,6 @@
 #include "cli/AbsolutePath.h"
 
-#include "platform/PlatformError.h"
+#include "platform/error/PlatformError.h"
 
 #include <QByteArrayList>
 

@@ -6,15 +6,15 @@
 #include "cli/JunkSearch.h"
 #include "cli/MatchOutput.h"
 #include "cli/StatusLine.h"
-#include "engine/CleanResult.h"
-#include "engine/DeleteMode.h"
-#include "engine/EntryTexts.h"
-#include "engine/FoundEntries.h"
-#include "engine/ListedEntryRemoval.h"
-#include "engine/OldTrashItems.h"
-#include "engine/UndoJournal.h"
+#include "engine/clean/CleanResult.h"
+#include "engine/clean/DeleteMode.h"
+#include "engine/clean/ListedEntryRemoval.h"
+#include "engine/clean/UndoJournal.h"
+#include "engine/results/EntryTexts.h"
+#include "engine/results/FoundEntries.h"
+#include "engine/scan/OldTrashItems.h"
 #include "platform/desktop/DataFiles.h"
-#include "platform/PlatformError.h"
+#include "platform/error/PlatformError.h"
 #include "settings/CleanRecord.h"
 
 #include <cstdio>
@@ -63,7 +63,7 @@ bool userAgrees(const FoundEntries& matches, const QStringList& patterns, qint64
 // together only for its own removal, each as its type asks; each move into the trash is in
 // the undo record before it happens. Each outcome goes to `json` when there is one. False
 // when Interrupt stopped the removal.
-bool removeAll(const FoundEntries& matches, const QStringList& patterns, bool toTrash,
+bool removeAll(const FoundEntries& matches, const QList<ScanType>& types, bool toTrash,
                CleanResult& result, StatusLine& status, CleanJson* json)
 {
     UndoJournal journal(DataFiles::LastCleanTrashFile);
@@ -72,7 +72,7 @@ bool removeAll(const FoundEntries& matches, const QStringList& patterns, bool to
     qsizetype at = matches.count() - 1;
     for (; at >= 0 && !Interrupt::requested(); --at) {
         const RemovalOutcome outcome = removal.remove(*matches.folders(), matches.at(at),
-                                                      patterns[matches.pattern(at)], toTrash);
+                                                      types[matches.pattern(at)].kind(), toTrash);
         if (json)
             json->entry(matches.path(at), matches.size(at), outcome);
         result.count(outcome, matches.size(at), matches.at(at));
@@ -145,7 +145,7 @@ int RunClean(const CommandLine& line)
         return QString::fromUtf8(EscapedPath(path));
     });
     const bool completed =
-        removeAll(matches, search.patterns(), toTrash, result, status, json ? &*json : nullptr);
+        removeAll(matches, search.types(), toTrash, result, status, json ? &*json : nullptr);
     const CleanResult::Ending ending = result.end([](const QString& kind, const CleanTally& tally) {
         try {
             CleanRecord::recordInHistoryFile(kind, tally);

@@ -1,7 +1,7 @@
 #include "cli/CleanJson.h"
 
 #include "cli/MatchOutput.h"
-#include "platform/PlatformError.h"
+#include "platform/error/PlatformError.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/CleanKind.h"
+#include "engine/scan/CleanKind.h"
 
 #include <QByteArrayList>
 #include <QString>

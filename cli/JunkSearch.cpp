@@ -6,7 +6,7 @@
 #include "cli/Interrupt.h"
 #include "cli/MatchOutput.h"
 #include "cli/StatusLine.h"
-#include "engine/ScanRoots.h"
+#include "engine/scan/ScanRoots.h"
 #include "platform/desktop/DataFiles.h"
 #include "platform/desktop/DataFolder.h"
 
@@ -37,6 +37,7 @@ JunkSearch::JunkSearch(const CommandLine& line, StatusLine& status)
             roots += QFile::encodeName(root);
     }
     m_plan = ScanPlan::read(line.cleanKind(), std::move(roots));
+    m_patterns = m_plan.patterns();
     for (const QString& pattern : std::as_const(m_plan.skipped))
         std::fprintf(stderr,
                      "brushwinder: %s: the type \"%s\" matches every file name and is skipped\n",

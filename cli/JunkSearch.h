@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/FolderTable.h"
-#include "engine/ScanPlan.h"
+#include "engine/results/FolderTable.h"
+#include "engine/scan/ScanPlan.h"
 
 #include <QByteArrayList>
 #include <QStringList>
@@ -38,11 +38,13 @@ public:
 
     const Totals& totals() const { return m_totals; }
     const QByteArrayList& roots() const { return m_plan.roots; }
-    const QStringList& patterns() const { return m_plan.patterns; }
+    const QStringList& patterns() const { return m_patterns; }
+    const QList<ScanType>& types() const { return m_plan.types; }
     const std::shared_ptr<FolderTable>& folders() const { return m_folders; }
 
 private:
     ScanPlan m_plan;
+    QStringList m_patterns; // the plan's, made once
     std::shared_ptr<FolderTable> m_folders = std::make_shared<FolderTable>();
     // Files modified at or after this moment (seconds since the epoch) are left out.
     std::optional<qint64> m_newestKept;

@@ -4,9 +4,9 @@
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
 #include "cli/MatchOutput.h"
-#include "engine/KeepList.h"
+#include "engine/scan/KeepList.h"
 #include "platform/desktop/DataFiles.h"
-#include "platform/PlatformError.h"
+#include "platform/error/PlatformError.h"
 
 #include <cerrno>
 #include <cstdio>

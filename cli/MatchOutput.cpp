@@ -1,8 +1,8 @@
 #include "cli/MatchOutput.h"
 
 #include "cli/StatusLine.h"
-#include "engine/FoundEntry.h"
-#include "platform/PlatformError.h"
+#include "engine/results/FoundEntry.h"
+#include "platform/error/PlatformError.h"
 
 #include <cerrno>
 #include <cstring>

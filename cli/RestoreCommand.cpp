@@ -1,8 +1,8 @@
 #include "cli/CliErrors.h"
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
+#include "engine/clean/CleanUndo.h"
 #include "platform/desktop/DataFiles.h"
-#include "settings/CleanUndo.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -4,7 +4,7 @@
 #include "cli/JunkSearch.h"
 #include "cli/MatchOutput.h"
 #include "cli/StatusLine.h"
-#include "engine/FoundEntry.h"
+#include "engine/results/FoundEntry.h"
 
 #include <cstdio>
 

@@ -6,7 +6,7 @@
 #include "cli/Commands.h"
 #include "cli/MatchOutput.h"
 #include "cli/SystemdUnits.h"
-#include "platform/PlatformError.h"
+#include "platform/error/PlatformError.h"
 #include "settings/CleanSchedule.h"
 
 #include <QDir>

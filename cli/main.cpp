@@ -5,8 +5,8 @@
 #include "cli/Commands.h"
 #include "cli/HelpText.h"
 #include "cli/Interrupt.h"
+#include "platform/error/PlatformError.h"
 #include "platform/fs/OpenFileLimit.h"
-#include "platform/PlatformError.h"
 #include "Product.h"
 
 #include <QCoreApplication>

@@ -1,13 +1,12 @@
 #include "settings/CleanRecord.h"
 
+#include "engine/clean/CleanUndo.h"
 #include "platform/desktop/DataFileLock.h"
 #include "platform/desktop/DataFiles.h"
 #include "platform/desktop/DataFolder.h"
-#include "platform/models/CheckableListModel.h"
-#include "platform/PlatformError.h"
+#include "platform/error/PlatformError.h"
 #include "platform/text/GuardedFile.h"
 #include "settings/CleanTotalsText.h"
-#include "settings/CleanUndo.h"
 #include "settings/ConfigFile.h"
 #include "settings/HistoryLength.h"
 #include "settings/ScanHistory.h"
@@ -24,7 +23,7 @@ QString historyReport(const CleanTally& tally)
     return u' ' + CleanTotalsText::splitText(tally.freedKiB, tally.movedKiB);
 }
 
-QString record(const QString& kind, const CleanTally& tally, CheckableListModel& history)
+QString record(const QString& kind, const CleanTally& tally, QList<HistoryRow>& history)
 {
     QString error;
     try {
@@ -46,7 +45,7 @@ void recordInHistoryFile(const QString& kind, const CleanTally& tally)
     // no other process (the window's Exit, another clean) writes it.
     const DataFileLock lock;
     const ScanHistory scanHistory;
-    CheckableListModel history;
+    QList<HistoryRow> history;
     scanHistory.LoadHistory(DataFiles::HistoryFile, history);
     const QString error = record(kind, tally, history);
     ConfigFile::GeneralSettings settings;

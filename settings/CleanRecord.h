@@ -1,12 +1,11 @@
 #pragma once
 
-#include "engine/CleanResult.h"
+#include "engine/clean/CleanResult.h"
+#include "settings/ScanHistory.h"
 
 #include <QList>
 #include <QString>
 #include <QtGlobal>
-
-class CheckableListModel;
 
 // The one record of a clean, the window's and the command line's alike.
 namespace CleanRecord {
@@ -20,7 +19,7 @@ QString historyReport(const CleanTally& tally);
 // appended to `history` (the undo was recorded as the entries moved: UndoJournal). The row is added even
 // when a file refused its part, as the files are gone either way. Returns why a file could
 // not take its part, empty when all did.
-QString record(const QString& kind, const CleanTally& tally, CheckableListModel& history);
+QString record(const QString& kind, const CleanTally& tally, QList<HistoryRow>& history);
 
 // Records as above for the command line, under the data folder's lock for the whole record:
 // the history file is read, given the row and saved at once with the history length of

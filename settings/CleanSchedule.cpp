@@ -1,7 +1,7 @@
 #include "settings/CleanSchedule.h"
 
 #include "platform/desktop/XdgFolders.h"
-#include "platform/PlatformError.h"
+#include "platform/error/PlatformError.h"
 #include "platform/text/TextLines.h"
 
 #include <QFile>

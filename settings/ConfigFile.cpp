@@ -1,10 +1,10 @@
 #include "settings/ConfigFile.h"
 
-#include "engine/DeleteMode.h"
+#include "engine/clean/DeleteMode.h"
 #include "platform/desktop/DataFileLock.h"
 #include "platform/desktop/DataFolder.h"
 #include "platform/desktop/RegionalFormat.h"
-#include "platform/PlatformError.h"
+#include "platform/error/PlatformError.h"
 #include "platform/text/IniFile.h"
 #include "settings/CleanTotalsText.h"
 

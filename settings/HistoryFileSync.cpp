@@ -2,7 +2,6 @@
 
 #include "platform/desktop/DataFileLock.h"
 #include "platform/desktop/DataFolder.h"
-#include "platform/models/CheckableListModel.h"
 #include "platform/text/TextLines.h"
 #include "settings/ScanHistory.h"
 
@@ -18,12 +17,12 @@ QHash<QString, int> countsOf(const QStringList& lines)
     return counts;
 }
 
-QList<CheckableListModel::Row> rowsOf(const QStringList& lines)
+QList<HistoryRow> rowsOf(const QStringList& lines)
 {
-    QList<CheckableListModel::Row> rows;
+    QList<HistoryRow> rows;
     rows.reserve(lines.size());
     for (const QString& line : lines)
-        rows += ScanHistory::HistoryRow(line);
+        rows += ScanHistory::rowOfLine(line);
     return rows;
 }
 
@@ -33,18 +32,17 @@ HistoryFileSync::HistoryFileSync(QString fileName)
     : m_fileName(std::move(fileName))
 {}
 
-void HistoryFileSync::load(CheckableListModel& history)
+void HistoryFileSync::load(QList<HistoryRow>& history)
 {
     const QString path = DataFolder::file(m_fileName);
     if (!QFileInfo::exists(path))
         return;
     const QStringList lines = TextLines::read(path);
-    history.clear();
-    history.appendRows(rowsOf(lines));
+    history = rowsOf(lines);
     m_readLines = countsOf(lines);
 }
 
-int HistoryFileSync::takeNewRows(CheckableListModel& history)
+int HistoryFileSync::takeNewRows(QList<HistoryRow>& history)
 {
     const QStringList lines = TextLines::read(DataFolder::file(m_fileName));
     QHash<QString, int> unmatched = m_readLines;
@@ -56,14 +54,14 @@ int HistoryFileSync::takeNewRows(CheckableListModel& history)
         else
             newLines += line;
     }
-    history.appendRows(rowsOf(newLines));
+    history += rowsOf(newLines);
     // What the file holds now is what the window has read; lines it dropped (another
     // process kept fewer rows) no longer count.
     m_readLines = countsOf(lines);
     return int(newLines.size());
 }
 
-void HistoryFileSync::save(int rowLimit, CheckableListModel& history)
+void HistoryFileSync::save(int rowLimit, QList<HistoryRow>& history)
 {
     const DataFileLock lock;
     takeNewRows(history);

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QHash>
-#include <QString>
+#include "settings/ScanHistory.h"
 
-class CheckableListModel;
+#include <QHash>
+#include <QList>
+#include <QString>
 
 // The window's side of the shared history file. The window shows its own list and writes
 // it back at Exit, while command-line cleans (the scheduled one among them) add their rows
@@ -19,13 +20,13 @@ public:
 
     // Replaces the rows by the file's rows (a missing file leaves the list as it is) and
     // remembers its lines. Throws PlatformError naming the file when it cannot be read.
-    void load(CheckableListModel& history);
+    void load(QList<HistoryRow>& history);
     // Appends the rows of lines the file holds that were not read before; returns how many.
     // Throws PlatformError naming the file when it cannot be read.
-    int takeNewRows(CheckableListModel& history);
+    int takeNewRows(QList<HistoryRow>& history);
     // Under the data folder's lock: takes the new rows, then replaces the file by the
     // newest rowLimit rows (ScanHistory::SaveHistory). Throws PlatformError naming the file.
-    void save(int rowLimit, CheckableListModel& history);
+    void save(int rowLimit, QList<HistoryRow>& history);
 
 private:
     QString m_fileName;

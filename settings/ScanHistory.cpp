@@ -1,11 +1,12 @@
 #include "settings/ScanHistory.h"
 
-#include "engine/ScanTypeList.h"
+#include "engine/scan/ScanTypeList.h"
 #include "platform/desktop/DataFileLock.h"
 #include "platform/desktop/DataFolder.h"
 #include "platform/desktop/RegionalFormat.h"
-#include "platform/models/CheckableListModel.h"
 #include "platform/text/TextLines.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -16,11 +17,6 @@ constexpr QChar historySeparator = u'|';
 // line is written back as it was read.
 constexpr int historyFields = 2;
 
-CheckableListModel::Row rowOfParts(const QStringList& parts)
-{
-    return CheckableListModel::Row{false, parts[0], {parts[1]}};
-}
-
 } // namespace
 
 ScanHistory::ScanHistory(Clock now)
@@ -28,44 +24,47 @@ ScanHistory::ScanHistory(Clock now)
 {}
 
 void ScanHistory::AddHistoryRow(const QString& kind, const QString& detail,
-                                CheckableListModel& history) const
+                                QList<HistoryRow>& history) const
 {
     if (kind.isEmpty() || detail.isEmpty())
         return;
     const QDateTime now = m_now();
     const QString stamp =
         RegionalFormat::shortDate(now.date()) + u' ' + RegionalFormat::longTime(now.time());
-    history.appendRow({false, stamp, {u'[' + kind + u']' + detail}});
+    history += HistoryRow{stamp, u'[' + kind + u']' + detail};
 }
 
 void ScanHistory::SaveHistory(int rowLimit, const QString& fileName,
-                              const CheckableListModel& history) const
+                              const QList<HistoryRow>& history) const
 {
     const DataFileLock lock;
     TextLines::write(DataFolder::file(fileName), HistoryLines(rowLimit, history));
 }
 
-void ScanHistory::LoadHistory(const QString& fileName, CheckableListModel& history) const
+void ScanHistory::LoadHistory(const QString& fileName, QList<HistoryRow>& history) const
 {
-    LoadRecordList(history, fileName, historySeparator, historyFields,
-                   [](const QStringList& parts) { return rowOfParts(parts); });
+    const QString path = DataFolder::file(fileName);
+    if (!QFileInfo::exists(path))
+        return;
+    history.clear();
+    for (const QString& line : TextLines::read(path))
+        history += rowOfLine(line);
 }
 
-QStringList ScanHistory::HistoryLines(int rowLimit, const CheckableListModel& history)
+QStringList ScanHistory::HistoryLines(int rowLimit, const QList<HistoryRow>& history)
 {
-    const qint64 count = history.rowCount();
+    const qint64 count = history.size();
     // A limit of 0 or less starts past the last row and writes none.
     const qint64 first = std::max<qint64>(count - rowLimit, 0);
     QStringList lines;
-    for (qint64 row = first; row < count; ++row) {
-        lines += history.caption(int(row)) + historySeparator + history.subItem(int(row), 0);
-    }
+    for (qint64 row = first; row < count; ++row)
+        lines += history[row].time + historySeparator + history[row].report;
     return lines;
 }
 
-CheckableListModel::Row ScanHistory::HistoryRow(const QString& line)
+HistoryRow ScanHistory::rowOfLine(const QString& line)
 {
-    QStringList parts(historyFields);
-    SplitRecord(line, historySeparator, parts.data(), historyFields);
-    return rowOfParts(parts);
+    QString parts[historyFields];
+    SplitRecord(line, historySeparator, parts, historyFields);
+    return {parts[0], parts[1]};
 }

@@ -1,7 +1,7 @@
 #include "settings/ScanTypeText.h"
 
-#include "engine/LocationType.h"
-#include "engine/MatchAllPattern.h"
+#include "engine/scan/LocationType.h"
+#include "engine/scan/MatchAllPattern.h"
 
 namespace ScanTypeText {
 

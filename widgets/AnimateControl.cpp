@@ -1,6 +1,6 @@
 #include "widgets/AnimateControl.h"
 
-#include "platform/PlatformError.h"
+#include "platform/error/PlatformError.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #include "widgets/AviClip.h"
 
-#include "platform/PlatformError.h"
+#include "platform/error/PlatformError.h"
 
 #include <QFile>
 #include <QtEndian>

@@ -2,7 +2,7 @@
 
 #include "Product.h"
 
-#include "platform/PlatformError.h"
+#include "platform/error/PlatformError.h"
 
 #include <QMessageBox>
 

@@ -1,8 +1,8 @@
 #include "workflows/CleanRuns.h"
 
-#include "engine/DeleteWorker.h"
-#include "engine/DriveList.h"
-#include "engine/ScanWorker.h"
+#include "engine/clean/DeleteWorker.h"
+#include "engine/scan/DriveList.h"
+#include "engine/scan/ScanWorker.h"
 #include "platform/models/CheckableListModel.h"
 #include "widgets/AnimateControl.h"
 #include "widgets/ErrorBox.h"
@@ -165,7 +165,7 @@ void CleanRuns::startQuickClean()
         return;
     // Started before the worker: without a clip the start ends here and nothing is scanned.
     m_quick->animation()->play();
-    createScanWorker(m_scanRoots, *m_quick, &CleanRuns::quickScanResult,
+    createScanWorker(m_scanRoots.checkedCaptions(), *m_quick, &CleanRuns::quickScanResult,
                      &CleanRuns::quickScanFolder);
 }
 
@@ -174,7 +174,7 @@ void CleanRuns::chooseDrives()
     emit runPagesOpened();
     m_pages->setCurrentIndex(DriveChoice);
     m_deep->cancelButton()->setEnabled(true);
-    FillDriveList(m_driveChoice->drives());
+    m_driveChoice->showDrives(ReadDrives());
 }
 
 void CleanRuns::startDeepClean()
@@ -186,7 +186,8 @@ void CleanRuns::startDeepClean()
     if (!ownedByDeleteWorker(*m_deep))
         m_deep->clearList();
     if (!m_scanWorker)
-        createScanWorker(drives, *m_deep, &CleanRuns::deepScanResult, &CleanRuns::deepScanFolder);
+        createScanWorker(drives.checkedCaptions(), *m_deep, &CleanRuns::deepScanResult,
+                         &CleanRuns::deepScanFolder);
     m_pages->setCurrentIndex(DeepResults);
     emit runStarted();
     m_deep->deleteButton()->setEnabled(false);
@@ -205,7 +206,7 @@ bool CleanRuns::ownedByDeleteWorker(const ResultPage& page) const
 // The worker's reports go to the named receivers while it is the newest worker: a dropped
 // worker's reports count only while no newer worker exists. The folders of its matches go
 // into the page's list, whose rows refer to them.
-void CleanRuns::createScanWorker(const CheckableListModel& roots, ResultPage& page,
+void CleanRuns::createScanWorker(const QStringList& roots, ResultPage& page,
                                  void (CleanRuns::*onScanResult)(const ScanReport&),
                                  void (CleanRuns::*onScanDirectory)(const QString&))
 {

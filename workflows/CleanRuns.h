@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/CleanResult.h"
+#include "engine/clean/CleanResult.h"
 
 #include <QList>
 #include <QObject>
@@ -109,7 +109,7 @@ private:
     void chooseDrives();
     void startDeepClean();
     bool ownedByDeleteWorker(const ResultPage& page) const;
-    void createScanWorker(const CheckableListModel& roots, ResultPage& page,
+    void createScanWorker(const QStringList& roots, ResultPage& page,
                           void (CleanRuns::*onScanResult)(const ScanReport&),
                           void (CleanRuns::*onScanDirectory)(const QString&));
     void pause(ResultPage& page);

@@ -2,12 +2,13 @@
 // records.
 #include "workflows/CleanRuns.h"
 
-#include "engine/DeleteMode.h"
-#include "engine/DeleteWorker.h"
-#include "engine/ResultListModel.h"
+#include "engine/clean/DeleteMode.h"
+#include "engine/clean/DeleteWorker.h"
+#include "engine/results/ResultListModel.h"
 #include "platform/desktop/DataFiles.h"
 #include "platform/fs/RemovalOutcome.h"
 #include "settings/CleanRecord.h"
+#include "settings/ui/HistoryRows.h"
 #include "workflows/DeleteReportBox.h"
 #include "workflows/PermanentDeleteQuestion.h"
 #include "workflows/ResultPage.h"
@@ -144,7 +145,10 @@ void CleanRuns::deleteDone(ResultPage& page, bool finished)
     // The history keeps the clean even when a data file could not take its part.
     const CleanResult::Ending ending =
         m_removal->end([this](const QString& kind, const CleanTally& tally) {
-            return CleanRecord::record(kind, tally, m_history);
+            QList<HistoryRow> added;
+            const QString error = CleanRecord::record(kind, tally, added);
+            HistoryRows::append(m_history, added);
+            return error;
         });
     if (!ending.report.isEmpty())
         showDeleteReport(m_pages->window(), ending.report);

@@ -1,6 +1,6 @@
 // Keep: the selected rows of a results page go on the keep-list and off the list.
-#include "engine/KeepList.h"
-#include "engine/ResultListModel.h"
+#include "engine/results/ResultListModel.h"
+#include "engine/scan/KeepList.h"
 #include "platform/desktop/DataFiles.h"
 #include "workflows/CleanRuns.h"
 #include "workflows/ResultPage.h"

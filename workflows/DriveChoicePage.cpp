@@ -1,5 +1,6 @@
 #include "workflows/DriveChoicePage.h"
 
+#include "engine/scan/DriveList.h"
 #include "widgets/Artwork.h"
 #include "widgets/CheckListView.h"
 #include "widgets/HeaderCheckBox.h"
@@ -51,4 +52,19 @@ QWidget* DriveChoicePage::createDriveGroup()
     auto* layout = new QVBoxLayout(group);
     layout->addWidget(m_driveView);
     return group;
+}
+
+void DriveChoicePage::showDrives(const QList<Drive>& drives)
+{
+    QList<CheckableListModel::Row> rows;
+    for (const Drive& drive : drives) {
+        rows +=
+            CheckableListModel::Row{false,
+                                    drive.root,
+                                    {drive.fileSystem, DriveTypeText(drive.kind),
+                                     drive.space ? GigabytesText(drive.space->total) : QString(),
+                                     drive.space ? GigabytesText(drive.space->free) : QString()}};
+    }
+    m_drives.clear();
+    m_drives.appendRows(rows);
 }

@@ -4,6 +4,10 @@
 
 #include "platform/models/CheckableListModel.h"
 
+#include <QList>
+
+struct Drive;
+
 class CheckListView;
 class HeaderCheckBox;
 class QLabel;
@@ -19,6 +23,9 @@ public:
     explicit DriveChoicePage(QWidget* parent = nullptr);
 
     CheckableListModel& drives() { return m_drives; }
+    // Replaces the list's rows by one unchecked row per drive: its root, file system, type,
+    // total size and free space, the sizes empty when the volume cannot be read.
+    void showDrives(const QList<Drive>& drives);
     CheckListView* driveView() const { return m_driveView; }
     HeaderCheckBox* selectAllBox() const { return m_selectAll; }
     QLabel* message() const { return m_message; }

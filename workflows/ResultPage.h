@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "engine/CleanKind.h"
-#include "engine/ResultListModel.h"
-#include "engine/ScanReport.h"
+#include "engine/results/ResultListModel.h"
+#include "engine/results/ScanReport.h"
+#include "engine/scan/CleanKind.h"
 #include "workflows/FolderLabel.h"
 
 class AnimateControl;

@@ -1,6 +1,6 @@
 #include "workflows/ResultTexts.h"
 
-#include "engine/EntryTexts.h"
+#include "engine/results/EntryTexts.h"
 #include "settings/CleanTotalsText.h"
 
 namespace ResultTexts {

@@ -1,7 +1,7 @@
 #include "workflows/SelectionTotals.h"
 
-#include "engine/EntryTexts.h"
-#include "engine/ResultListModel.h"
+#include "engine/results/EntryTexts.h"
+#include "engine/results/ResultListModel.h"
 #include "workflows/ResultTexts.h"
 
 SelectionTotals::SelectionTotals(ResultListModel& list, QObject* parent)

@@ -1,7 +1,7 @@
 #include "platform/desktop/AutostartEntry.h"
 
 #include "platform/desktop/XdgFolders.h"
-#include "platform/PlatformError.h"
+#include "platform/error/PlatformError.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "platform/desktop/DataFiles.h"
 #include "platform/desktop/DataFolder.h"
-#include "platform/PlatformError.h"
+#include "platform/error/PlatformError.h"
 
 #include <QFile>
 

@@ -2,7 +2,7 @@
 
 #include "platform/desktop/DataFiles.h"
 #include "platform/desktop/XdgFolders.h"
-#include "platform/PlatformError.h"
+#include "platform/error/PlatformError.h"
 
 #include <QCoreApplication>
 #include <QDir>

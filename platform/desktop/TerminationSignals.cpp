@@ -1,6 +1,6 @@
 #include "platform/desktop/TerminationSignals.h"
 
-#include "platform/PlatformError.h"
+#include "platform/error/PlatformError.h"
 
 #include <QSocketNotifier>
 

@@ -156,6 +156,16 @@ int CheckableListModel::checkedCount() const
                              [](const StoredRow& row) { return row.checked; }));
 }
 
+QStringList CheckableListModel::checkedCaptions() const
+{
+    QStringList captions;
+    for (int row = 0; row < rowCount(); ++row) {
+        if (isChecked(row))
+            captions += caption(row);
+    }
+    return captions;
+}
+
 QString CheckableListModel::caption(int row) const
 {
     return validRow(row) ? field(m_rows[row].texts, 0) : QString();

@@ -42,6 +42,8 @@ public:
     void setChecked(int row, bool checked);
     void setAllChecked(bool checked);
     int checkedCount() const;
+    // The captions of the checked rows, in row order.
+    QStringList checkedCaptions() const;
 
     QString caption(int row) const;
     void setCaption(int row, const QString& caption);

@@ -1,6 +1,6 @@
 #include "platform/text/GuardedFile.h"
 
-#include "platform/PlatformError.h"
+#include "platform/error/PlatformError.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #include "platform/text/IniFile.h"
 
-#include "platform/PlatformError.h"
+#include "platform/error/PlatformError.h"
 #include "platform/text/TextLines.h"
 
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "platform/text/TextLines.h"
 
-#include "platform/PlatformError.h"
+#include "platform/error/PlatformError.h"
 #include "platform/text/AtomicFile.h"
 #include "platform/text/GuardedFile.h"
 #include "platform/text/Windows1252.h"

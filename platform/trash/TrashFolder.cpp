@@ -1,9 +1,9 @@
 #include "platform/trash/TrashFolder.h"
 
 #include "platform/desktop/XdgFolders.h"
+#include "platform/error/PlatformError.h"
 #include "platform/fs/MountTable.h"
 #include "platform/fs/SystemInternalMount.h"
-#include "platform/PlatformError.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/trash/TrashedEntry.h"
+#include "platform/fs/TrashedEntry.h"
 #include "platform/trash/TrashFolder.h"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
 #include "settings/ui/AddScanTypeDialog.h"
 
-#include "engine/LocationType.h"
+#include "engine/scan/LocationType.h"
 #include "platform/models/CheckableListModel.h"
 #include "settings/ScanTypeText.h"
 #include "widgets/ErrorBox.h"

@@ -1,7 +1,7 @@
 #include "settings/ui/GeneralSettingsPage.h"
 
 #include "platform/desktop/AutostartEntry.h"
-#include "platform/PlatformError.h"
+#include "platform/error/PlatformError.h"
 #include "Product.h"
 #include "settings/CleanSchedule.h"
 #include "settings/HistoryLength.h"

@@ -1,10 +1,11 @@
 #include "settings/ui/HistoryPage.h"
 
+#include "engine/clean/CleanUndo.h"
 #include "platform/desktop/DataFiles.h"
+#include "platform/error/PlatformError.h"
 #include "platform/models/CheckableListModel.h"
-#include "platform/PlatformError.h"
 #include "Product.h"
-#include "settings/CleanUndo.h"
+#include "settings/ui/HistoryRows.h"
 #include "widgets/CheckTableView.h"
 #include "widgets/ErrorBox.h"
 
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -104,17 +106,26 @@ void HistoryPage::restoreLastClean()
 
 void HistoryPage::load()
 {
-    m_file.load(*m_list);
+    QList<HistoryRow> rows = HistoryRows::of(*m_list);
+    m_file.load(rows);
+    HistoryRows::show(*m_list, rows);
     updateRestore();
 }
 
 void HistoryPage::reload()
 {
     updateRestore();
-    m_file.takeNewRows(*m_list);
+    QList<HistoryRow> added;
+    m_file.takeNewRows(added);
+    HistoryRows::append(*m_list, added);
 }
 
 void HistoryPage::save(int rowLimit)
 {
-    m_file.save(rowLimit, *m_list);
+    QList<HistoryRow> rows = HistoryRows::of(*m_list);
+    const qsizetype shown = rows.size();
+    // The rows another process added are the window's too, even when the write then fails:
+    // the file sync counts them as read.
+    const auto showAdded = qScopeGuard([&] { HistoryRows::append(*m_list, rows.mid(shown)); });
+    m_file.save(rowLimit, rows);
 }

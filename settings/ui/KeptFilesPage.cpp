@@ -1,6 +1,6 @@
 #include "settings/ui/KeptFilesPage.h"
 
-#include "engine/KeepList.h"
+#include "engine/scan/KeepList.h"
 #include "platform/desktop/DataFiles.h"
 
 #include <QFile>

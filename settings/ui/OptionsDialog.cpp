@@ -1,8 +1,7 @@
 #include "settings/ui/OptionsDialog.h"
 
-#include "engine/MatchAllPattern.h"
-#include "engine/ScanRoots.h"
-#include "engine/ScanTypeList.h"
+#include "engine/scan/ScanRoots.h"
+#include "engine/scan/ScanTypeList.h"
 #include "platform/desktop/DataFiles.h"
 #include "platform/models/CheckableListModel.h"
 #include "Product.h"
@@ -58,6 +57,25 @@ QWidget* emptyPage(const QString& caption)
     auto* page = new QWidget;
     page->setWindowTitle(caption);
     return page;
+}
+
+// Gives each row of the scan-root list whose sub-item 0 names a variable its root as the
+// caption, checked, or, when the variable gives none, an empty caption, unchecked; returns
+// why each such row is skipped.
+QStringList resolveScanRoots(CheckableListModel& list)
+{
+    QStringList skipped;
+    for (int row = 0; row < list.rowCount(); ++row) {
+        const QString name = list.subItem(row, 0);
+        if (name.isEmpty())
+            continue;
+        const ResolvedRoot resolved = ResolveScanRoot(name);
+        list.setCaption(row, resolved.root);
+        list.setChecked(row, !resolved.root.isEmpty());
+        if (!resolved.whySkipped.isEmpty())
+            skipped += resolved.whySkipped;
+    }
+    return skipped;
 }
 
 } // namespace
@@ -221,8 +239,9 @@ void OptionsDialog::showPageTitle()
 
 void OptionsDialog::initialise()
 {
-    m_skippedRoots = ResolveScanRoots(*m_scanRoots);
-    LoadScanTypeList(*scanTypes(), DataFiles::ScanTypesFile);
+    m_skippedRoots = resolveScanRoots(*m_scanRoots);
+    if (const std::optional<QList<ScanType>> types = LoadScanTypes(DataFiles::ScanTypesFile))
+        m_scanTypes->setScanTypes(*types);
     const ConfigFile settingsFile;
     ConfigFile::GeneralSettings settings = m_general->settings();
     settingsFile.LoadGeneralSettings(DataFiles::SettingsFile, settings);
@@ -233,7 +252,7 @@ void OptionsDialog::initialise()
     // scandisk itself, so the file is made to say the same at once. Last, so a refused
     // write leaves the rest of the load done.
     if (EnablesMatchAllType(DataFiles::ScanTypesFile))
-        SaveScanTypeList(*scanTypes(), DataFiles::ScanTypesFile);
+        SaveScanTypes(m_scanTypes->scanTypes(), DataFiles::ScanTypesFile);
 }
 
 void OptionsDialog::setAddDialog(AddScanTypeDialog* dialog)
@@ -308,7 +327,7 @@ void OptionsDialog::okClicked()
         DesktopLinks().SetAutostart(Product::title(), QCoreApplication::applicationFilePath(),
                                     m_general->startupBox()->isChecked());
         ConfigFile().SaveGeneralSettings(DataFiles::SettingsFile, m_general->settings());
-        SaveScanTypeList(*scanTypes(), DataFiles::ScanTypesFile);
+        SaveScanTypes(m_scanTypes->scanTypes(), DataFiles::ScanTypesFile);
         m_keptFiles->save();
         accept();
     });

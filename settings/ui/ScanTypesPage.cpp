@@ -1,5 +1,6 @@
 #include "settings/ui/ScanTypesPage.h"
 
+#include "engine/scan/ScanType.h"
 #include "platform/models/CheckableListModel.h"
 #include "settings/ScanTypeText.h"
 #include "widgets/CheckTableView.h"
@@ -70,6 +71,24 @@ ScanTypesPage::ScanTypesPage(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(group);
+}
+
+void ScanTypesPage::setScanTypes(const QList<ScanType>& types)
+{
+    QList<CheckableListModel::Row> rows;
+    for (const ScanType& type : types)
+        rows += {type.isEnabled(), type.filter(), {type.description(), type.defaultFlag()}};
+    m_list->clear();
+    m_list->appendRows(rows);
+}
+
+QList<ScanType> ScanTypesPage::scanTypes() const
+{
+    QList<ScanType> types;
+    for (int row = 0; row < m_list->rowCount(); ++row)
+        types += ScanType(m_list->isChecked(row), m_list->caption(row), m_list->subItem(row, 0),
+                          m_list->subItem(row, 1));
+    return types;
 }
 
 void ScanTypesPage::removeSelected()

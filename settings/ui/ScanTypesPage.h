@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
 class CheckableListModel;
+class ScanType;
 class CheckTableView;
 class QPushButton;
 
@@ -20,6 +22,11 @@ public:
     QPushButton* addButton() const { return m_add; }
     QPushButton* removeButton() const { return m_remove; }
     QPushButton* defaultButton() const { return m_default; }
+
+    // The types as rows: enabled as the check, the filter as the caption, the description and
+    // the default flag as the sub-items.
+    void setScanTypes(const QList<ScanType>& types);
+    QList<ScanType> scanTypes() const;
 
     // Removes the selected type; nothing without a selection.
     void removeSelected();

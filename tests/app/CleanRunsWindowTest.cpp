@@ -1,7 +1,7 @@
 #include "tests/app/AppFixture.h"
 
-#include "engine/DeleteWorker.h"
-#include "engine/ScanWorker.h"
+#include "engine/clean/DeleteWorker.h"
+#include "engine/scan/ScanWorker.h"
 #include "platform/models/CheckableListModel.h"
 #include "settings/ui/OptionsDialog.h"
 #include "tests/support/FixtureEntries.h"

@@ -67,6 +67,12 @@ start_watchdog() {
     trap 'fail "the check did not end within '"$seconds"' s"' USR1
 }
 
+# The X clients wait for the server without a bound of their own; each call gets one.
+xdotool() { timeout -k 2 10 xdotool "$@"; }
+xprop() { timeout -k 2 10 xprop "$@"; }
+xwininfo() { timeout -k 2 10 xwininfo "$@"; }
+xdpyinfo() { timeout -k 2 10 xdpyinfo "$@"; }
+
 # Waits up to 20 seconds for a command to succeed.
 wait_for() {
     for _ in $(seq 200); do

@@ -1,9 +1,8 @@
 // The window and the command line find the same files in the same tree.
 #include "tests/cli/CliFixture.h"
 
-#include "engine/ScanWorker.h"
+#include "engine/scan/ScanWorker.h"
 #include "platform/desktop/DataFolder.h"
-#include "platform/models/CheckableListModel.h"
 
 #include <QFile>
 #include <QTest>
@@ -25,12 +24,10 @@ TEST_F(CliTest, CommandLineFindsWhatTheWindowsScanWorkerFinds)
 
     // The window's scan worker over the tree as a Deep Clean root.
     DataFolder::setOverride(programFolder());
-    CheckableListModel roots({QStringLiteral("Drive")});
-    roots.appendRow({true, QFile::decodeName(m_tree), {}});
     QList<QByteArray> windowPaths;
     bool finished = false;
     auto* worker = new ScanWorker(
-        roots,
+        {QFile::decodeName(m_tree)},
         [&](const ScanReport& report) {
             if (report.Finished)
                 finished = true;

@@ -1,6 +1,6 @@
 #include "tests/engine/EndWorker.h"
 
-#include "engine/WorkerThread.h"
+#include "platform/threads/WorkerThread.h"
 
 #include <QTest>
 

@@ -1,7 +1,6 @@
 #include "tests/engine/ScanFixture.h"
 
-#include "engine/ScanWorker.h"
-#include "platform/models/CheckableListModel.h"
+#include "engine/scan/ScanWorker.h"
 #include "tests/engine/EndWorker.h"
 #include "tests/support/FixtureEntries.h"
 #include "tests/support/ThreadSleep.h"
@@ -30,14 +29,6 @@ void ScanFixture::writeScanTypes(const QStringList& records)
 }
 
 void ScanFixture::startScan(const QStringList& roots, std::function<void()> onEvent)
-{
-    CheckableListModel list({QStringLiteral("Root")});
-    for (const QString& root : roots)
-        list.appendRow({true, root, {}});
-    startScan(list, std::move(onEvent));
-}
-
-void ScanFixture::startScan(const CheckableListModel& roots, std::function<void()> onEvent)
 {
     const auto after = [onEvent] {
         if (onEvent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ScanReport.h"
+#include "engine/results/ScanReport.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QByteArray>
@@ -9,7 +9,6 @@
 
 #include <functional>
 
-class CheckableListModel;
 class ScanWorker;
 
 // Real trees in a temporary folder, walked by a real scan worker whose receivers record
@@ -30,11 +29,10 @@ protected:
     // scandisk with these records, one per line.
     void writeScanTypes(const QStringList& records);
 
-    // Starts a worker over these roots, all checked; `onEvent` runs after each report
+    // Starts a worker over these roots; `onEvent` runs after each report
     // (the worker may be reached through m_worker). Reports are handed over in batches,
     // unless m_oneByOne is set.
     void startScan(const QStringList& roots, std::function<void()> onEvent = {});
-    void startScan(const CheckableListModel& roots, std::function<void()> onEvent = {});
     // Waits for the final report and for the thread to end.
     bool waitForEnd();
     // Waits until a paused worker stands still at its check point, every report it found

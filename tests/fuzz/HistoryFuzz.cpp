@@ -1,7 +1,6 @@
 // Any bytes as scanhistoryfile: what a save writes loads back as the same rows, and a save,
 // a load and a save again give the same bytes.
 #include "platform/desktop/DataFolder.h"
-#include "platform/models/CheckableListModel.h"
 #include "platform/text/TextLines.h"
 #include "settings/ScanHistory.h"
 #include "tests/fuzz/FuzzCheck.h"
@@ -11,11 +10,11 @@
 
 namespace {
 
-QStringList rowTexts(const CheckableListModel& list)
+QStringList rowTexts(const QList<HistoryRow>& rows)
 {
     QStringList texts;
-    for (int row = 0; row < list.rowCount(); ++row)
-        texts << list.caption(row) << list.subItems(row) << QStringLiteral("<end>");
+    for (const HistoryRow& row : rows)
+        texts << row.time << row.report << QStringLiteral("<end>");
     return texts;
 }
 
@@ -29,19 +28,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     writeFile(path, QByteArrayView(data, qsizetype(size)));
 
     const ScanHistory writer;
-    CheckableListModel history;
+    QList<HistoryRow> history;
     writer.LoadHistory(name, history);
     writer.SaveHistory(INT_MAX, name, history);
     const QByteArray saved = contents(path);
     const QStringList lines = TextLines::decode(QByteArrayView(data, qsizetype(size)));
-    // The list holds its texts in UTF-8, which has no unpaired surrogate.
+    // A text with an unpaired surrogate cannot be written as it was read.
     const bool everyLineHasABar = std::all_of(lines.begin(), lines.end(), [](const QString& line) {
         return line.contains(u'|') && line.isValidUtf16();
     });
     require(!everyLineHasABar || saved == QByteArrayView(data, qsizetype(size)),
             "a file of time stamp|report lines is written back byte for byte");
 
-    CheckableListModel reloaded;
+    QList<HistoryRow> reloaded;
     writer.LoadHistory(name, reloaded);
     require(rowTexts(reloaded) == rowTexts(history), "what is saved loads back as the same rows");
     writer.SaveHistory(INT_MAX, name, reloaded);

@@ -1,9 +1,8 @@
 // Any bytes as scandisk: what a save writes loads back as the same rows, and a save, a load
 // and a save again give the same bytes.
-#include "engine/MatchAllPattern.h"
-#include "engine/ScanTypeList.h"
+#include "engine/scan/MatchAllPattern.h"
+#include "engine/scan/ScanTypeList.h"
 #include "platform/desktop/DataFolder.h"
-#include "platform/models/CheckableListModel.h"
 #include "platform/text/TextLines.h"
 #include "tests/fuzz/FuzzCheck.h"
 
@@ -11,12 +10,12 @@
 
 namespace {
 
-QStringList rowTexts(const CheckableListModel& list)
+QStringList typeTexts(const QList<ScanType>& types)
 {
     QStringList texts;
-    for (int row = 0; row < list.rowCount(); ++row)
-        texts << (list.isChecked(row) ? QStringLiteral("1") : QStringLiteral("0"))
-              << list.caption(row) << list.subItems(row) << QStringLiteral("<end>");
+    for (const ScanType& type : types)
+        texts << (type.isEnabled() ? QStringLiteral("1") : QStringLiteral("0")) << type.filter()
+              << type.description() << type.defaultFlag() << QStringLiteral("<end>");
     return texts;
 }
 
@@ -29,15 +28,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString path = DataFolder::file(name);
     writeFile(path, QByteArrayView(data, qsizetype(size)));
 
-    CheckableListModel list;
-    LoadScanTypeList(list, name);
-    if (list.rowCount() == 0)
+    const QList<ScanType> types = LoadScanTypes(name).value_or(QList<ScanType>());
+    if (types.isEmpty())
         return 0; // an empty list is never saved
-    SaveScanTypeList(list, name);
+    SaveScanTypes(types, name);
     const QByteArray saved = contents(path);
     const QStringList lines = TextLines::decode(QByteArrayView(data, qsizetype(size)));
-    // Records as the list writes them come back byte for byte. The list holds its texts in
-    // UTF-8, which has no unpaired surrogate, and lists a match-all pattern unticked.
+    // Records as the list writes them come back byte for byte. A text with an unpaired
+    // surrogate cannot be written as it was read, and a match-all pattern loads disabled.
     const bool everyLineIsARecord =
         std::all_of(lines.begin(), lines.end(), [](const QString& line) {
             QString fields[4];
@@ -48,10 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     require(!everyLineIsARecord || saved == QByteArrayView(data, qsizetype(size)),
             "a file of four-field records is written back byte for byte");
 
-    CheckableListModel reloaded;
-    LoadScanTypeList(reloaded, name);
-    require(rowTexts(reloaded) == rowTexts(list), "what is saved loads back as the same rows");
-    SaveScanTypeList(reloaded, name);
+    const QList<ScanType> reloaded = LoadScanTypes(name).value_or(QList<ScanType>());
+    require(typeTexts(reloaded) == typeTexts(types), "what is saved loads back as the same rows");
+    SaveScanTypes(reloaded, name);
     require(contents(path) == saved, "a save, a load and a save again give the same bytes");
     return 0;
 }

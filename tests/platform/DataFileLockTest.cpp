@@ -1,6 +1,6 @@
 #include "platform/desktop/DataFileLock.h"
 
-#include "platform/PlatformError.h"
+#include "platform/error/PlatformError.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "platform/desktop/DataFolder.h"
 
 #include "platform/desktop/DataFiles.h"
-#include "platform/PlatformError.h"
+#include "platform/error/PlatformError.h"
 #include "tests/support/FixtureEntries.h"
 #include "tests/support/PrivateMount.h"
 #include "tests/support/TestEnvironment.h"

@@ -1,4 +1,4 @@
-#include "platform/fs/EntryDeleter.h"
+#include "platform/removal/EntryDeleter.h"
 #include "tests/support/FixtureEntries.h"
 #include "tests/support/PrivateMount.h"
 #include "tests/support/TestEnvironment.h"

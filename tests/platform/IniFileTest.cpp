@@ -1,5 +1,5 @@
 #include "platform/text/IniFile.h"
-#include "platform/PlatformError.h"
+#include "platform/error/PlatformError.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QDir>

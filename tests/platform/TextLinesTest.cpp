@@ -1,5 +1,5 @@
 #include "platform/text/TextLines.h"
-#include "platform/PlatformError.h"
+#include "platform/error/PlatformError.h"
 #include "tests/support/FixtureEntries.h"
 #include "tests/support/TestEnvironment.h"
 

@@ -1,6 +1,6 @@
 #include "platform/trash/Trash.h"
 #include "platform/trash/TrashJournal.h"
-#include "platform/trash/TrashedEntry.h"
+#include "platform/fs/TrashedEntry.h"
 #include "platform/trash/TrashRestore.h"
 #include "tests/support/FixtureEntries.h"
 #include "tests/support/OtherUser.h"

@@ -1,6 +1,6 @@
 #include "platform/desktop/XdgFolders.h"
 
-#include "platform/PlatformError.h"
+#include "platform/error/PlatformError.h"
 
 #include <gtest/gtest.h>
 

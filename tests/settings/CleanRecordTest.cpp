@@ -2,10 +2,9 @@
 // back and alongside the forms older versions wrote; and the undo record's exact bytes.
 #include "settings/CleanRecord.h"
 
-#include "engine/UndoJournal.h"
-#include "platform/models/CheckableListModel.h"
+#include "engine/clean/CleanUndo.h"
+#include "engine/clean/UndoJournal.h"
 #include "settings/CleanTotalsText.h"
-#include "settings/CleanUndo.h"
 #include "settings/ConfigFile.h"
 #include "settings/ScanHistory.h"
 #include "tests/support/TestEnvironment.h"
@@ -39,7 +38,7 @@ TEST(CleanTotalsTextTest, SplitSaysWhatWasFreedAndWhatWasMoved)
 
 TEST_F(CleanRecordTest, TheSplitIsRecordedAndReadBackBesideTheOldKeys)
 {
-    CheckableListModel history{{QStringLiteral("Scanned Time"), QStringLiteral("Scanned Report")}};
+    QList<HistoryRow> history;
     // The undo record was written as the entries moved: the record at the end leaves it be.
     const QByteArray undo("/t/Trash\0a.tmp\0/home/a.tmp\0", 26);
     writeDataFile(m_undo, undo);
@@ -52,12 +51,12 @@ TEST_F(CleanRecordTest, TheSplitIsRecordedAndReadBackBesideTheOldKeys)
     EXPECT_EQ(status.ReadProcessedCount(m_settings), QStringLiteral("3"));
     EXPECT_EQ(status.ReadCleanSplit(m_settings),
               QStringLiteral("1 KB freed, 2 KB moved to the trash"));
-    ASSERT_EQ(history.rowCount(), 1);
-    EXPECT_EQ(history.subItem(0, 0),
+    ASSERT_EQ(history.size(), 1);
+    EXPECT_EQ(history[0].report,
               QStringLiteral("[Quick Clean] 1 KB freed, 2 KB moved to the trash"));
 
     EXPECT_EQ(CleanRecord::record(QStringLiteral("Deep Clean"), {1, 4, 0}, history), QString());
-    EXPECT_EQ(history.subItem(1, 0), QStringLiteral("[Deep Clean] 4 KB freed"));
+    EXPECT_EQ(history[1].report, QStringLiteral("[Deep Clean] 4 KB freed"));
     EXPECT_EQ(readDataFile(m_undo), undo);
 }
 
@@ -69,11 +68,11 @@ TEST_F(CleanRecordTest, FilesOfOlderVersionsReadAsBefore)
     const ConfigFile status;
     EXPECT_EQ(status.ReadCleanedSize(m_settings), QStringLiteral("3 KB  [0 MB ]"));
     EXPECT_EQ(status.ReadCleanSplit(m_settings), QString());
-    CheckableListModel history{{QStringLiteral("Scanned Time"), QStringLiteral("Scanned Report")}};
+    QList<HistoryRow> history;
     ScanHistory().LoadHistory(QStringLiteral("scanhistoryfile"), history);
-    ASSERT_EQ(history.rowCount(), 2);
-    EXPECT_EQ(history.subItem(0, 0), QStringLiteral("[Quick Clean]3 KB  [0 MB ]"));
-    EXPECT_EQ(history.subItem(1, 0), QStringLiteral("[Quick Clean] 3 KB freed"));
+    ASSERT_EQ(history.size(), 2);
+    EXPECT_EQ(history[0].report, QStringLiteral("[Quick Clean]3 KB  [0 MB ]"));
+    EXPECT_EQ(history[1].report, QStringLiteral("[Quick Clean] 3 KB freed"));
 }
 
 TEST_F(CleanRecordTest, TheUndoRecordKeepsExactBytesAndOnlyWholeEntries)

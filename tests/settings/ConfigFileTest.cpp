@@ -1,5 +1,5 @@
 #include "settings/ConfigFile.h"
-#include "platform/PlatformError.h"
+#include "platform/error/PlatformError.h"
 #include "platform/text/TextLines.h"
 #include "tests/support/TestEnvironment.h"
 

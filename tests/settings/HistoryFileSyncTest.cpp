@@ -1,7 +1,6 @@
 #include "settings/HistoryFileSync.h"
 
-#include "platform/models/CheckableListModel.h"
-#include "platform/PlatformError.h"
+#include "platform/error/PlatformError.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QDir>
@@ -20,14 +19,14 @@ protected:
     QStringList shownLines() const
     {
         QStringList lines;
-        for (int row = 0; row < m_history.rowCount(); ++row)
-            lines += m_history.caption(row) + u'|' + m_history.subItem(row, 0);
+        for (const HistoryRow& row : m_history)
+            lines += row.time + u'|' + row.report;
         return lines;
     }
 
     void othersWrite(const QByteArray& bytes) const { writeDataFile(historyFile, bytes); }
 
-    CheckableListModel m_history{{u"Scanned Time"_s, u"Scanned Report"_s}};
+    QList<HistoryRow> m_history;
     HistoryFileSync m_file{historyFile};
 };
 
@@ -35,7 +34,7 @@ TEST_F(HistoryFileSyncTest, ASaveKeepsTheRowsOthersAddedAndAClearDropsOnlyWhatWa
 {
     othersWrite("t1|[Quick Clean]1 KB\r\nt2|[Deep Clean]2 KB\r\n");
     m_file.load(m_history);
-    m_history.appendRow({false, u"t3"_s, {u"[Quick Clean]3 KB"_s}}); // the window's own clean
+    m_history += HistoryRow{u"t3"_s, u"[Quick Clean]3 KB"_s}; // the window's own clean
     othersWrite("t1|[Quick Clean]1 KB\r\nt2|[Deep Clean]2 KB\r\nt4|[Quick Clean]4 KB\r\n");
 
     m_file.save(30, m_history);
@@ -65,7 +64,7 @@ TEST_F(HistoryFileSyncTest, NewRowsAreAppendedOnceInFileOrderAndTheLimitComesLas
     EXPECT_EQ(readDataFile(historyFile), "later|[Deep Clean]2 KB\r\nnewest|[Quick Clean]3 KB\r\n");
     // A save tells the window's own rows from new ones: nothing comes back twice.
     EXPECT_EQ(m_file.takeNewRows(m_history), 0);
-    EXPECT_EQ(m_history.rowCount(), 4);
+    EXPECT_EQ(m_history.size(), 4);
 }
 
 TEST_F(HistoryFileSyncTest, AnUnreadableFileIsNamedAndLeavesTheListAsItWas)

@@ -1,7 +1,6 @@
 #include "settings/ScanHistory.h"
 #include "platform/desktop/RegionalFormat.h"
-#include "platform/models/CheckableListModel.h"
-#include "platform/PlatformError.h"
+#include "platform/error/PlatformError.h"
 #include "tests/support/TestEnvironment.h"
 
 #include <QDir>
@@ -18,17 +17,17 @@ const QString historyFile = u"scanhistoryfile"_s;
 
 class ScanHistoryTest : public DataFolderTest {
 protected:
-    static void addRows(CheckableListModel& history, int from, int to)
+    static void addRows(QList<HistoryRow>& history, int from, int to)
     {
         for (int n = from; n <= to; ++n)
-            history.appendRow({false, u"stamp %1"_s.arg(n), {u"[Quick Clean]%1 KB"_s.arg(n)}});
+            history += HistoryRow{u"stamp %1"_s.arg(n), u"[Quick Clean]%1 KB"_s.arg(n)};
     }
 
-    static QStringList rowTexts(const CheckableListModel& history)
+    static QStringList rowTexts(const QList<HistoryRow>& history)
     {
         QStringList texts;
-        for (int row = 0; row < history.rowCount(); ++row)
-            texts += history.caption(row) + u" / " + history.subItems(row).join(u" / ");
+        for (const HistoryRow& row : history)
+            texts += row.time + u" / " + row.report;
         return texts;
     }
 
@@ -47,21 +46,21 @@ protected:
 
 TEST_F(ScanHistoryTest, AddsAStampedRowOnlyWithBothTexts)
 {
-    CheckableListModel history;
+    QList<HistoryRow> history;
     m_writer.AddHistoryRow(u"Quick Clean"_s, QString(), history);
     m_writer.AddHistoryRow(QString(), u"12 KB"_s, history);
-    EXPECT_EQ(history.rowCount(), 0);
+    EXPECT_TRUE(history.isEmpty());
 
     m_writer.AddHistoryRow(u"Deep Clean"_s, u"1.5 MB"_s, history);
-    ASSERT_EQ(history.rowCount(), 1);
-    EXPECT_EQ(history.caption(0), RegionalFormat::shortDate(m_now.date()) + u' ' +
-                                      RegionalFormat::longTime(m_now.time()));
-    EXPECT_EQ(history.subItems(0), QStringList{u"[Deep Clean]1.5 MB"_s});
+    ASSERT_EQ(history.size(), 1);
+    EXPECT_EQ(history[0].time, RegionalFormat::shortDate(m_now.date()) + u' ' +
+                                   RegionalFormat::longTime(m_now.time()));
+    EXPECT_EQ(history[0].report, u"[Deep Clean]1.5 MB"_s);
 }
 
 TEST_F(ScanHistoryTest, SavesTheNewestRowsUpToTheLimit)
 {
-    CheckableListModel history;
+    QList<HistoryRow> history;
     addRows(history, 1, 45);
     const struct {
         int limit;
@@ -79,12 +78,12 @@ TEST_F(ScanHistoryTest, SavesTheNewestRowsUpToTheLimit)
 
 TEST_F(ScanHistoryTest, LoadReadsBackWhatWasSaved)
 {
-    CheckableListModel saved;
+    QList<HistoryRow> saved;
     addRows(saved, 1, 3);
-    saved.appendRow({false, u"10/03/2024 09:05:07"_s, {u"[Deep Clean]caf\u00E9 KB"_s}});
+    saved += HistoryRow{u"10/03/2024 09:05:07"_s, u"[Deep Clean]caf\u00E9 KB"_s};
     m_writer.SaveHistory(30, historyFile, saved);
 
-    CheckableListModel loaded;
+    QList<HistoryRow> loaded;
     addRows(loaded, 7, 8); // replaced by the file's rows
     m_writer.LoadHistory(historyFile, loaded);
     EXPECT_EQ(rowTexts(loaded), rowTexts(saved));
@@ -92,10 +91,10 @@ TEST_F(ScanHistoryTest, LoadReadsBackWhatWasSaved)
 
 TEST_F(ScanHistoryTest, LoadKeepsTheListWithoutAFileAndTakesTwoParts)
 {
-    CheckableListModel history;
+    QList<HistoryRow> history;
     addRows(history, 1, 2);
     m_writer.LoadHistory(historyFile, history);
-    EXPECT_EQ(history.rowCount(), 2);
+    EXPECT_EQ(history.size(), 2);
 
     writeDataFile(historyFile, "a|[Quick Clean]1 KB\r\nno bar\r\nb|c|d\r\n");
     m_writer.LoadHistory(historyFile, history);
@@ -145,7 +144,7 @@ TEST_F(ScanHistoryTest, LoadAndSaveKeepEveryByte)
     };
     for (const auto& c : cases) {
         writeDataFile(historyFile, c.bytes);
-        CheckableListModel history;
+        QList<HistoryRow> history;
         m_writer.LoadHistory(historyFile, history);
         m_writer.SaveHistory(30, historyFile, history);
         EXPECT_EQ(readDataFile(historyFile), c.bytes) << c.name;
@@ -157,9 +156,9 @@ TEST_F(ScanHistoryTest, LoadAndSaveKeepEveryByte)
 TEST_F(ScanHistoryTest, KeptRowsKeepTheirBytesAndSavesAreStable)
 {
     writeDataFile(historyFile, "a|1\nb|caf\xE9\nno bar\nc|2|3");
-    CheckableListModel history;
+    QList<HistoryRow> history;
     m_writer.LoadHistory(historyFile, history);
-    history.appendRow({false, u"d"_s, {u"[Quick Clean]5 KB"_s}});
+    history += HistoryRow{u"d"_s, u"[Quick Clean]5 KB"_s};
     m_writer.SaveHistory(4, historyFile, history);
     const QByteArray saved = readDataFile(historyFile);
     EXPECT_EQ(saved, "b|caf\xE9\nno bar|\nc|2|3\nd|[Quick Clean]5 KB\n");
@@ -172,7 +171,7 @@ TEST_F(ScanHistoryTest, KeptRowsKeepTheirBytesAndSavesAreStable)
 TEST_F(ScanHistoryTest, RefusedSaveNamesTheFile)
 {
     QDir(m_dataFolder).mkdir(historyFile);
-    CheckableListModel history;
+    QList<HistoryRow> history;
     addRows(history, 1, 1);
     try {
         m_writer.SaveHistory(30, historyFile, history);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/FolderTable.h"
-#include "engine/FoundEntry.h"
+#include "engine/results/FolderTable.h"
+#include "engine/results/FoundEntry.h"
 #include "platform/fs/ScannedEntry.h"
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
 #include "widgets/AviClip.h"
 
-#include "platform/PlatformError.h"
+#include "platform/error/PlatformError.h"
 #include "resources/generators/AviWriter.h"
 #include "tests/support/TestEnvironment.h"
 

@@ -1,8 +1,8 @@
 #include "tests/workflows/CleanRunsFixture.h"
 
 #include "app/StatusLabels.h"
-#include "engine/DeleteWorker.h"
-#include "engine/ScanWorker.h"
+#include "engine/clean/DeleteWorker.h"
+#include "engine/scan/ScanWorker.h"
 #include "tests/support/FixtureEntries.h"
 #include "workflows/DriveChoicePage.h"
 #include "workflows/ResultPage.h"

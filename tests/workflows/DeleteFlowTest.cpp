@@ -1,11 +1,12 @@
 #include "tests/workflows/CleanRunsFixture.h"
 
-#include "engine/DeleteWorker.h"
-#include "engine/ResultListModel.h"
+#include "engine/clean/CleanUndo.h"
+#include "engine/clean/DeleteWorker.h"
+#include "engine/results/ResultListModel.h"
 #include "platform/text/IniFile.h"
-#include "settings/CleanUndo.h"
 #include "settings/ScanHistory.h"
 #include "settings/ui/HistoryPage.h"
+#include "settings/ui/HistoryRows.h"
 #include "tests/support/FixtureEntries.h"
 #include "tests/support/ModalWindows.h"
 #include "tests/support/PrivateMount.h"
@@ -607,8 +608,10 @@ TEST_F(DeleteFlowTest, TheWindowAndTheCommandLineRecordTheSameClean)
                           QStringLiteral("--deep"), commandTree});
     ASSERT_TRUE(clean.waitForFinished(60000));
     ASSERT_EQ(clean.exitCode(), 0) << clean.readAllStandardError().constData();
+    QList<HistoryRow> rows;
+    ScanHistory().LoadHistory(QStringLiteral("scanhistoryfile"), rows);
     CheckableListModel history{{QString(), QString()}};
-    ScanHistory().LoadHistory(QStringLiteral("scanhistoryfile"), history);
+    HistoryRows::append(history, rows);
     const Record byCommandLine = recorded(history);
 
     EXPECT_EQ(byWindow.count, QStringLiteral("4"));

@@ -1,7 +1,7 @@
 #include "workflows/ResultTexts.h"
-#include "engine/EntryTexts.h"
-#include "engine/ResultListModel.h"
-#include "engine/ScanReport.h"
+#include "engine/results/EntryTexts.h"
+#include "engine/results/ResultListModel.h"
+#include "engine/results/ScanReport.h"
 #include "workflows/SelectionTotals.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,8 @@
 #include "tests/workflows/CleanRunsFixture.h"
 
-#include "engine/FileDate.h"
-#include "engine/ScanWorker.h"
+#include "engine/results/FileDate.h"
+#include "engine/scan/DriveList.h"
+#include "engine/scan/ScanWorker.h"
 #include "widgets/AnimateControl.h"
 #include "widgets/CheckTableView.h"
 #include "widgets/HeaderCheckBox.h"
@@ -218,6 +219,29 @@ TEST_F(CleanRunsTest, DriveSelectAllAndRefill)
     m_runs->deepCleanClicked();
     EXPECT_EQ(page->drives().checkedCount(), 0);
     EXPECT_TRUE(page->selectAllBox()->isChecked());
+}
+
+// A drive's row shows its root, file system, type, total size and free space; a volume that
+// cannot be read shows neither file system nor sizes. New drives replace the rows.
+TEST_F(CleanRunsTest, DriveRowsShowWhatEachDriveIs)
+{
+    DriveChoicePage* page = m_runs->driveChoicePage();
+    page->drives().appendRow({true, QStringLiteral("/old/"), {}});
+    page->showDrives(
+        {{QStringLiteral("/disk/"), QStringLiteral("ext4"), MountTable::DriveKind::Fixed,
+          MountTable::Space{3ULL << 30, 1ULL << 29}},
+         {QStringLiteral("/share/"), QString(), MountTable::DriveKind::Remote, std::nullopt}});
+    const CheckableListModel& rows = page->drives();
+    ASSERT_EQ(rows.rowCount(), 2);
+    EXPECT_EQ(rows.checkedCount(), 0);
+    EXPECT_EQ(rows.checkedCaptions(), QStringList());
+    EXPECT_EQ(rows.caption(0), QStringLiteral("/disk/"));
+    EXPECT_EQ(rows.subItems(0),
+              (QStringList{QStringLiteral("ext4"), QStringLiteral("Hard Disk"),
+                           GigabytesText(3ULL << 30), GigabytesText(1ULL << 29)}));
+    EXPECT_EQ(rows.caption(1), QStringLiteral("/share/"));
+    EXPECT_EQ(rows.subItems(1),
+              (QStringList{QString(), QStringLiteral("Network Disk"), QString(), QString()}));
 }
 
 TEST_F(CleanRunsTest, NextWhileAWorkerIsSetShowsTheResultsPageWithoutScanning)

@@ -4,7 +4,7 @@
 #include "settings/ui/DesktopLinks.h"
 
 #include "platform/desktop/AutostartEntry.h"
-#include "platform/PlatformError.h"
+#include "platform/error/PlatformError.h"
 #include "tests/support/TestEnvironment.h"
 #include "tests/support/UrlRecorder.h"
 

@@ -1,0 +1,22 @@
+#include "engine/clean/ListedEntryRemoval.h"
+
+#include "engine/scan/OldTrashItems.h"
+
+RemovalOutcome ListedEntryRemoval::remove(const FolderTable& folders, const FoundEntry& entry,
+                                          ScanType::Kind kind, bool toTrash)
+{
+    const ScannedEntry scanned = folders.scannedEntry(entry.folder, entry.name, entry.identity);
+    RemovalOutcome outcome = kind == ScanType::Kind::OldTrashItems
+                                 ? OldTrashItems::remove(m_deleter, scanned, entry.modifiedSeconds)
+                                 : m_deleter.remove(scanned, toTrash);
+    if (outcome.removed && entry.kind == EntryKind::Folder) {
+        m_removedFolders.push_back(entry.identity);
+        if (outcome.movedToTrash())
+            m_trashedFolders.push_back(entry.identity);
+    } else if (!outcome.removed && !m_removedFolders.empty() &&
+               folders.liesIn(entry.folder, m_removedFolders)) {
+        outcome = {true, {}};
+        outcome.toTrash = folders.liesIn(entry.folder, m_trashedFolders);
+    }
+    return outcome;
+}

@@ -1,0 +1,111 @@
+#include "engine/scan/FolderScan.h"
+
+#include "engine/scan/LocationType.h"
+#include "platform/desktop/XdgFolders.h"
+#include "platform/error/PlatformError.h"
+#include "platform/fs/WalkPath.h"
+
+#include <QFile>
+
+namespace {
+
+// The folder "~" stands for in a location type, and the cache folder: none without a usable
+// home, as the scan's other places.
+struct HomeFolders {
+    QByteArray home;
+    QByteArray cacheHome;
+};
+
+HomeFolders homeFolders()
+{
+    HomeFolders folders;
+    try {
+        folders.home = QFile::encodeName(XdgFolders::home());
+    } catch (const PlatformError&) {
+    }
+    try {
+        folders.cacheHome = QFile::encodeName(XdgFolders::cacheHome());
+    } catch (const PlatformError&) {
+    }
+    return folders;
+}
+
+} // namespace
+
+FolderScan::FolderScan(const QList<ScanType>& types, FolderTable& folders, Receivers receivers)
+    : FolderScan(types, folders, std::move(receivers), WalkPath::budgetWithinLimit())
+{}
+
+FolderScan::FolderScan(const QList<ScanType>& types, FolderTable& folders, Receivers receivers,
+                       std::size_t openBudget)
+    : m_receivers(std::move(receivers))
+    , m_names(types)
+    , m_places(folders, m_exclusions, m_receivers)
+    , m_roots(folders, m_names, m_exclusions, m_receivers, openBudget)
+{
+    const HomeFolders homes = homeFolders();
+    for (int at = 0; at < types.size(); ++at) {
+        switch (types[at].kind()) {
+        case ScanType::Kind::Names:
+            break;
+        case ScanType::Kind::OldTrashItems:
+            m_places.setTrashItemsPattern(at);
+            break;
+        case ScanType::Kind::Place:
+            // A location type whose place cannot be told (no home) has nowhere to look.
+            if (std::optional<LocationType> type =
+                    LocationType::parse(types[at].filter(), homes.home, homes.cacheHome))
+                m_places.addPlace(std::move(*type), at);
+            break;
+        }
+    }
+}
+
+FolderScan::FolderScan(const QStringList& filters, FolderTable& folders, Receivers receivers)
+    : FolderScan(ScanTypesOf(filters), folders, std::move(receivers))
+{}
+
+FolderScan::FolderScan(const QStringList& filters, FolderTable& folders, Receivers receivers,
+                       std::size_t openBudget)
+    : FolderScan(ScanTypesOf(filters), folders, std::move(receivers), openBudget)
+{}
+
+FolderScan::~FolderScan() = default;
+
+void FolderScan::setOffTypes(const QList<ScanType>& off)
+{
+    m_names.setOffTypes(off);
+}
+
+void FolderScan::setKept(const QList<QByteArray>& paths)
+{
+    m_exclusions.setKept(paths);
+}
+
+void FolderScan::setRoots(const QStringList& roots)
+{
+    QByteArrayList paths;
+    for (const QString& root : roots)
+        paths += QFile::encodeName(root);
+    setRoots(paths);
+}
+
+void FolderScan::setRoots(const QByteArrayList& roots)
+{
+    m_exclusions.setRoots(roots);
+}
+
+void FolderScan::ScanLocations(Places which)
+{
+    m_places.walk(which);
+}
+
+void FolderScan::ScanRoot(const QString& root)
+{
+    ScanRoot(QFile::encodeName(root));
+}
+
+void FolderScan::ScanRoot(QByteArray path)
+{
+    m_roots.walk(std::move(path));
+}

@@ -1,0 +1,44 @@
+#include "engine/scan/ScanPlan.h"
+
+#include "engine/scan/KeepList.h"
+#include "engine/scan/ScanTypeList.h"
+#include "platform/desktop/DataFiles.h"
+
+ScanPlan ScanPlan::read(CleanKind kind, QByteArrayList roots)
+{
+    ScanPatterns types = ReadEnabledPatterns(DataFiles::ScanTypesFile);
+    return {std::move(roots),
+            std::move(types.usable),
+            std::move(types.skipped),
+            std::move(types.off),
+            KeepList::read(DataFiles::KeepListFile),
+            LocationPlacesOf(kind)};
+}
+
+QStringList ScanPlan::patterns() const
+{
+    QStringList filters;
+    for (const ScanType& type : types)
+        filters += type.filter();
+    return filters;
+}
+
+void ScanPlan::walk(FolderTable& folders, FolderScan::Receivers receivers,
+                    const std::function<void()>& beforeEachRoot) const
+{
+    const std::function<bool()> carryOn = receivers.carryOn;
+    FolderScan scan(types, folders, std::move(receivers));
+    scan.setOffTypes(off);
+    scan.setKept(kept);
+    scan.setRoots(roots);
+    if (beforeEachRoot)
+        beforeEachRoot();
+    scan.ScanLocations(places);
+    for (const QByteArray& root : roots) {
+        if (!carryOn())
+            return;
+        if (beforeEachRoot)
+            beforeEachRoot();
+        scan.ScanRoot(root);
+    }
+}

@@ -1,0 +1,32 @@
+#include "engine/scan/ScanType.h"
+
+#include "engine/scan/LocationType.h"
+#include "engine/scan/OldTrashItems.h"
+
+namespace {
+
+ScanType::Kind kindOf(const QString& filter)
+{
+    // The old trash items' filter is a name in brackets, which no walk matches against names.
+    if (OldTrashItems::isFilter(filter))
+        return ScanType::Kind::OldTrashItems;
+    return LocationType::namesPlaces(filter) ? ScanType::Kind::Place : ScanType::Kind::Names;
+}
+
+} // namespace
+
+ScanType::ScanType(bool enabled, QString filter, QString description, QString defaultFlag)
+    : m_enabled(enabled)
+    , m_filter(std::move(filter))
+    , m_description(std::move(description))
+    , m_defaultFlag(std::move(defaultFlag))
+    , m_kind(kindOf(m_filter))
+{}
+
+QList<ScanType> ScanTypesOf(const QStringList& filters, bool enabled)
+{
+    QList<ScanType> types;
+    for (const QString& filter : filters)
+        types += ScanType(enabled, filter);
+    return types;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// One junk-file type of the type list "scandisk", as the file holds it: whether it is
+// enabled, its include filter, its description and its default flag ("1" for a type that
+// comes enabled). What the filter names is told once, when the type is made.
+class ScanType final {
+public:
+    enum class Kind {
+        Names,         // a name pattern, matched anywhere under the roots
+        Place,         // a location type (LocationType), walked where its place lies
+        OldTrashItems, // the user's own trash items older than 30 days (OldTrashItems)
+    };
+
+    ScanType() = default;
+    ScanType(bool enabled, QString filter, QString description = {}, QString defaultFlag = {});
+
+    bool isEnabled() const { return m_enabled; }
+    const QString& filter() const { return m_filter; }
+    const QString& description() const { return m_description; }
+    const QString& defaultFlag() const { return m_defaultFlag; }
+    Kind kind() const { return m_kind; }
+
+    friend bool operator==(const ScanType&, const ScanType&) = default;
+
+private:
+    bool m_enabled = false;
+    QString m_filter;
+    QString m_description;
+    QString m_defaultFlag;
+    Kind m_kind = Kind::Names;
+};
+
+// Types of these bare filters, all enabled or all left off.
+QList<ScanType> ScanTypesOf(const QStringList& filters, bool enabled = true);

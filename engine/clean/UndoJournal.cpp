@@ -3,14 +3,17 @@
 #include "platform/desktop/DataFileLock.h"
 #include "platform/desktop/DataFolder.h"
 #include "platform/error/PlatformError.h"
+#include "platform/fs/WriteAll.h"
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -19,18 +22,6 @@ constexpr int fieldsPerEntry = 3;
 bool fitsARecord(const QByteArray& field)
 {
     return !field.isEmpty() && !field.contains('\0');
-}
-
-bool writeAll(int fd, const QByteArray& bytes)
-{
-    for (qsizetype written = 0; written < bytes.size();) {
-        const ssize_t step =
-            ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
-        if (step < 0 && errno != EINTR)
-            return false;
-        written += std::max<ssize_t>(step, 0);
-    }
-    return true;
 }
 
 QString recordError(const QString& path, int error)
@@ -95,7 +86,7 @@ QString UndoJournal::add(const TrashedEntry& entry)
             return recordError(DataFolder::file(m_fileName), errno);
         m_unsynced = 0;
     }
-    if (!writeAll(m_fd, record)) {
+    if (!WriteAll(m_fd, record)) {
         const int error = errno;
         // A part written is cut off again, so the record ends with a whole entry.
         if (::ftruncate(m_fd, m_end) == 0)
@@ -128,7 +119,7 @@ QString UndoJournal::begin(const QByteArray& firstRecord)
         const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
         if (fd < 0)
             return recordError(path, errno);
-        if (!writeAll(fd, firstRecord) || ::fdatasync(fd) != 0 ||
+        if (!WriteAll(fd, firstRecord) || ::fdatasync(fd) != 0 ||
             ::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
             const int error = errno;
             ::close(fd);

@@ -1,5 +1,6 @@
 #include "platform/trash/Trash.h"
 
+#include "platform/fs/WriteAll.h"
 #include "platform/trash/TrashFolder.h"
 #include "platform/trash/TrashJournal.h"
 
@@ -61,18 +62,6 @@ QByteArray infoText(const QByteArray& path)
            "\nDeletionDate=" + deletionDate() + '\n';
 }
 
-bool writeAll(int fd, const QByteArray& bytes)
-{
-    for (qsizetype written = 0; written < bytes.size();) {
-        const ssize_t step =
-            ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
-        if (step < 0 && errno != EINTR)
-            return false;
-        written += std::max<ssize_t>(step, 0);
-    }
-    return true;
-}
-
 // Renames without replacing an entry already there: a file in files/ whose .trashinfo is
 // missing must not be overwritten by the next one of the same name.
 int renameNoReplace(int fromFd, const char* from, int toFd, const char* to)
@@ -118,7 +107,7 @@ Move moveInto(const TrashFolder& trash, int folderFd, const char* name,
             why = QStringLiteral("cannot write to the trash: ") + qt_error_string(errno);
             return {};
         }
-        const bool written = writeAll(info, text);
+        const bool written = WriteAll(info, text);
         const int writeError = errno;
         if (::close(info) != 0 || !written) {
             ::unlinkat(trash.infoFd(), infoName.constData(), 0);

@@ -33,6 +33,7 @@ void FoundEntries::append(const FoundEntry& entry, bool checked)
     stored.modified = entry.modifiedSeconds.value_or(0);
     stored.nameStart = m_names.size();
     stored.nameLength = quint64(entry.name.size());
+    stored.costlyToFetch = entry.costlyToFetch;
     stored.folder = entry.folder;
     stored.pattern = quint16(entry.pattern);
     stored.kind = entry.kind;
@@ -80,6 +81,7 @@ FoundEntry FoundEntries::at(qsizetype at) const
     if (stored.kind != EntryKind::Gone)
         entry.modifiedSeconds = stored.modified;
     entry.pattern = stored.pattern;
+    entry.costlyToFetch = stored.costlyToFetch;
     return entry;
 }
 

@@ -41,6 +41,7 @@ public:
     // Last write (seconds since the epoch), a folder's own too; none when gone.
     std::optional<qint64> modifiedSeconds(qsizetype at) const;
     int pattern(qsizetype at) const { return m_entries[size_t(at)].pattern; }
+    bool costlyToFetch(qsizetype at) const { return m_entries[size_t(at)].costlyToFetch; }
     FolderTable::Index folder(qsizetype at) const { return m_entries[size_t(at)].folder; }
     EntryIdentity identity(qsizetype at) const { return m_entries[size_t(at)].identity; }
     // A key that stays with the entry, whatever else is added, removed or reordered.
@@ -59,8 +60,9 @@ private:
         EntryIdentity identity;
         qint64 size;
         qint64 modified; // valid unless the entry is gone
-        quint64 nameStart : 48;
-        quint64 nameLength : 16;
+        quint64 nameStart : 47;
+        quint64 nameLength : 16; // a name is at most 255 bytes
+        quint64 costlyToFetch : 1;
         FolderTable::Index folder;
         quint16 pattern;
         EntryKind kind;

@@ -24,4 +24,7 @@ struct FoundEntry {
     // Last write, seconds since the epoch (UTC), a folder's own included; set unless gone.
     std::optional<qint64> modifiedSeconds;
     int pattern = 0; // the index of the include filter that matched, in the scan's list
+    // A cache that takes long or costs money to fetch again (a model hub, a browser that test
+    // tools download): listed, but not ticked, and never taken unasked (CostlyCaches).
+    bool costlyToFetch = false;
 };

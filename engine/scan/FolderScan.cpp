@@ -51,6 +51,10 @@ FolderScan::FolderScan(const QList<ScanType>& types, FolderTable& folders, Recei
         case ScanType::Kind::OldTrashItems:
             m_places.setTrashItemsPattern(at);
             break;
+        case ScanType::Kind::CacheHomes:
+        case ScanType::Kind::TaggedCaches:
+        case ScanType::Kind::ChromiumCaches:
+            break;
         case ScanType::Kind::Place:
             // A location type whose place cannot be told (no home) has nowhere to look.
             if (std::optional<LocationType> type =

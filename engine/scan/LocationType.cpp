@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace {
 
 bool hasWildcard(const QString& part)
@@ -37,6 +39,14 @@ QByteArray asFolder(QByteArray path)
 bool LocationType::namesPlaces(const QString& filter)
 {
     return filter.contains(u'/');
+}
+
+bool LocationType::looksInACache(const QString& filter)
+{
+    const QStringList parts = partsOf(filter);
+    return std::any_of(parts.begin(), parts.end() - 1, [](const QString& part) {
+        return part.contains(QStringLiteral("cache"), Qt::CaseInsensitive);
+    });
 }
 
 QString LocationType::whyNotAPlace(const QString& filter)

@@ -21,6 +21,11 @@ public:
     // Whether the filter is meant to name places: it holds a "/".
     static bool namesPlaces(const QString& filter);
 
+    // Whether the filter looks inside a folder named as a cache: one of its folders (every
+    // part but the last) has "cache" in its name, in any case (".cache", "cache2", "GLCache",
+    // "_cacache", "shadercache", "CachedData").
+    static bool looksInACache(const QString& filter);
+
     // Why `filter`, which holds a "/", names no place; empty when it names one. Such a
     // filter begins with "~/" or "/", has at least one part after its place, and no part
     // is empty, "." or "..".

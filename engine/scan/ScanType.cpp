@@ -2,6 +2,7 @@
 
 #include "engine/scan/LocationType.h"
 #include "engine/scan/OldTrashItems.h"
+#include "engine/scan/RuleFilters.h"
 
 namespace {
 
@@ -10,6 +11,12 @@ ScanType::Kind kindOf(const QString& filter)
     // The old trash items' filter is a name in brackets, which no walk matches against names.
     if (OldTrashItems::isFilter(filter))
         return ScanType::Kind::OldTrashItems;
+    if (RuleFilters::is(filter, RuleFilters::cacheHomes))
+        return ScanType::Kind::CacheHomes;
+    if (RuleFilters::is(filter, RuleFilters::taggedCaches))
+        return ScanType::Kind::TaggedCaches;
+    if (RuleFilters::is(filter, RuleFilters::chromiumCaches))
+        return ScanType::Kind::ChromiumCaches;
     return LocationType::namesPlaces(filter) ? ScanType::Kind::Place : ScanType::Kind::Names;
 }
 
@@ -22,6 +29,22 @@ ScanType::ScanType(bool enabled, QString filter, QString description, QString de
     , m_defaultFlag(std::move(defaultFlag))
     , m_kind(kindOf(m_filter))
 {}
+
+bool ScanType::isCache() const
+{
+    switch (m_kind) {
+    case Kind::Names:
+    case Kind::OldTrashItems:
+        return false;
+    case Kind::Place:
+        return LocationType::looksInACache(m_filter);
+    case Kind::CacheHomes:
+    case Kind::TaggedCaches:
+    case Kind::ChromiumCaches:
+        return true;
+    }
+    return false;
+}
 
 QList<ScanType> ScanTypesOf(const QStringList& filters, bool enabled)
 {

@@ -13,6 +13,9 @@ public:
         Names,         // a name pattern, matched anywhere under the roots
         Place,         // a location type (LocationType), walked where its place lies
         OldTrashItems, // the user's own trash items older than 30 days (OldTrashItems)
+        CacheHomes,    // every entry directly inside a cache home (RuleFilters)
+        TaggedCaches,  // folders that say they are caches with a CACHEDIR.TAG
+        ChromiumCaches, // the caches of Chromium-engine applications, by their layout
     };
 
     ScanType() = default;
@@ -23,6 +26,10 @@ public:
     const QString& description() const { return m_description; }
     const QString& defaultFlag() const { return m_defaultFlag; }
     Kind kind() const { return m_kind; }
+    // Whether what it lists is a cache: found by a cache rule, or by a location type that
+    // looks inside a folder named as a cache ("~/.cache/...", ".../cache2/*"). A cache moved
+    // to the trash frees nothing, so its entries are deleted for good in either delete mode.
+    bool isCache() const;
 
     friend bool operator==(const ScanType&, const ScanType&) = default;
 

@@ -43,7 +43,8 @@ JunkSearch::JunkSearch(const CommandLine& line, StatusLine& status)
                      "brushwinder: %s: the type \"%s\" matches every file name and is skipped\n",
                      qPrintable(DataFolder::file(DataFiles::ScanTypesFile)), qPrintable(pattern));
     if (line.olderThanDays)
-        m_newestKept = QDateTime::currentSecsSinceEpoch() - qint64(*line.olderThanDays) * 86400;
+        m_plan.youngSince =
+            QDateTime::currentSecsSinceEpoch() - qint64(*line.olderThanDays) * 86400;
 }
 
 bool JunkSearch::run(const std::function<void(const FoundEntry&)>& found)
@@ -54,10 +55,11 @@ bool JunkSearch::run(const std::function<void(const FoundEntry&)>& found)
                                  m_status.walking(m_totals.folders, m_totals.files, m_totals.bytes);
                              },
                              [&](const FoundEntry& match) {
-                                 // A folder goes by its own time too; a vanished entry is too new
-                                 // to be sure of.
-                                 if (m_newestKept && !(match.modifiedSeconds &&
-                                                       *match.modifiedSeconds < *m_newestKept))
+                                 // Old trash items are dated by their own time; a vanished
+                                 // entry is too new to be sure of.
+                                 const std::optional<qint64>& young = m_plan.youngSince;
+                                 if (young && !(match.modifiedSeconds &&
+                                                *match.modifiedSeconds < *young))
                                      return;
                                  ++m_totals.files;
                                  m_totals.bytes += match.size;

@@ -46,8 +46,6 @@ private:
     ScanPlan m_plan;
     QStringList m_patterns; // the plan's, made once
     std::shared_ptr<FolderTable> m_folders = std::make_shared<FolderTable>();
-    // Files modified at or after this moment (seconds since the epoch) are left out.
-    std::optional<qint64> m_newestKept;
     StatusLine& m_status;
     Totals m_totals;
 };

@@ -116,6 +116,15 @@ ScannedEntry FolderTable::scannedEntry(Index folder, QByteArrayView name,
             m_folders[folder].identity, entry};
 }
 
+std::vector<EntryIdentity> FolderTable::identitiesUp(Index folder) const
+{
+    const std::lock_guard lock(m_mutex);
+    std::vector<EntryIdentity> identities;
+    for (Index at = folder; at != None; at = m_folders[at].parent)
+        identities.push_back(m_folders[at].identity);
+    return identities;
+}
+
 bool FolderTable::liesIn(Index folder, const std::vector<EntryIdentity>& identities) const
 {
     const std::lock_guard lock(m_mutex);

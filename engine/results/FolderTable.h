@@ -42,6 +42,8 @@ public:
     // How a delete reaches the entry `name` of the folder again.
     ScannedEntry scannedEntry(Index folder, QByteArrayView name, const EntryIdentity& entry) const;
 
+    // The identities of the folder and of each folder above it up to its root.
+    std::vector<EntryIdentity> identitiesUp(Index folder) const;
     // Whether the folder, or a folder above it up to its root, has one of these identities.
     bool liesIn(Index folder, const std::vector<EntryIdentity>& identities) const;
 

@@ -30,6 +30,18 @@ HomeFolders homeFolders()
     return folders;
 }
 
+// The entries of every cache home, by the XDG Base Directory rule: the user's, and those
+// Flatpak and Snap give each application.
+const QStringList cacheHomes{QStringLiteral("~/.cache/*"), QStringLiteral("~/.var/app/*/cache/*"),
+                             QStringLiteral("~/snap/*/common/.cache/*")};
+
+// Where applications keep their settings, and with them an engine's caches: the user's
+// configuration folder, a Flatpak's and a Snap's folders. The last part stands for what is
+// searched below.
+const QStringList chromiumPlaces{QStringLiteral("~/.config/*"),
+                                 QStringLiteral("~/.var/app/*/config/*"),
+                                 QStringLiteral("~/snap/*/*/*")};
+
 } // namespace
 
 FolderScan::FolderScan(const QList<ScanType>& types, FolderTable& folders, Receivers receivers)
@@ -40,10 +52,17 @@ FolderScan::FolderScan(const QList<ScanType>& types, FolderTable& folders, Recei
                        std::size_t openBudget)
     : m_receivers(std::move(receivers))
     , m_names(types)
-    , m_places(folders, m_exclusions, m_receivers)
     , m_roots(folders, m_names, m_exclusions, m_receivers, openBudget)
+    , m_places(folders, m_exclusions, m_receivers, m_roots)
 {
     const HomeFolders homes = homeFolders();
+    // A place that cannot be told (no home) has nowhere to look.
+    const auto addPlaces = [&](const QStringList& filters, int pattern, ListingRule::Kind kind) {
+        for (const QString& filter : filters)
+            if (std::optional<LocationType> type =
+                    LocationType::parse(filter, homes.home, homes.cacheHome))
+                m_places.addPlace(std::move(*type), pattern, kind);
+    };
     for (int at = 0; at < types.size(); ++at) {
         switch (types[at].kind()) {
         case ScanType::Kind::Names:
@@ -51,15 +70,18 @@ FolderScan::FolderScan(const QList<ScanType>& types, FolderTable& folders, Recei
         case ScanType::Kind::OldTrashItems:
             m_places.setTrashItemsPattern(at);
             break;
-        case ScanType::Kind::CacheHomes:
-        case ScanType::Kind::TaggedCaches:
-        case ScanType::Kind::ChromiumCaches:
-            break;
         case ScanType::Kind::Place:
-            // A location type whose place cannot be told (no home) has nowhere to look.
-            if (std::optional<LocationType> type =
-                    LocationType::parse(types[at].filter(), homes.home, homes.cacheHome))
-                m_places.addPlace(std::move(*type), at);
+            addPlaces({types[at].filter()}, at, ListingRule::Kind::PlacePart);
+            break;
+        case ScanType::Kind::CacheHomes:
+            addPlaces(cacheHomes, at, ListingRule::Kind::CacheHome);
+            break;
+        case ScanType::Kind::ChromiumCaches:
+            addPlaces(chromiumPlaces, at, ListingRule::Kind::Chromium);
+            break;
+        case ScanType::Kind::TaggedCaches:
+            if (!homes.home.isEmpty())
+                m_roots.setTaggedCaches(at, homes.home);
             break;
         }
     }
@@ -84,6 +106,11 @@ void FolderScan::setOffTypes(const QList<ScanType>& off)
 void FolderScan::setKept(const QList<QByteArray>& paths)
 {
     m_exclusions.setKept(paths);
+}
+
+void FolderScan::setYoungSince(std::optional<qint64> seconds)
+{
+    m_roots.setYoungSince(seconds);
 }
 
 void FolderScan::setRoots(const QStringList& roots)

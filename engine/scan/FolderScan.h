@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The walks of a scan, on whatever thread runs them, over one set of exclusions. Every entry
 // whose name matches is reported once, under the last enabled pattern that matches it; a
 // matching folder is one entry with all it holds (RootWalk). A pattern with a "/" is a
@@ -45,6 +47,9 @@ public:
     void setOffTypes(const QList<ScanType>& off);
     // Exact paths (no final "/") of entries never listed nor walked into: the keep-list.
     void setKept(const QList<QByteArray>& paths);
+    // Entries last written at or after this moment (seconds since the epoch) are too young to
+    // list; a folder that holds one is opened, and what in it is older is listed.
+    void setYoungSince(std::optional<qint64> seconds);
 
     // The roots the caller is about to walk one after the other. Each entry is then listed
     // once: a root that is the same folder as one walked before is passed by, and a walk
@@ -67,6 +72,6 @@ private:
     Receivers m_receivers;
     ScanExclusions m_exclusions;
     NamePatterns m_names;
+    RootWalk m_roots; // before the places, which list through it
     PlaceWalk m_places;
-    RootWalk m_roots;
 };

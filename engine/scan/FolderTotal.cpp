@@ -2,6 +2,8 @@
 
 #include "platform/fs/WalkPath.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,34 +29,40 @@ struct Pending {
 
 namespace FolderTotal {
 
-qint64 bytesIn(const OpenFolder& parent, const QByteArray& parentPath, std::string_view name,
-               const EntryIdentity& identity, const std::function<bool()>& carryOn)
+Measure measure(const OpenFolder& parent, const QByteArray& parentPath, std::string_view name,
+                const EntryIdentity& identity, qint64 ownSeconds,
+                const std::function<bool()>& carryOn)
 {
+    Measure total;
+    std::optional<qint64> newest;
     OpenFolder folder = parent.openSubfolder(name, identity);
     if (!folder.isOpen())
-        return 0;
+        return total;
     WalkPath walk(openBudget);
     QByteArray path = parentPath;
     path.append(name.data(), qsizetype(name.size())).append('/');
     walk.reset(path, std::move(folder));
     std::vector<Pending> levels(1);
-    qint64 bytes = 0;
     const auto countDeepest = [&](Pending& pending) {
         pending = {};
         const OpenFolder& deepest = walk.deepest();
         deepest.list([&](const OpenFolder::Entry& entry) {
+            OpenFolder::Status status;
+            const bool exists = deepest.status(entry.name, status);
+            if (exists)
+                newest = std::max(newest.value_or(status.modifiedSeconds), status.modifiedSeconds);
             if (entry.isFolder) {
                 pending.names.append(entry.name);
                 pending.ends.push_back(pending.names.size());
                 return;
             }
-            OpenFolder::Status status;
-            if (deepest.status(entry.name, status) && !status.isFolder)
-                bytes += status.size;
+            if (exists && !status.isFolder)
+                total.bytes += status.size;
         });
     };
+    total.newestSeconds = ownSeconds;
     if (!carryOn())
-        return bytes;
+        return total;
     countDeepest(levels[0]);
     while (walk.depth() > 0) {
         Pending& pending = levels[walk.depth() - 1];
@@ -73,7 +81,14 @@ qint64 bytesIn(const OpenFolder& parent, const QByteArray& parentPath, std::stri
             levels.emplace_back();
         countDeepest(levels[walk.depth() - 1]);
     }
-    return bytes;
+    total.newestSeconds = newest.value_or(ownSeconds);
+    return total;
+}
+
+qint64 bytesIn(const OpenFolder& parent, const QByteArray& parentPath, std::string_view name,
+               const EntryIdentity& identity, const std::function<bool()>& carryOn)
+{
+    return measure(parent, parentPath, name, identity, 0, carryOn).bytes;
 }
 
 } // namespace FolderTotal

@@ -1,7 +1,8 @@
 #include "engine/scan/PlaceWalk.h"
 
-#include "engine/scan/FolderTotal.h"
+#include "engine/scan/ChromiumCaches.h"
 #include "engine/scan/OldTrashItems.h"
+#include "engine/scan/RootWalk.h"
 #include "engine/scan/ScanExclusions.h"
 #include "engine/scan/ScanReceivers.h"
 #include "platform/fs/OpenFolder.h"
@@ -13,19 +14,29 @@
 #include <algorithm>
 
 PlaceWalk::PlaceWalk(FolderTable& folders, ScanExclusions& exclusions,
-                     const ScanReceivers& receivers)
+                     const ScanReceivers& receivers, RootWalk& listing)
     : m_folders(folders)
     , m_exclusions(exclusions)
     , m_receivers(receivers)
+    , m_listing(listing)
 {}
 
-void PlaceWalk::addPlace(LocationType type, int pattern)
+void PlaceWalk::addPlace(LocationType type, int pattern, ListingRule::Kind kind)
 {
-    m_places.push_back({std::move(type), pattern});
+    m_places.push_back({std::move(type), pattern, kind});
 }
 
 void PlaceWalk::walk(ScanPlaces which)
 {
+    // Location types first, the deeper place before the shallower, then the rules, which
+    // take what is left.
+    std::stable_sort(m_places.begin(), m_places.end(), [](const Place& a, const Place& b) {
+        const auto exactness = [](const Place& place) {
+            return std::pair(place.kind == ListingRule::Kind::PlacePart,
+                             place.type.placeFolders().size() + size_t(place.type.partCount()));
+        };
+        return exactness(a) > exactness(b);
+    });
     // The places mostly lie on one mount: its trash folders are looked for once.
     std::map<quint64, TrashFolderSet> trashOfMount;
     for (const Place& place : m_places) {
@@ -81,58 +92,46 @@ void PlaceWalk::walkPlace(const Place& place, ScanPlaces which,
     FolderTable::Index index = m_folders.addRoot(steps.front().first, steps.front().second);
     for (std::size_t step = 1; step < steps.size(); ++step)
         index = m_folders.addFolder(index, steps[step].first, steps[step].second);
-    walkParts(place, trash, folder, index, path, 0);
+    walkParts(place, trash, std::move(folder), index, path, 0);
 }
 
-// Matches one part of a location type in `folder` (at `path`): the last part lists what it
-// matches, any other goes on into the folders it matches. As deep as the type has parts.
-bool PlaceWalk::walkParts(const Place& place, const TrashFolderSet& trash, const OpenFolder& folder,
+// Matches one part of a location type in `folder` (at `path`) and goes on into the folders
+// it matches, as deep as the type has parts; what the last part matches is listed.
+bool PlaceWalk::walkParts(const Place& place, const TrashFolderSet& trash, OpenFolder folder,
                           FolderTable::Index index, QByteArray& path, int part)
 {
     if (!m_receivers.carryOn())
         return false;
+    if (part == place.type.partCount() - 1) {
+        ListingRule rule{place.kind, place.pattern, &place.type};
+        if (place.kind == ListingRule::Kind::Chromium)
+            rule.depthLeft = ChromiumCaches::searchDepth;
+        m_listing.walkInside(path, std::move(folder), index, trash, rule);
+        return m_receivers.carryOn();
+    }
     m_receivers.enterDirectory(path);
     std::vector<QByteArray> names;
     folder.list([&](const OpenFolder::Entry& entry) {
-        if (place.type.partMatches(part, entry.name))
+        if (entry.isFolder && place.type.partMatches(part, entry.name))
             names.emplace_back(entry.name.data(), qsizetype(entry.name.size()));
     });
-    const bool last = part == place.type.partCount() - 1;
     for (const QByteArray& name : names) {
         if (!m_receivers.carryOn())
             return false;
         const std::string_view entry(name.constData(), size_t(name.size()));
         OpenFolder::Status status;
-        if (!folder.status(entry, status) || m_exclusions.isKept(path, entry) ||
+        if (!folder.status(entry, status) || !status.isFolder || m_exclusions.isKept(path, entry) ||
             m_exclusions.isListed(status.identity) ||
-            (status.isFolder && (ScanExclusions::isTrash(trash, path, entry, status.identity) ||
-                                 (last && m_exclusions.holdsKept(path, entry)))))
+            ScanExclusions::isTrash(trash, path, entry, status.identity))
             continue;
-        if (last) {
-            FoundEntry found;
-            found.folder = index;
-            found.name = name;
-            found.pattern = place.pattern;
-            found.identity = status.identity;
-            found.kind = status.isFolder ? EntryKind::Folder : EntryKind::File;
-            found.size = status.isFolder
-                             ? FolderTotal::bytesIn(folder, path, entry, status.identity,
-                                                    m_receivers.carryOn)
-                             : status.size;
-            found.modifiedSeconds = status.modifiedSeconds;
-            m_exclusions.addListed(status.identity);
-            m_receivers.reportMatch(found);
-            continue;
-        }
-        if (!status.isFolder)
-            continue;
-        const OpenFolder child = folder.openSubfolder(entry, status.identity);
+        OpenFolder child = folder.openSubfolder(entry, status.identity);
         if (!child.isOpen())
             continue;
         const qsizetype length = path.size();
         path += name + '/';
-        const bool carriedOn = walkParts(
-            place, trash, child, m_folders.addFolder(index, name, status.identity), path, part + 1);
+        const bool carriedOn =
+            walkParts(place, trash, std::move(child),
+                      m_folders.addFolder(index, name, status.identity), path, part + 1);
         path.truncate(length);
         if (!carriedOn)
             return false;

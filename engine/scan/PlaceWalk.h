@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/results/FolderTable.h"
+#include "engine/scan/ListingRule.h"
 #include "engine/scan/LocationType.h"
 
 #include <QByteArray>
@@ -9,6 +10,7 @@
 #include <vector>
 
 class OpenFolder;
+class RootWalk;
 class ScanExclusions;
 class TrashFolderSet;
 struct ScanReceivers;
@@ -18,16 +20,24 @@ struct ScanReceivers;
 enum class ScanPlaces { All, OnTheRoots };
 
 // The walk of the places a scan knows by where they lie, not by their names: each location
-// type (LocationType) is walked where its place lies, part by part, and the user's trash
-// folders are listed when the type of old trash items (OldTrashItems) is enabled. What it
-// lists is marked in the exclusions, so that no root's walk lists it again nor walks into it.
+// type (LocationType) is walked where its place lies, part by part, and what its last part
+// matches is listed by the listing walk (RootWalk); so are the cache homes and the Chromium
+// engine's caches, from the places they lie in. The user's trash folders are listed when the
+// type of old trash items (OldTrashItems) is enabled. What it lists is marked in the
+// exclusions, so that no root's walk lists it again nor walks into it.
+//
+// The more exact a place, the sooner it is walked: where two reach one entry, it is listed
+// once, under the type that names it more exactly, and the other lists what else is there.
 class PlaceWalk final {
 public:
-    // The table, exclusions and receivers must outlive the walk.
-    PlaceWalk(FolderTable& folders, ScanExclusions& exclusions, const ScanReceivers& receivers);
+    // The table, exclusions, receivers and listing walk must outlive the walk.
+    PlaceWalk(FolderTable& folders, ScanExclusions& exclusions, const ScanReceivers& receivers,
+              RootWalk& listing);
 
-    // The location type of the scan's pattern `pattern`.
-    void addPlace(LocationType type, int pattern);
+    // The location type of the scan's pattern `pattern`. Its last part is listed by a rule of
+    // `kind`: PlacePart, CacheHome or Chromium.
+    void addPlace(LocationType type, int pattern,
+                  ListingRule::Kind kind = ListingRule::Kind::PlacePart);
     // The scan's pattern of old trash items.
     void setTrashItemsPattern(int pattern) { m_trashItemsPattern = pattern; }
 
@@ -37,15 +47,17 @@ private:
     struct Place {
         LocationType type;
         int pattern;
+        ListingRule::Kind kind;
     };
     void walkPlace(const Place& place, ScanPlaces which,
                    std::map<quint64, TrashFolderSet>& trashOfMount);
-    bool walkParts(const Place& place, const TrashFolderSet& trash, const OpenFolder& folder,
+    bool walkParts(const Place& place, const TrashFolderSet& trash, OpenFolder folder,
                    FolderTable::Index index, QByteArray& path, int part);
 
     FolderTable& m_folders;
     ScanExclusions& m_exclusions;
     const ScanReceivers& m_receivers;
+    RootWalk& m_listing;
     std::vector<Place> m_places;
     int m_trashItemsPattern = -1; // the type of old trash items, when enabled
 };

@@ -1,10 +1,14 @@
 #include "engine/scan/RootWalk.h"
 
+#include "Product.h"
+#include "engine/scan/ChromiumCaches.h"
+#include "engine/scan/CostlyCaches.h"
 #include "engine/scan/FolderTotal.h"
+#include "engine/scan/LocationType.h"
 #include "engine/scan/NamePatterns.h"
 #include "engine/scan/ScanExclusions.h"
 #include "engine/scan/ScanReceivers.h"
-#include "platform/fs/OpenFolder.h"
+#include "platform/fs/CacheDirTag.h"
 #include "platform/fs/PathSpellings.h"
 
 #include <algorithm>
@@ -20,11 +24,19 @@ RootWalk::RootWalk(FolderTable& folders, NamePatterns& names, ScanExclusions& ex
 
 RootWalk::~RootWalk() = default;
 
+void RootWalk::setTaggedCaches(int pattern, QByteArray home)
+{
+    m_taggedPattern = pattern;
+    if (!home.isEmpty() && !home.endsWith('/'))
+        home += '/';
+    m_home = std::move(home);
+}
+
 bool RootWalk::mayEnterRoot(const QByteArray& path, const OpenFolder& folder)
 {
     // Known once per root: the trash folders this walk's mount can reach, and the
     // spellings a home trash below the root may be reached by.
-    m_trash = TrashFolderSet::reachableFrom(folder.mountId());
+    m_rootTrash = TrashFolderSet::reachableFrom(folder.mountId());
     m_rootSpellings = {path};
     if (const QByteArray real = PathSpellings::realFolder(path); !real.isEmpty()) {
         m_rootSpellings.push_back(real);
@@ -32,8 +44,8 @@ bool RootWalk::mayEnterRoot(const QByteArray& path, const OpenFolder& folder)
     }
     const bool inHomeTrash = std::any_of(m_rootSpellings.begin(), m_rootSpellings.end(),
                                          &ScanExclusions::liesInHomeTrash);
-    return !inHomeTrash && !m_trash.holds(folder) && !m_exclusions.isListed(folder.identity()) &&
-           !m_exclusions.isKept(path.chopped(1));
+    return !inHomeTrash && !m_rootTrash.holds(folder) &&
+           !m_exclusions.isListed(folder.identity()) && !m_exclusions.isKept(path.chopped(1));
 }
 
 void RootWalk::walk(QByteArray path)
@@ -41,6 +53,8 @@ void RootWalk::walk(QByteArray path)
     if (!path.endsWith('/'))
         path += '/';
     m_rootLength = path.size();
+    m_trash = &m_rootTrash;
+    m_topIndex = FolderTable::None;
     OpenFolder folder = OpenFolder::openRoot(path);
     if (folder.isOpen()) {
         // A root that is the same folder as one walked before is passed by.
@@ -52,9 +66,24 @@ void RootWalk::walk(QByteArray path)
             folder.close();
     }
     m_walk.reset(path, std::move(folder));
-    if (!visitDeepest())
-        return;
+    walkFromTop({});
+}
 
+void RootWalk::walkInside(const QByteArray& path, OpenFolder folder, FolderTable::Index index,
+                          const TrashFolderSet& trash, const ListingRule& rule)
+{
+    m_rootLength = path.size();
+    m_rootSpellings = {path};
+    m_trash = &trash;
+    m_topIndex = index;
+    m_walk.reset(path, std::move(folder));
+    walkFromTop(rule);
+}
+
+void RootWalk::walkFromTop(const ListingRule& rule)
+{
+    if (!visitDeepest(rule))
+        return;
     while (m_walk.depth() > 0) {
         Subfolders& subfolders = m_subfolders[m_walk.depth() - 1];
         if (subfolders.next == subfolders.entries.size()) {
@@ -76,8 +105,10 @@ void RootWalk::walk(QByteArray path)
         OpenFolder child = m_walk.openSubfolder(name);
         if (child.isOpen() && !isTrash(name, child.identity()) &&
             !m_exclusions.isRoot(child.identity()) && !m_exclusions.isListed(child.identity())) {
+            const ListingRule inside =
+                subfolders.rule.inside(entry.openedAs >= 0, entry.openedAs, entry.costlyToFetch);
             m_walk.push(name, std::move(child));
-            if (!visitDeepest())
+            if (!visitDeepest(inside))
                 return;
         } else if (!m_receivers.carryOn()) {
             return;
@@ -85,7 +116,7 @@ void RootWalk::walk(QByteArray path)
     }
 }
 
-bool RootWalk::visitDeepest()
+bool RootWalk::visitDeepest(const ListingRule& rule)
 {
     if (!m_receivers.carryOn())
         return false;
@@ -95,7 +126,19 @@ bool RootWalk::visitDeepest()
     if (depth == m_subfolders.size())
         m_subfolders.emplace_back();
     Subfolders& subfolders = m_subfolders[depth];
+    subfolders.rule = rule;
     readListing(subfolders);
+    // A folder below the home that says it is a cache is listed whole, or opened and
+    // listed entry by entry.
+    if (m_sawCacheTag && rule.kind == ListingRule::Kind::Names && m_taggedPattern >= 0 &&
+        depth > 0 && m_walk.path().startsWith(m_home) && CacheDirTag::marks(m_walk.deepest())) {
+        if (reportTaggedFolder()) {
+            subfolders.entries.clear();
+            return m_receivers.carryOn();
+        }
+        subfolders.rule = {ListingRule::Kind::Everything, m_taggedPattern};
+        readListing(subfolders);
+    }
     return reportMatches() && m_receivers.carryOn();
 }
 
@@ -105,27 +148,25 @@ void RootWalk::readListing(Subfolders& subfolders)
     subfolders.entries.clear();
     subfolders.next = 0;
     subfolders.identity = m_walk.deepest().identity();
-    subfolders.folder = FolderTable::None;
+    subfolders.folder = m_walk.depth() == 1 ? m_topIndex : FolderTable::None;
     m_matchNames.clear();
     m_matched.clear();
     m_matches.clear();
+    m_sawCacheTag = false;
+    const ListingRule& rule = subfolders.rule;
     m_walk.deepest().list([&](const OpenFolder::Entry& entry) {
         if (m_exclusions.isKept(m_walk.path(), entry.name))
             return;
-        // A folder that holds a kept entry is no row: its removal would take that entry too.
-        // The walk goes into it instead, as into any folder.
-        int pattern = m_names.patternOf(entry.name);
-        if (pattern >= 0 && entry.isFolder && m_exclusions.holdsKept(m_walk.path(), entry.name))
-            pattern = -1;
+        if (!entry.isFolder && entry.name == CacheDirTag::fileName)
+            m_sawCacheTag = true;
+        const int pattern = patternOf(rule, entry);
         if (pattern >= 0) {
             // Reported once, under the last pattern that matches it.
             m_matches.push_back({pattern, int(m_matched.size())});
             m_matched.push_back(
                 {qsizetype(m_matchNames.size()), int(entry.name.size()), entry.isFolder});
             m_matchNames.append(entry.name);
-        }
-        // A matching folder is listed with all it holds: the walk does not go into it.
-        if (entry.isFolder && pattern < 0) {
+        } else if (entry.isFolder && rule.walksOn()) {
             subfolders.entries.push_back(
                 {qsizetype(subfolders.names.size()), int(entry.name.size()), true});
             subfolders.names.append(entry.name);
@@ -137,10 +178,33 @@ void RootWalk::readListing(Subfolders& subfolders)
                      [](const Match& a, const Match& b) { return a.pattern > b.pattern; });
 }
 
+int RootWalk::patternOf(const ListingRule& rule, const OpenFolder::Entry& entry)
+{
+    switch (rule.kind) {
+    case ListingRule::Kind::Names:
+        return m_names.patternOf(entry.name);
+    case ListingRule::Kind::Everything:
+        return rule.pattern;
+    case ListingRule::Kind::CacheHome:
+        // The cleaner's own cache is no junk of another application.
+        if (entry.name == Product::FolderName)
+            return -1;
+        [[fallthrough]];
+    case ListingRule::Kind::PlacePart:
+        return rule.place->partMatches(rule.place->partCount() - 1, entry.name) ? rule.pattern
+                                                                                : -1;
+    case ListingRule::Kind::Chromium:
+        return entry.isFolder && ChromiumCaches::isCacheName(entry.name) ? rule.pattern : -1;
+    }
+    return -1;
+}
+
 bool RootWalk::reportMatches()
 {
+    const std::size_t depth = m_walk.depth() - 1;
+    Subfolders& subfolders = m_subfolders[depth];
+    const ListingRule rule = subfolders.rule;
     const OpenFolder& folder = m_walk.deepest();
-    FolderTable::Index folderIndex = FolderTable::None; // added for the first match
     FoundEntry found;
     int pattern = -1;
     for (const Match& match : m_matches) {
@@ -159,35 +223,105 @@ bool RootWalk::reportMatches()
         if (exists && ((status.isFolder && isTrash(name, status.identity)) ||
                        m_exclusions.isListed(status.identity)))
             continue;
-        if (folderIndex == FolderTable::None)
-            folderIndex = deepestInTable();
-        found.folder = folderIndex;
-        found.name = QByteArray(name.data(), qsizetype(name.size()));
-        found.pattern = match.pattern;
-        if (exists) {
-            found.kind = status.isFolder ? EntryKind::Folder : EntryKind::File;
-            found.identity = status.identity;
-            found.size = found.kind == EntryKind::File
-                             ? status.size
-                             : FolderTotal::bytesIn(folder, m_walk.path(), name, status.identity,
-                                                    m_receivers.carryOn);
-            found.modifiedSeconds = status.modifiedSeconds;
-        } else {
-            found.kind = EntryKind::Gone;
-            found.identity = {};
-            found.size = 0;
-            found.modifiedSeconds.reset();
+        // A folder named as a Chromium cache is one only with the engine's index in it.
+        if (rule.kind == ListingRule::Kind::Chromium &&
+            !(exists && ChromiumCaches::holdsIndex(folder, name)))
+            continue;
+        const bool costly = rule.costlyToFetch || (rule.kind == ListingRule::Kind::CacheHome &&
+                                                   CostlyCaches::isCostly(name));
+        if (exists && status.isFolder) {
+            if (!reportFolder(folder, depth, name, status, match.pattern, costly)) {
+                // Opened: walked into after the folder's own matches.
+                subfolders.entries.push_back({qsizetype(subfolders.names.size()),
+                                              int(name.size()), true, match.pattern, costly});
+                subfolders.names.append(name);
+            }
+        } else if (exists ? !isYoung(status.modifiedSeconds) : !m_youngSince) {
+            // A vanished entry is too new to be sure of when age counts.
+            found.folder = inTable(depth);
+            found.name = QByteArray(name.data(), qsizetype(name.size()));
+            found.pattern = match.pattern;
+            found.costlyToFetch = costly;
+            found.kind = exists ? EntryKind::File : EntryKind::Gone;
+            found.identity = exists ? status.identity : EntryIdentity{};
+            found.size = exists ? status.size : 0;
+            found.modifiedSeconds =
+                exists ? std::optional<qint64>(status.modifiedSeconds) : std::nullopt;
+            report(found);
         }
-        m_receivers.reportMatch(found);
         if (!m_receivers.carryOn())
             return false;
     }
     return true;
 }
 
+bool RootWalk::reportFolder(const OpenFolder& folder, std::size_t depth, std::string_view name,
+                            const OpenFolder::Status& status, int pattern, bool costly)
+{
+    const QByteArray& path = m_walk.path();
+    // Listed whole, it would take a kept entry with it, or list one a second time.
+    if (m_exclusions.holdsListed(status.identity) || m_exclusions.holdsKept(path, name))
+        return false;
+    const FolderTotal::Measure measure = FolderTotal::measure(
+        folder, path, name, status.identity, status.modifiedSeconds, m_receivers.carryOn);
+    if (isYoung(measure.newestSeconds))
+        return false;
+    FoundEntry found;
+    found.folder = inTable(depth);
+    found.name = QByteArray(name.data(), qsizetype(name.size()));
+    found.pattern = pattern;
+    found.costlyToFetch = costly;
+    found.kind = EntryKind::Folder;
+    found.identity = status.identity;
+    found.size = measure.bytes;
+    found.modifiedSeconds = measure.newestSeconds;
+    report(found);
+    return true;
+}
+
+bool RootWalk::reportTaggedFolder()
+{
+    const std::size_t depth = m_walk.depth() - 1;
+    const Subfolders& parent = m_subfolders[depth - 1];
+    const Entry& entry = parent.entries[parent.next - 1];
+    const std::string_view name(parent.names.data() + entry.nameStart, size_t(entry.nameLength));
+    // Measured through the folder itself: its parent may have been closed to keep within the
+    // budget of open folders.
+    OpenFolder::Status status;
+    if (!m_walk.deepest().status(".", status))
+        return false;
+    if (m_exclusions.holdsListed(status.identity) ||
+        m_exclusions.holdsKept(m_walk.path().chopped(name.size() + 1), name))
+        return false;
+    const FolderTotal::Measure measure =
+        FolderTotal::measure(m_walk.deepest(), m_walk.path(), ".", status.identity,
+                             status.modifiedSeconds, m_receivers.carryOn);
+    if (isYoung(measure.newestSeconds))
+        return false;
+    FoundEntry found;
+    found.folder = inTable(depth - 1);
+    found.name = QByteArray(name.data(), qsizetype(name.size()));
+    found.pattern = m_taggedPattern;
+    found.kind = EntryKind::Folder;
+    found.identity = status.identity;
+    found.size = measure.bytes;
+    found.modifiedSeconds = measure.newestSeconds;
+    report(found);
+    return true;
+}
+
+void RootWalk::report(FoundEntry& found)
+{
+    // What a walk inside a place lists is marked, so that no later walk lists it again nor
+    // lists a folder holding it whole.
+    if (m_topIndex != FolderTable::None)
+        m_exclusions.addListed(found.identity, m_folders.identitiesUp(found.folder));
+    m_receivers.reportMatch(found);
+}
+
 bool RootWalk::isTrash(std::string_view name, const EntryIdentity& identity) const
 {
-    if (m_trash.contains(identity))
+    if (m_trash->contains(identity))
         return true;
     if (!ScanExclusions::isHomeTrashName(name))
         return false;
@@ -198,17 +332,16 @@ bool RootWalk::isTrash(std::string_view name, const EntryIdentity& identity) con
     });
 }
 
-FolderTable::Index RootWalk::deepestInTable()
+FolderTable::Index RootWalk::inTable(std::size_t depth)
 {
-    const std::size_t deepest = m_walk.depth() - 1;
-    if (m_subfolders[deepest].folder != FolderTable::None)
-        return m_subfolders[deepest].folder;
-    // A folder is added after the folders above it, so those above the deepest one in the
-    // table are all there.
-    std::size_t level = deepest;
+    if (m_subfolders[depth].folder != FolderTable::None)
+        return m_subfolders[depth].folder;
+    // A folder is added after the folders above it, so those above it in the table are all
+    // there.
+    std::size_t level = depth;
     while (level > 0 && m_subfolders[level - 1].folder == FolderTable::None)
         --level;
-    for (; level <= deepest; ++level) {
+    for (; level <= depth; ++level) {
         Subfolders& at = m_subfolders[level];
         if (level == 0) {
             at.folder =
@@ -222,5 +355,5 @@ FolderTable::Index RootWalk::deepestInTable()
             QByteArrayView(parent.names.data() + entry.nameStart, qsizetype(entry.nameLength)),
             at.identity);
     }
-    return m_subfolders[deepest].folder;
+    return m_subfolders[depth].folder;
 }

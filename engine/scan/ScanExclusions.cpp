@@ -49,9 +49,16 @@ bool ScanExclusions::holdsKept(const QByteArray& folder, std::string_view name) 
                        [&](const QByteArray& kept) { return kept.startsWith(inside); });
 }
 
-void ScanExclusions::addListed(const EntryIdentity& entry)
+void ScanExclusions::addListed(const EntryIdentity& entry,
+                               const std::vector<EntryIdentity>& holders)
 {
     m_listed.insert(entry);
+    m_holdingListed.insert(holders.begin(), holders.end());
+}
+
+bool ScanExclusions::holdsListed(const EntryIdentity& folder) const
+{
+    return m_holdingListed.contains(folder);
 }
 
 bool ScanExclusions::isListed(const EntryIdentity& entry) const

@@ -30,9 +30,12 @@ public:
     // Whether a kept entry lies below the folder `name` inside `folder`.
     bool holdsKept(const QByteArray& folder, std::string_view name) const;
 
-    // An entry a location type listed: a root's walk neither lists nor enters it again.
-    void addListed(const EntryIdentity& entry);
+    // An entry a location type listed, in the folders of `holders` (the folder holding it
+    // and those above it): a root's walk neither lists nor enters it again, and none of
+    // those folders is listed whole, which would list the entry a second time.
+    void addListed(const EntryIdentity& entry, const std::vector<EntryIdentity>& holders);
     bool isListed(const EntryIdentity& entry) const;
+    bool holdsListed(const EntryIdentity& folder) const;
 
     // The roots the caller is about to walk one after the other.
     void setRoots(const QByteArrayList& roots);
@@ -67,6 +70,7 @@ private:
     QSet<QByteArray> m_kept;
     QSet<QByteArray> m_keptNames; // their last names, a cheap first look
     std::unordered_set<EntryIdentity, IdentityHash> m_listed;
+    std::unordered_set<EntryIdentity, IdentityHash> m_holdingListed;
     std::vector<EntryIdentity> m_roots;       // of every root given to setRoots
     std::vector<quint64> m_rootMounts;        // their mounts
     std::vector<EntryIdentity> m_walkedRoots; // of the roots walked so far

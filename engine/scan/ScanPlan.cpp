@@ -12,7 +12,8 @@ ScanPlan ScanPlan::read(CleanKind kind, QByteArrayList roots)
             std::move(types.skipped),
             std::move(types.off),
             KeepList::read(DataFiles::KeepListFile),
-            LocationPlacesOf(kind)};
+            LocationPlacesOf(kind),
+            std::nullopt};
 }
 
 QStringList ScanPlan::patterns() const
@@ -30,6 +31,7 @@ void ScanPlan::walk(FolderTable& folders, FolderScan::Receivers receivers,
     FolderScan scan(types, folders, std::move(receivers));
     scan.setOffTypes(off);
     scan.setKept(kept);
+    scan.setYoungSince(youngSince);
     scan.setRoots(roots);
     if (beforeEachRoot)
         beforeEachRoot();

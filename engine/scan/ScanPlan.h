@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class FolderTable;
 
@@ -23,6 +24,9 @@ struct ScanPlan {
     QList<ScanType> off;
     QList<QByteArray> kept;
     FolderScan::Places places = FolderScan::Places::All;
+    // Entries last written at or after this moment (seconds since the epoch) are too young to
+    // list (FolderScan::setYoungSince); none: every age is listed.
+    std::optional<qint64> youngSince;
 
     // The plan of a clean of `kind` over these roots, with the types of scandisk and the
     // keep-list as they are now.

@@ -108,8 +108,9 @@ TEST_F(ScanWorkerTest, AFilterThatMatchesEveryNameIsLeftOut)
 }
 
 // A matching folder is one row with all it holds: its size is the bytes of everything below
-// it, its date its own last write, and the walk does not list what is inside it again.
-TEST_F(ScanWorkerTest, AMatchingFolderIsOneRowWithItsTotalAndItsOwnDate)
+// it, its date the last write of the newest entry below it (not its own, which moves when an
+// entry is added or taken out), and the walk does not list what is inside it again.
+TEST_F(ScanWorkerTest, AMatchingFolderIsOneRowWithItsTotalAndTheDateOfItsNewestEntry)
 {
     writeScanTypes({QStringLiteral("1&*.tmp&Temporary files&1")});
     makeFolder(root() + "cache.tmp");
@@ -119,9 +120,17 @@ TEST_F(ScanWorkerTest, AMatchingFolderIsOneRowWithItsTotalAndItsOwnDate)
     makeFile(root() + "cache.tmp/deeper/other", "1234567");
     ASSERT_TRUE(FixtureEntries::makeLink("/etc/passwd", root() + "cache.tmp/link"));
     makeFile(root() + "after.tmp", "12");
-    const qint64 folderTime = QDateTime(QDate(2024, 3, 1), QTime(10, 0)).toSecsSinceEpoch();
-    const timespec times[2] = {{0, UTIME_OMIT}, {folderTime, 0}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, QByteArray(root() + "cache.tmp").constData(), times, 0), 0);
+    const qint64 older = QDateTime(QDate(2023, 5, 1), QTime(10, 0)).toSecsSinceEpoch();
+    const qint64 newest = QDateTime(QDate(2024, 3, 1), QTime(10, 0)).toSecsSinceEpoch();
+    const auto setTime = [&](const char* path, qint64 seconds) {
+        const timespec times[2] = {{0, UTIME_OMIT}, {seconds, 0}};
+        return ::utimensat(AT_FDCWD, QByteArray(root() + path).constData(), times,
+                           AT_SYMLINK_NOFOLLOW) == 0;
+    };
+    for (const char* inner : {"cache.tmp/inner.tmp", "cache.tmp/deeper/other", "cache.tmp/link",
+                              "cache.tmp/deeper"})
+        ASSERT_TRUE(setTime(inner, older));
+    ASSERT_TRUE(setTime("cache.tmp/deeper/deep.tmp", newest));
 
     startScan({m_root});
     ASSERT_TRUE(waitForEnd());
@@ -139,8 +148,7 @@ TEST_F(ScanWorkerTest, AMatchingFolderIsOneRowWithItsTotalAndItsOwnDate)
     EXPECT_EQ(matchedFolder.kind, EntryKind::Folder);
     // The link counts as itself, never as what it points to.
     EXPECT_EQ(matchedFolder.size, 5 + 3 + 7 + qint64(std::strlen("/etc/passwd")));
-    EXPECT_EQ(EntryTexts::dateText(matchedFolder.kind, matchedFolder.modifiedSeconds),
-              DateModifiedText(GetFileDate(folderTime)));
+    EXPECT_EQ(matchedFolder.modifiedSeconds, newest);
 }
 
 TEST_F(ScanWorkerTest, HiddenFilesAndLinksAreFoundButLinksAreNeverFollowed)

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+class OpenFolder;
+
+// The caches of applications built on the Chromium engine, Electron applications among them,
+// known by how the engine lays them out rather than by the application's name: a folder of
+// one of the engine's cache names ("Cache", "Code Cache", "GPUCache", "DawnCache",
+// "GrShaderCache", "ShaderCache", ...) that holds the engine's cache index ("index", or one
+// in its "Cache_Data", "js" or "wasm" folder). Profiles, cookies, history, local storage and
+// settings never carry such a name.
+namespace ChromiumCaches {
+
+// How deep below the folder searched (~/.config, a Flatpak's config, a Snap's folders) a
+// cache may lie: ~/.config/BraveSoftware/Brave-Browser/Default/GPUCache is four down.
+inline constexpr int searchDepth = 4;
+
+bool isCacheName(std::string_view name);
+
+// Whether the folder `name` of `parent` holds the engine's cache index.
+bool holdsIndex(const OpenFolder& parent, std::string_view name);
+
+} // namespace ChromiumCaches

@@ -20,12 +20,10 @@ constexpr std::string_view costlyNames[] = {
     "puppeteer",     // browsers downloaded by Puppeteer
     "Cypress",       // Cypress's test browser runtime
     "selenium",      // Selenium's browser drivers
-    "bazel",         // Bazel's build outputs and fetched repositories
     "bazelisk",      // Bazel releases
     "coursier",      // Scala toolchains and libraries
     "pypoetry",      // Poetry's virtual environments of projects
     "winetricks",    // installers, some no longer offered anywhere
-    "JetBrains",     // JetBrains IDEs' indexes, slow to rebuild
 };
 
 } // namespace

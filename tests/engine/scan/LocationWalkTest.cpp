@@ -3,7 +3,13 @@
 #include "tests/support/FixtureEntries.h"
 #include "tests/support/PrivateMount.h"
 
+#include "engine/scan/RuleFilters.h"
+
+#include <QDateTime>
 #include <QFile>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -56,6 +62,42 @@ protected:
             scan.ScanRoot(root);
         std::sort(paths.begin(), paths.end());
         return paths;
+    }
+
+    // What a scan of these types lists, by path, in order of path, as
+    // "path <filter> size[ costly]"; a young entry is one written `youngDays` days ago or
+    // less, when given.
+    static QStringList rows(const QStringList& patterns, const QList<QByteArray>& roots = {},
+                            std::optional<int> youngDays = {})
+    {
+        FolderTable folders;
+        QStringList rows;
+        FolderScan scan(patterns, folders,
+                        {[] { return true; }, [](const QByteArray&) {},
+                         [&](const FoundEntry& match) {
+                             rows += QString::fromUtf8(
+                                 folders.entryPath(match.folder, match.name) + ' ' +
+                                 patterns[match.pattern].toUtf8() + ' ' +
+                                 QByteArray::number(match.size) +
+                                 (match.costlyToFetch ? " costly" : ""));
+                         }});
+        if (youngDays)
+            scan.setYoungSince(QDateTime::currentSecsSinceEpoch() - *youngDays * 86400);
+        scan.setRoots(roots);
+        scan.ScanLocations(FolderScan::Places::All);
+        for (const QByteArray& root : roots)
+            scan.ScanRoot(root);
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+
+    // Sets the last write of the entry at `path` (not following a link) `days` days back.
+    static void age(const QByteArray& path, int days)
+    {
+        const timespec times[2] = {
+            {0, UTIME_OMIT}, {QDateTime::currentSecsSinceEpoch() - days * 86400, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.constData(), times, AT_SYMLINK_NOFOLLOW), 0)
+            << path.constData();
     }
 
     QByteArray m_home;
@@ -218,6 +260,154 @@ TEST_F(LocationWalkTest, AFolderHoldingAKeptEntryIsNoRow)
                      {},
                      {m_home + "build.tmp/keep/notes.txt", m_cache + "thumbnails/normal/kept.png"}),
               (QList<QByteArray>{m_cache + "thumbnails/large", m_home + "build.tmp/old.tmp"}));
+}
+
+using namespace Qt::StringLiterals;
+
+const QString cacheHomes = QString::fromUtf16(RuleFilters::cacheHomes);
+const QString tagged = QString::fromUtf16(RuleFilters::taggedCaches);
+const QString chromium = QString::fromUtf16(RuleFilters::chromiumCaches);
+
+QString row(const QByteArray& path, const QString& filter, qint64 size, bool costly = false)
+{
+    return QString::fromUtf8(path) + u' ' + filter + u' ' + QString::number(size) +
+           (costly ? u" costly"_s : QString());
+}
+
+QStringList sorted(QStringList rows)
+{
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+// Each entry of every cache home is one row; a more exact type that reaches into one lists
+// its own entries, and the cache homes list what else is there, each byte once. A cache
+// costly to fetch again is marked, and the cleaner's own cache is left alone.
+TEST_F(LocationWalkTest, CacheHomesListEachApplicationOnceBesideMoreExactTypes)
+{
+    const QString firefox = u"~/.cache/mozilla/firefox/*/cache2/*"_s;
+    makeFile(m_cache + "go-build/ab/abcdef-d", "1234");
+    makeFile(m_cache + "huggingface/hub/model.bin", "123456");
+    makeFile(m_cache + "vantrel-brushwinder/state", "12");
+    makeFile(m_cache + "mozilla/firefox/p.default/cache2/entries/E1", "12345");
+    makeFile(m_cache + "mozilla/firefox/p.default/startupCache/s", "123");
+    makeFile(m_cache + "stray.bin", "1");
+    makeFile(m_home + ".var/app/com.spotify.Client/cache/spotify/Data/x", "1234567");
+    makeFile(m_home + ".var/app/com.spotify.Client/data/kept", "kept");
+    makeFile(m_home + "snap/firefox/common/.cache/mozilla/y", "12");
+    makeFile(m_home + "snap/firefox/common/kept", "kept");
+    // A link in the way of a Flatpak's cache home is not followed.
+    makeFile(m_home + "Documents/thesis.tex", "kept");
+    makeFolder(m_home + ".var/app/org.evil.App");
+    ASSERT_TRUE(makeLink(m_home + "Documents", m_home + ".var/app/org.evil.App/cache"));
+
+    EXPECT_EQ(rows({firefox, cacheHomes}),
+              sorted(QStringList{
+                  row(m_home + ".var/app/com.spotify.Client/cache/spotify", cacheHomes, 7),
+                  row(m_home + "snap/firefox/common/.cache/mozilla", cacheHomes, 2),
+                  row(m_cache + "go-build", cacheHomes, 4),
+                  row(m_cache + "huggingface", cacheHomes, 6, true),
+                  row(m_cache + "mozilla/firefox/p.default/cache2/entries", firefox, 5),
+                  row(m_cache + "mozilla/firefox/p.default/startupCache", cacheHomes, 3),
+                  row(m_cache + "stray.bin", cacheHomes, 1),
+              }));
+}
+
+// Two location types of which one lies inside the other list each entry once, and no row
+// counts one another row counts.
+TEST_F(LocationWalkTest, NestedTypesListEachEntryOnce)
+{
+    makeFile(m_home + "a/b/inner", "123456789012");
+    makeFile(m_home + "a/other", "12");
+    for (const QStringList& types : {QStringList{u"~/a/*"_s, u"~/a/b/*"_s},
+                                     QStringList{u"~/a/b/*"_s, u"~/a/*"_s}}) {
+        EXPECT_EQ(rows(types),
+                  (QStringList{row(m_home + "a/b/inner", u"~/a/b/*"_s, 12),
+                               row(m_home + "a/other", u"~/a/*"_s, 2)}))
+            << qPrintable(types.join(u", "));
+    }
+}
+
+// Below the home a folder that holds a CACHEDIR.TAG with the signature is one row; a tag
+// without it, or one that is a link, says nothing. Outside the home a tag is not looked at.
+TEST_F(LocationWalkTest, AFolderTaggedAsACacheIsOneRow)
+{
+    const QByteArray signature = "Signature: 8a477f597d28d172789f06886806bc55\n# made by cargo";
+    makeFile(m_home + "code/app/target/CACHEDIR.TAG", signature);
+    makeFile(m_home + "code/app/target/debug/app", "1234567890");
+    makeFile(m_home + "code/app/src/main.rs", "kept");
+    makeFile(m_home + "code/other/build/CACHEDIR.TAG", "Signature: 0000 not the one");
+    makeFile(m_home + "code/other/build/out", "kept");
+    makeFile(m_home + "code/linked/CACHEDIR.TAG.real", signature);
+    makeFolder(m_home + "code/linked/build");
+    ASSERT_TRUE(makeLink(m_home + "code/linked/CACHEDIR.TAG.real",
+                         m_home + "code/linked/build/CACHEDIR.TAG"));
+    const QByteArray outside = QFile::encodeName(m_root) + "elsewhere/";
+    makeFile(outside + "cache/CACHEDIR.TAG", signature);
+
+    const qint64 target = 10 + signature.size();
+    EXPECT_EQ(rows({tagged}, {m_home, outside}),
+              QStringList{row(m_home + "code/app/target", tagged, target)});
+}
+
+// The Chromium engine's caches are known by their layout, in the configuration folder, a
+// Flatpak's and a Snap's, at the depths browsers and Electron applications keep them; the
+// profile beside them is never listed.
+TEST_F(LocationWalkTest, ChromiumEngineCachesAreKnownByTheirIndex)
+{
+    const QByteArray code = m_home + ".config/Code/";
+    makeFile(code + "Cache/Cache_Data/index", "1");
+    makeFile(code + "Cache/Cache_Data/data_0", "12");
+    makeFile(code + "Code Cache/js/index", "1");
+    makeFile(code + "GPUCache/index", "1");
+    makeFile(code + "Local Storage/leveldb/000003.log", "kept");
+    makeFile(code + "User/settings.json", "kept");
+    makeFile(code + "Cookies", "kept");
+    const QByteArray brave = m_home + ".config/BraveSoftware/Brave-Browser/";
+    makeFile(brave + "Default/GPUCache/index", "1");
+    makeFile(brave + "Default/History", "kept");
+    makeFile(brave + "Default/Login Data", "kept");
+    makeFile(brave + "GrShaderCache/index", "123");
+    makeFile(m_home + ".config/notchromium/Cache/entries.db", "kept");
+    makeFile(m_home + ".var/app/com.slack.Slack/config/Slack/DawnCache/index", "12");
+    makeFile(m_home + "snap/discord/42/.config/discord/Code Cache/wasm/index", "1");
+
+    EXPECT_EQ(rows({chromium}),
+              sorted(QStringList{
+                  row(m_home + ".config/BraveSoftware/Brave-Browser/Default/GPUCache", chromium, 1),
+                  row(m_home + ".config/BraveSoftware/Brave-Browser/GrShaderCache", chromium, 3),
+                  row(code + "Cache", chromium, 3),
+                  row(code + "Code Cache", chromium, 1),
+                  row(code + "GPUCache", chromium, 1),
+                  row(m_home + ".var/app/com.slack.Slack/config/Slack/DawnCache", chromium, 2),
+                  row(m_home + "snap/discord/42/.config/discord/Code Cache", chromium, 1),
+              }));
+}
+
+// With an age limit a folder is as old as the newest entry it holds: an old folder holding a
+// fresh file is opened and only what in it is old is listed; a folder touched lately whose
+// entries are all old is listed whole.
+TEST_F(LocationWalkTest, AnAgeLimitJudgesAFolderByWhatItHolds)
+{
+    const QByteArray pip = m_cache + "pip/";
+    makeFile(pip + "http/a/old", "1234");
+    makeFile(pip + "http/b/fresh", "12");
+    makeFile(pip + "wheels/w.whl", "123");
+    const QByteArray touched = m_cache + "yarn/";
+    makeFile(touched + "v6/pkg", "12345");
+    for (const QByteArray& path :
+         QByteArrayList{pip + "http/a/old", pip + "http/a", pip + "wheels/w.whl", pip + "wheels",
+                        touched + "v6/pkg", touched + "v6"})
+        age(path, 30);
+    age(pip + "http/b", 30);
+    age(pip + "http", 40);
+    age(pip, 40);
+    age(touched, 1);
+
+    EXPECT_EQ(rows({cacheHomes}, {}, 7),
+              sorted(QStringList{row(pip + "http/a", cacheHomes, 4),
+                           row(pip + "wheels", cacheHomes, 3),
+                           row(m_cache + "yarn", cacheHomes, 5)}));
 }
 
 } // namespace

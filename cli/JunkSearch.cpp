@@ -65,6 +65,11 @@ bool JunkSearch::run(const std::function<void(const FoundEntry&)>& found)
                                  m_totals.bytes += match.size;
                                  found(match);
                                  m_status.walking(m_totals.folders, m_totals.files, m_totals.bytes);
+                             },
+                             [this](const QByteArray& place, const QString& why) {
+                                 m_status.clear();
+                                 std::fprintf(stderr, "brushwinder: %s skipped: %s\n",
+                                              EscapedPath(place).constData(), qPrintable(why));
                              }});
     m_status.clear();
     return !Interrupt::requested();

@@ -107,6 +107,11 @@ bool LocationType::partMatches(int part, std::string_view name) const
     return !m_hits.empty();
 }
 
+bool LocationType::partIsName(int part) const
+{
+    return !hasWildcard(m_parts[size_t(part)]);
+}
+
 QString LocationType::explain(const QString& filter)
 {
     if (!namesPlaces(filter))

@@ -49,6 +49,8 @@ public:
     // The parts matched below the place, folder by folder; the last names what is listed.
     int partCount() const { return int(m_parts.size()); }
     bool partMatches(int part, std::string_view name) const;
+    // Whether the part is a plain name, without wildcards.
+    bool partIsName(int part) const;
 
     // One line that says what the filter will match, for the add-type dialog.
     static QString explain(const QString& filter);

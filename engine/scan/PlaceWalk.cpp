@@ -11,7 +11,29 @@
 
 #include <QDateTime>
 
+#include <QCoreApplication>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+QString whyNotWalked(int error)
+{
+    switch (error) {
+    case ENOTDIR:
+        return QCoreApplication::translate("PlaceWalk",
+                                           "it is a symbolic link or not a folder, and links are "
+                                           "not followed");
+    case EXDEV:
+        return QCoreApplication::translate("PlaceWalk", "it lies on another filesystem");
+    default:
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
+}
+
+} // namespace
 
 PlaceWalk::PlaceWalk(FolderTable& folders, ScanExclusions& exclusions,
                      const ScanReceivers& receivers, RootWalk& listing)
@@ -74,24 +96,37 @@ void PlaceWalk::walkPlace(const Place& place, ScanPlaces which,
     // Down to the place one verified step at a time: no link followed, no other mount, no
     // trash, nothing kept or listed already on the way.
     QByteArray path = type.base();
-    std::vector<std::pair<QByteArray, EntryIdentity>> steps{{path, folder.identity()}};
-    for (const QByteArray& name : type.placeFolders()) {
+    FolderTable::Index index = FolderTable::None;
+    std::vector<std::pair<QByteArray, OpenFolder>> steps;
+    const std::size_t placeSteps = type.placeFolders().size();
+    for (std::size_t at = 0; at < placeSteps; ++at) {
+        const QByteArray& name = type.placeFolders()[at];
         const std::string_view step(name.constData(), size_t(name.size()));
-        OpenFolder child = folder.openSubfolder(step);
+        const bool listedHere = at + 1 == placeSteps && type.partCount() == 1;
+        OpenFolder child = stepTowards(folder, path, step, {}, listedHere, true);
         if (!child.isOpen() || m_exclusions.isKept(path, step) ||
             m_exclusions.isListed(child.identity()) ||
             ScanExclusions::isTrash(trash, path, step, child.identity()))
             return;
+        steps.emplace_back(name, std::move(folder));
         path += name + '/';
-        steps.emplace_back(name, child.identity());
         folder = std::move(child);
     }
     // A Deep Clean takes the types that lie on the drives chosen.
     if (which == ScanPlaces::OnTheRoots && !m_exclusions.isRootMount(folder.mountId()))
         return;
-    FolderTable::Index index = m_folders.addRoot(steps.front().first, steps.front().second);
-    for (std::size_t step = 1; step < steps.size(); ++step)
-        index = m_folders.addFolder(index, steps[step].first, steps[step].second);
+    // Added to the table only now, when the place is there.
+    QByteArray stepPath = type.base();
+    for (std::size_t at = 0; at < steps.size(); ++at) {
+        const OpenFolder& from = steps[at].second;
+        if (at == 0)
+            index = m_folders.addRoot(stepPath, from.identity());
+        const OpenFolder& to = at + 1 < steps.size() ? steps[at + 1].second : folder;
+        index = addStep(index, from, stepPath, steps[at].first, to);
+        stepPath += steps[at].first + '/';
+    }
+    if (steps.empty())
+        index = m_folders.addRoot(path, folder.identity());
     walkParts(place, trash, std::move(folder), index, path, 0);
 }
 
@@ -112,7 +147,7 @@ bool PlaceWalk::walkParts(const Place& place, const TrashFolderSet& trash, OpenF
     m_receivers.enterDirectory(path);
     std::vector<QByteArray> names;
     folder.list([&](const OpenFolder::Entry& entry) {
-        if (entry.isFolder && place.type.partMatches(part, entry.name))
+        if (place.type.partMatches(part, entry.name))
             names.emplace_back(entry.name.data(), qsizetype(entry.name.size()));
     });
     for (const QByteArray& name : names) {
@@ -120,21 +155,49 @@ bool PlaceWalk::walkParts(const Place& place, const TrashFolderSet& trash, OpenF
             return false;
         const std::string_view entry(name.constData(), size_t(name.size()));
         OpenFolder::Status status;
-        if (!folder.status(entry, status) || !status.isFolder || m_exclusions.isKept(path, entry) ||
+        if (!folder.status(entry, status) || m_exclusions.isKept(path, entry) ||
             m_exclusions.isListed(status.identity) ||
             ScanExclusions::isTrash(trash, path, entry, status.identity))
             continue;
-        OpenFolder child = folder.openSubfolder(entry, status.identity);
+        OpenFolder child =
+            stepTowards(folder, path, entry, status.identity,
+                        part + 2 == place.type.partCount(), place.type.partIsName(part));
         if (!child.isOpen())
             continue;
+        const FolderTable::Index childIndex = addStep(index, folder, path, name, child);
         const qsizetype length = path.size();
         path += name + '/';
         const bool carriedOn =
-            walkParts(place, trash, std::move(child),
-                      m_folders.addFolder(index, name, status.identity), path, part + 1);
+            walkParts(place, trash, std::move(child), childIndex, path, part + 1);
         path.truncate(length);
         if (!carriedOn)
             return false;
     }
     return true;
+}
+
+OpenFolder PlaceWalk::stepTowards(const OpenFolder& folder, const QByteArray& path,
+                                  std::string_view name, const EntryIdentity& expected,
+                                  bool listedHere, bool plainName) const
+{
+    OpenFolder child = folder.openSubfolder(name, expected);
+    if (!child.isOpen() && child.error() == EXDEV && listedHere)
+        child = folder.openSubfolderOnAnyMount(name);
+    if (child.isOpen() && expected.isKnown() && child.identity() != expected)
+        child = OpenFolder::refused(ENOENT);
+    if (!child.isOpen() && plainName && child.error() != ENOENT && m_receivers.skippedPlace)
+        m_receivers.skippedPlace(path + QByteArray(name.data(), qsizetype(name.size())),
+                                 whyNotWalked(child.error()));
+    return child;
+}
+
+FolderTable::Index PlaceWalk::addStep(FolderTable::Index parent, const OpenFolder& from,
+                                      const QByteArray& path, const QByteArray& name,
+                                      const OpenFolder& to)
+{
+    // A delete reaches an entry from its root through steps on one mount: a place on a mount
+    // of its own is a root, reached by its path and checked by its identity.
+    if (to.mountId() != from.mountId())
+        return m_folders.addRoot(QByteArray(path + name + '/'), to.identity());
+    return m_folders.addFolder(parent, name, to.identity());
 }

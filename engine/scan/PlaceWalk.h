@@ -53,6 +53,16 @@ private:
                    std::map<quint64, TrashFolderSet>& trashOfMount);
     bool walkParts(const Place& place, const TrashFolderSet& trash, OpenFolder folder,
                    FolderTable::Index index, QByteArray& path, int part);
+    // One verified step on the way to a place: the folder `name` of `folder` (at `path`).
+    // The folder whose entries are listed (`listedHere`) may be a mount point of its own, a
+    // cache home on a tmpfs, say. A folder of a plain name that is there but cannot be
+    // stepped into is said, with the reason.
+    OpenFolder stepTowards(const OpenFolder& folder, const QByteArray& path, std::string_view name,
+                           const EntryIdentity& expected, bool listedHere, bool plainName) const;
+    // The folder reached by that step in the table: a folder of the mount above, or a root.
+    FolderTable::Index addStep(FolderTable::Index parent, const OpenFolder& from,
+                               const QByteArray& path, const QByteArray& name,
+                               const OpenFolder& to);
 
     FolderTable& m_folders;
     ScanExclusions& m_exclusions;

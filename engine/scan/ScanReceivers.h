@@ -3,6 +3,7 @@
 #include "engine/results/FoundEntry.h"
 
 #include <QByteArray>
+#include <QString>
 
 #include <functional>
 
@@ -16,4 +17,7 @@ struct ScanReceivers {
     std::function<void(const QByteArray& folder)> enterDirectory;
     // A match; its pattern is an index into the patterns given.
     std::function<void(const FoundEntry& match)> reportMatch;
+    // A place a type names that is there but is not walked, and why (a link in its way, a
+    // folder that cannot be read); may be empty.
+    std::function<void(const QByteArray& place, const QString& why)> skippedPlace = {};
 };

@@ -65,7 +65,8 @@ protected:
     }
 
     // What a scan of these types lists, by path, in order of path, as
-    // "path <filter> size[ costly]"; a young entry is one written `youngDays` days ago or
+    // "path <filter> size[ costly]", and "skipped <path>" for a place it could not walk; a
+    // young entry is one written `youngDays` days ago or
     // less, when given.
     static QStringList rows(const QStringList& patterns, const QList<QByteArray>& roots = {},
                             std::optional<int> youngDays = {})
@@ -80,6 +81,9 @@ protected:
                                  patterns[match.pattern].toUtf8() + ' ' +
                                  QByteArray::number(match.size) +
                                  (match.costlyToFetch ? " costly" : ""));
+                         },
+                         [&](const QByteArray& place, const QString&) {
+                             rows += QStringLiteral("skipped ") + QString::fromUtf8(place);
                          }});
         if (youngDays)
             scan.setYoungSince(QDateTime::currentSecsSinceEpoch() - *youngDays * 86400);
@@ -310,7 +314,26 @@ TEST_F(LocationWalkTest, CacheHomesListEachApplicationOnceBesideMoreExactTypes)
                   row(m_cache + "mozilla/firefox/p.default/cache2/entries", firefox, 5),
                   row(m_cache + "mozilla/firefox/p.default/startupCache", cacheHomes, 3),
                   row(m_cache + "stray.bin", cacheHomes, 1),
+                  u"skipped "_s + QString::fromUtf8(m_home) + u".var/app/org.evil.App/cache"_s,
               }));
+}
+
+// The folder a place lists may be a mount point of its own, as a cache home on a tmpfs; the
+// way to a place further down never crosses a mount, and that place is said to be skipped.
+TEST_F(LocationWalkTest, APlaceThatIsAMountPointIsWalkedWithinIt)
+{
+    if (const QString why = PrivateMount::unavailableReason(); !why.isEmpty())
+        GTEST_SKIP() << why.toStdString();
+    const QByteArray cache = m_home + ".var/app/com.spotify.Client/cache";
+    makeFolder(cache);
+    ASSERT_TRUE(PrivateMount::mountTmpfs(QFile::decodeName(cache)));
+    makeFile(cache + "/spotify/Data/x", "123");
+    makeFile(cache + "/inner/deeper/y", "12");
+    const QStringList found = rows({cacheHomes, u"~/.var/app/*/cache/inner/deeper/*"_s});
+    PrivateMount::unmount(QFile::decodeName(cache));
+    EXPECT_EQ(found, sorted({row(cache + "/inner", cacheHomes, 2),
+                             row(cache + "/spotify", cacheHomes, 3),
+                             u"skipped "_s + QString::fromUtf8(cache)}));
 }
 
 // Two location types of which one lies inside the other list each entry once, and no row

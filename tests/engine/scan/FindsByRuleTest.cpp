@@ -2,7 +2,8 @@
 #include "engine/scan/CleanKind.h"
 #include "engine/scan/ScanPlan.h"
 #include "tests/engine/scan/MadeUpHomes.h"
-#include "tests/engine/ScanFixture.h"
+#include "tests/support/FixtureEntries.h"
+#include "tests/support/TestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -12,6 +13,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -27,16 +30,34 @@ struct Listed {
 
 // A Quick Clean of each made-up home with the junk-file types as the application ships them,
 // measured against what each file of the home is: how much of what a careful cleaner takes
-// it lists, and whether it lists anything the user keeps.
-class FindsByRuleTest : public ScanFixture, public ::testing::WithParamInterface<const char*> {
+// it lists, and whether it lists anything the user keeps. A scan changes nothing, so each
+// home is made once for all the tests that look at it.
+class FindsByRuleTest : public DataFolderTest, public ::testing::WithParamInterface<const char*> {
 protected:
+    static void TearDownTestSuite()
+    {
+        for (const auto& [name, home] : homes())
+            FixtureEntries::removeTree(home.folder);
+        homes().clear();
+    }
+
     void SetUp() override
     {
-        ScanFixture::SetUp();
+        DataFolderTest::SetUp();
         QFile shipped(QCoreApplication::applicationDirPath() + u"/scandisk"_s);
         ASSERT_TRUE(shipped.open(QIODevice::ReadOnly))
             << "the build copies scandisk beside the tests";
         writeDataFile(u"scandisk"_s, shipped.readAll());
+
+        Home& home = homes()[GetParam()];
+        if (home.folder.isEmpty()) {
+            home.folder =
+                QFile::encodeName(TestEnvironment::makeFolder(QString::fromLatin1(GetParam()))) +
+                '/';
+            home.files = MadeUpHomes::build(GetParam(), home.folder);
+        }
+        m_home = home.folder;
+        m_files = home.files;
 
         // As on a desktop: HOME is the made-up home and the XDG folders are their defaults
         // in it, so its ~/.local/share/Trash is the user's trash.
@@ -44,16 +65,14 @@ protected:
             m_savedEnvironment.emplace_back(name, qgetenv(name));
             qunsetenv(name);
         }
-        m_home = QFile::encodeName(m_root) + GetParam() + '/';
         qputenv("HOME", m_home.chopped(1));
-        m_files = MadeUpHomes::build(GetParam(), m_home);
     }
 
     void TearDown() override
     {
         for (const auto& [name, value] : m_savedEnvironment)
             qputenv(name, value);
-        ScanFixture::TearDown();
+        DataFolderTest::TearDown();
     }
 
     // What a Quick Clean lists of the home, planned as the window and the command line plan
@@ -97,6 +116,17 @@ protected:
     QList<HomeFile> m_files;
 
 private:
+    struct Home {
+        QByteArray folder; // ending in "/"
+        QList<HomeFile> files;
+    };
+    // The homes made so far, by name.
+    static std::map<std::string, Home>& homes()
+    {
+        static std::map<std::string, Home> made;
+        return made;
+    }
+
     std::vector<std::pair<const char*, QByteArray>> m_savedEnvironment;
 };
 

@@ -159,7 +159,8 @@ void spotify(MadeUpHome& home, const QByteArray& cacheHome, const QByteArray& co
     home.files(Worth::Reclaimable, cacheHome + "/spotify/Data", 160, cacheBytes * 9 / 10,
                [&home](int) -> QByteArray { return home.hex(2) + '/' + home.hex(32) + ".file"; });
     // Its window is a web view, with an engine cache of its own.
-    MadeUpChromium::simpleCache(home, false, cacheHome + "/spotify/Browser/Cache/Cache_Data", 40,
+    MadeUpChromium::simpleCache(home, Worth::Reclaimable,
+                                cacheHome + "/spotify/Browser/Cache/Cache_Data", 40,
                                 cacheBytes - cacheBytes * 9 / 10);
     home.text(Worth::Kept, configHome + "/spotify/prefs",
               "autologin.username=\"jdoe\"\napp.autostart-configured=true\n");

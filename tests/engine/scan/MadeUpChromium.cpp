@@ -11,20 +11,6 @@ namespace {
 constexpr qint64 KiB = MadeUpHome::KiB;
 constexpr qint64 MiB = MadeUpHome::MiB;
 
-// Chromium's older cache format, kept by the GPU and shader caches: an index, four block
-// files and a file of its own for each large entry.
-void blockFileCache(MadeUpHome& home, const QByteArray& folder, int largeEntries, qint64 bytes)
-{
-    home.file(Worth::Reclaimable, folder + "/index", 262512);
-    home.file(Worth::Reclaimable, folder + "/data_0", 45056);
-    home.file(Worth::Reclaimable, folder + "/data_1", 270336);
-    home.file(Worth::Reclaimable, folder + "/data_2", 8192);
-    home.file(Worth::Reclaimable, folder + "/data_3", 8192);
-    home.files(Worth::Reclaimable, folder, largeEntries, bytes, [](int i) -> QByteArray {
-        return "f_" + QByteArray::number(i + 1, 16).rightJustified(6, '0');
-    });
-}
-
 // A LevelDB database, as Local Storage, Session Storage and IndexedDB keep a site's data.
 void levelDb(MadeUpHome& home, const QByteArray& folder, qint64 bytes)
 {
@@ -42,21 +28,22 @@ void levelDb(MadeUpHome& home, const QByteArray& folder, qint64 bytes)
 // The GPU caches the engine keeps beside a profile.
 void gpuCaches(MadeUpHome& home, const QByteArray& profile, Engine engine)
 {
-    blockFileCache(home, profile + "/GPUCache", 2, 1 * MiB + 200 * KiB);
+    blockFileCache(home, Worth::Reclaimable, profile + "/GPUCache", 2, 1 * MiB + 200 * KiB);
     if (engine == Engine::Older) {
-        blockFileCache(home, profile + "/DawnCache", 0, 0);
+        blockFileCache(home, Worth::Reclaimable, profile + "/DawnCache", 0, 0);
     } else {
-        blockFileCache(home, profile + "/DawnGraphiteCache", 0, 0);
-        blockFileCache(home, profile + "/DawnWebGPUCache", 0, 0);
+        blockFileCache(home, Worth::Reclaimable, profile + "/DawnGraphiteCache", 0, 0);
+        blockFileCache(home, Worth::Reclaimable, profile + "/DawnWebGPUCache", 0, 0);
     }
 }
 
 // The disk cache and the compiled script caches of a profile.
 void diskCaches(MadeUpHome& home, const QByteArray& profile, qint64 bytes)
 {
-    simpleCache(home, false, profile + "/Cache/Cache_Data", 140, bytes * 3 / 4);
-    simpleCache(home, false, profile + "/Code Cache/js", 60, bytes / 5);
-    simpleCache(home, false, profile + "/Code Cache/wasm", 4, bytes - bytes * 3 / 4 - bytes / 5);
+    simpleCache(home, Worth::Reclaimable, profile + "/Cache/Cache_Data", 140, bytes * 3 / 4);
+    simpleCache(home, Worth::Reclaimable, profile + "/Code Cache/js", 60, bytes / 5);
+    simpleCache(home, Worth::Reclaimable, profile + "/Code Cache/wasm", 4,
+                bytes - bytes * 3 / 4 - bytes / 5);
 }
 
 // Crashpad's database of crash reports: the reports waiting to be sent and those sent are
@@ -93,10 +80,10 @@ void profileData(MadeUpHome& home, const QByteArray& profile, bool browser)
     levelDb(home, profile + "/Session Storage", 40 * KiB);
     levelDb(home, profile + "/IndexedDB/https_app.example.com_0.indexeddb.leveldb", 6 * MiB);
     levelDb(home, profile + "/Service Worker/Database", 60 * KiB);
-    simpleCache(home, true, profile + "/Service Worker/ScriptCache", 12, 900 * KiB);
+    simpleCache(home, Worth::Kept, profile + "/Service Worker/ScriptCache", 12, 900 * KiB);
     const QByteArray storage = profile + "/Service Worker/CacheStorage/" + home.hex(40);
     home.file(Worth::Kept, storage + "/index.txt", 412);
-    simpleCache(home, true, storage + '/' + home.uuid(), 50, 14 * MiB);
+    simpleCache(home, Worth::Kept, storage + '/' + home.uuid(), 50, 14 * MiB);
     if (!browser)
         return;
     home.text(Worth::Kept, profile + "/Secure Preferences", R"({"protection":{"macs":{}}})");
@@ -122,14 +109,27 @@ void profileData(MadeUpHome& home, const QByteArray& profile, bool browser)
     levelDb(home, profile + "/Local Extension Settings/" + extension, 1 * MiB);
     levelDb(home, profile + "/Extension State", 30 * KiB);
     // An extension's own storage partition has a GPU cache of its own.
-    blockFileCache(home, profile + "/Storage/ext/" + extension + "/def/GPUCache", 0, 0);
+    blockFileCache(home, Worth::Reclaimable,
+                   profile + "/Storage/ext/" + extension + "/def/GPUCache", 0, 0);
 }
 
 } // namespace
 
-void simpleCache(MadeUpHome& home, bool kept, const QByteArray& folder, int entries, qint64 bytes)
+void blockFileCache(MadeUpHome& home, Worth worth, const QByteArray& folder, int largeEntries,
+                    qint64 bytes)
 {
-    const Worth worth = kept ? Worth::Kept : Worth::Reclaimable;
+    home.file(worth, folder + "/index", 262512);
+    home.file(worth, folder + "/data_0", 45056);
+    home.file(worth, folder + "/data_1", 270336);
+    home.file(worth, folder + "/data_2", 8192);
+    home.file(worth, folder + "/data_3", 8192);
+    home.files(worth, folder, largeEntries, bytes, [](int i) -> QByteArray {
+        return "f_" + QByteArray::number(i + 1, 16).rightJustified(6, '0');
+    });
+}
+
+void simpleCache(MadeUpHome& home, Worth worth, const QByteArray& folder, int entries, qint64 bytes)
+{
     home.file(worth, folder + "/index", 24);
     home.file(worth, folder + "/index-dir/the-real-index", 40 + 40 * entries);
     // Most entries are one stream file; a media entry keeps its ranges in a sparse one.
@@ -144,10 +144,10 @@ void browser(MadeUpHome& home, const QByteArray& config, const QByteArray& cache
               R"({"profile":{"info_cache":{"Default":{"name":"Person 1"}}}})");
     home.file(Worth::Kept, config + "/First Run", 0);
     home.text(Worth::Kept, config + "/Last Version", "126.0.6478.114");
-    blockFileCache(home, config + "/GrShaderCache", 3, 2 * MiB + 300 * KiB);
-    blockFileCache(home, config + "/ShaderCache", 0, 0);
+    blockFileCache(home, Worth::Reclaimable, config + "/GrShaderCache", 3, 2 * MiB + 300 * KiB);
+    blockFileCache(home, Worth::Reclaimable, config + "/ShaderCache", 0, 0);
     if (engine == Engine::Newer)
-        blockFileCache(home, config + "/GraphiteDawnCache", 0, 0);
+        blockFileCache(home, Worth::Reclaimable, config + "/GraphiteDawnCache", 0, 0);
     crashReports(home, config + "/Crash Reports", 2, 1);
     // Components the updater fetched, kept to patch the next version from.
     home.files(Worth::Reclaimable, config + "/component_crx_cache", 3, 3 * MiB + 100 * KiB,

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "tests/engine/scan/MadeUpHome.h"
+
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QtGlobal>
-
-class MadeUpHome;
 
 // Applications built on the Chromium engine, laid out as the engine lays out their files:
 // browsers of the Chromium family and Electron applications, wherever a packaging puts them.
@@ -27,8 +27,13 @@ void browser(MadeUpHome& home, const QByteArray& config, const QByteArray& cache
 void electronApplication(MadeUpHome& home, const QByteArray& config, Engine engine,
                          qint64 cacheBytes);
 
-// Chromium's disk cache format of many entry files (Cache_Data, Code Cache, and the Cache
+// Chromium's older cache format, kept by the GPU and shader caches: an index, four block
+// files and `largeEntries` files of their own, of `bytes` in all.
+void blockFileCache(MadeUpHome& home, Worth worth, const QByteArray& folder, int largeEntries,
+                    qint64 bytes);
+// Chromium's cache format of a file for each entry (Cache_Data, Code Cache, and the Cache
 // Storage of a web site, which is the site's data): `entries` files of `bytes` in all.
-void simpleCache(MadeUpHome& home, bool kept, const QByteArray& folder, int entries, qint64 bytes);
+void simpleCache(MadeUpHome& home, Worth worth, const QByteArray& folder, int entries,
+                 qint64 bytes);
 
 } // namespace MadeUpChromium

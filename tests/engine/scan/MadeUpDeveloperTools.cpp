@@ -196,10 +196,9 @@ void cacheReaderProject(MadeUpHome& home, const QByteArray& folder)
     // A profile copied for the tests, caches included: the project's own files now.
     const QByteArray profile = folder + "/tests/data/Default";
     home.text(Worth::Kept, profile + "/Preferences", "{}");
-    MadeUpChromium::simpleCache(home, true, profile + "/Cache/Cache_Data", 6, 300 * KiB);
-    MadeUpChromium::simpleCache(home, true, profile + "/Code Cache/js", 3, 40 * KiB);
-    home.files(Worth::Kept, profile + "/GPUCache",
-               {{"index", 262512}, {"data_0", 45056}, {"data_1", 270336}, {"data_2", 8192}});
+    MadeUpChromium::simpleCache(home, Worth::Kept, profile + "/Cache/Cache_Data", 6, 300 * KiB);
+    MadeUpChromium::simpleCache(home, Worth::Kept, profile + "/Code Cache/js", 3, 40 * KiB);
+    MadeUpChromium::blockFileCache(home, Worth::Kept, profile + "/GPUCache", 0, 0);
 }
 
 void javaProject(MadeUpHome& home, const QByteArray& folder)

@@ -152,8 +152,7 @@ void developer(MadeUpHome& home)
                {{"rust-lang.rust-analyzer-0.3.1983-linux-x64", 40 * MiB},
                 {"ms-python.python-2024.8.1", 9 * MiB}});
     home.file(Worth::Reclaimable,
-              code + "/CachedProfilesData/__default__profile__/"
-                     "extensions.builtin.cache",
+              code + "/CachedProfilesData/__default__profile__/extensions.builtin.cache",
               1 * MiB + 500 * KiB);
     home.files(
         Worth::Kept, ".vscode",

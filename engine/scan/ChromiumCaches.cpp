@@ -17,7 +17,14 @@ constexpr std::string_view cacheNames[] = {
     "GrShaderCache",   // Skia's compiled shaders
     "GraphiteDawnCache",
     "ShaderCache",
+    "component_crx_cache", // components the engine downloads, and downloads again
+    "extensions_crx_cache",
 };
+
+bool isDownloadStore(std::string_view name)
+{
+    return name.ends_with("_crx_cache");
+}
 
 // Where the index lies: in the cache folder itself, or in the one folder of a cache split
 // by kind (the disk cache's "Cache_Data", the code cache's "js" and "wasm").
@@ -38,8 +45,10 @@ bool isCacheName(std::string_view name)
     return std::find(std::begin(cacheNames), std::end(cacheNames), name) != std::end(cacheNames);
 }
 
-bool holdsIndex(const OpenFolder& parent, std::string_view name)
+bool isCache(const OpenFolder& parent, std::string_view name)
 {
+    if (isDownloadStore(name))
+        return true;
     const OpenFolder cache = parent.openSubfolder(name);
     if (!cache.isOpen())
         return false;

@@ -24,6 +24,7 @@ constexpr std::string_view costlyNames[] = {
     "coursier",      // Scala toolchains and libraries
     "pypoetry",      // Poetry's virtual environments of projects
     "winetricks",    // installers, some no longer offered anywhere
+    "JetBrains",     // JetBrains IDEs' indexes, slow to rebuild, and their local history
 };
 
 } // namespace

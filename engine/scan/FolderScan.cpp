@@ -35,12 +35,16 @@ HomeFolders homeFolders()
 const QStringList cacheHomes{QStringLiteral("~/.cache/*"), QStringLiteral("~/.var/app/*/cache/*"),
                              QStringLiteral("~/snap/*/common/.cache/*")};
 
-// Where applications keep their settings, and with them an engine's caches: the user's
-// configuration folder, a Flatpak's and a Snap's folders. The last part stands for what is
-// searched below.
-const QStringList chromiumPlaces{QStringLiteral("~/.config/*"),
+// Where applications keep their settings, and with them an engine's caches and their crash
+// folders: the user's configuration folder, a Flatpak's and a Snap's folders. The last part
+// stands for what is searched below.
+const QStringList settingsPlaces{QStringLiteral("~/.config/*"),
                                  QStringLiteral("~/.var/app/*/config/*"),
                                  QStringLiteral("~/snap/*/*/*")};
+// Where Firefox and Thunderbird keep theirs.
+const QStringList mozillaPlaces{QStringLiteral("~/.mozilla/*"), QStringLiteral("~/.thunderbird/*"),
+                                QStringLiteral("~/.var/app/*/.mozilla/*"),
+                                QStringLiteral("~/.var/app/*/.thunderbird/*")};
 
 } // namespace
 
@@ -77,7 +81,10 @@ FolderScan::FolderScan(const QList<ScanType>& types, FolderTable& folders, Recei
             addPlaces(cacheHomes, at, ListingRule::Kind::CacheHome);
             break;
         case ScanType::Kind::ChromiumCaches:
-            addPlaces(chromiumPlaces, at, ListingRule::Kind::Chromium);
+            addPlaces(settingsPlaces, at, ListingRule::Kind::Chromium);
+            break;
+        case ScanType::Kind::CrashReports:
+            addPlaces(settingsPlaces + mozillaPlaces, at, ListingRule::Kind::CrashSearch);
             break;
         case ScanType::Kind::TaggedCaches:
             if (!homes.home.isEmpty())

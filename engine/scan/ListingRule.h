@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 class LocationType;
 
 // Which entries of a folder a walk lists, and under which pattern; a listed folder is one
@@ -8,11 +11,13 @@ class LocationType;
 // same pattern, entry by entry, by the same rule.
 struct ListingRule {
     enum class Kind : unsigned char {
-        Names,      // those the name patterns match; the walk goes into the other folders
-        Everything, // all of them, under `pattern`: what a listed folder opened holds
-        PlacePart,  // those matching the last part of the location type `place`
-        CacheHome,  // PlacePart in a cache home: costly caches marked, the cleaner's own left
-        Chromium,   // the Chromium engine's caches, the walk going `depthLeft` folders deeper
+        Names,       // those the name patterns match; the walk goes into the other folders
+        Everything,  // all of them, under `pattern`: what a listed folder opened holds
+        PlacePart,   // those matching the last part of the location type `place`
+        CacheHome,   // PlacePart in a cache home: costly caches marked, the cleaner's own left
+        Chromium,    // the Chromium engine's caches, the walk going `depthLeft` folders deeper
+        CrashSearch, // none; the walk goes into crash folders, `depthLeft` folders deep
+        CrashFolder, // none; the walk goes into the folders of the reports (CrashFolders)
     };
 
     Kind kind = Kind::Names;
@@ -21,15 +26,11 @@ struct ListingRule {
     int depthLeft = 0;
     bool costlyToFetch = false; // inherited by what an opened folder holds
 
-    // Whether the walk goes into a folder this rule does not list.
-    bool walksOn() const { return kind == Kind::Names || (kind == Kind::Chromium && depthLeft > 0); }
-    // The rule for a folder this rule walks into, or for one it listed and opened.
-    ListingRule inside(bool opened, int openedPattern, bool costly) const
+    // The rule in the folder `name` that this rule does not list, when the walk goes into it.
+    std::optional<ListingRule> into(std::string_view name) const;
+    // The rule in a folder this rule listed but had to open: everything in it, alike.
+    ListingRule opened(int openedPattern, bool costly) const
     {
-        if (opened)
-            return {Kind::Everything, openedPattern, nullptr, 0, costly};
-        ListingRule rule = *this;
-        --rule.depthLeft;
-        return rule;
+        return {Kind::Everything, openedPattern, nullptr, 0, costly};
     }
 };

@@ -1,6 +1,8 @@
 #include "engine/scan/PlaceWalk.h"
 
+#include "engine/scan/CacheHomeKeeps.h"
 #include "engine/scan/ChromiumCaches.h"
+#include "engine/scan/CrashFolders.h"
 #include "engine/scan/OldTrashItems.h"
 #include "engine/scan/RootWalk.h"
 #include "engine/scan/ScanExclusions.h"
@@ -141,6 +143,11 @@ bool PlaceWalk::walkParts(const Place& place, const TrashFolderSet& trash, OpenF
         ListingRule rule{place.kind, place.pattern, &place.type};
         if (place.kind == ListingRule::Kind::Chromium)
             rule.depthLeft = ChromiumCaches::searchDepth;
+        if (place.kind == ListingRule::Kind::CrashSearch)
+            rule.depthLeft = CrashFolders::searchDepth;
+        if (place.kind == ListingRule::Kind::CacheHome)
+            for (std::string_view keep : CacheHomeKeeps::paths)
+                m_exclusions.addKept(path + QByteArray(keep.data(), qsizetype(keep.size())));
         m_listing.walkInside(path, std::move(folder), index, trash, rule);
         return m_receivers.carryOn();
     }

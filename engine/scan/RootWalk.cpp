@@ -106,7 +106,8 @@ void RootWalk::walkFromTop(const ListingRule& rule)
         if (child.isOpen() && !isTrash(name, child.identity()) &&
             !m_exclusions.isRoot(child.identity()) && !m_exclusions.isListed(child.identity())) {
             const ListingRule inside =
-                subfolders.rule.inside(entry.openedAs >= 0, entry.openedAs, entry.costlyToFetch);
+                entry.openedAs >= 0 ? subfolders.rule.opened(entry.openedAs, entry.costlyToFetch)
+                                    : *subfolders.rule.into(name);
             m_walk.push(name, std::move(child));
             if (!visitDeepest(inside))
                 return;
@@ -166,7 +167,7 @@ void RootWalk::readListing(Subfolders& subfolders)
             m_matched.push_back(
                 {qsizetype(m_matchNames.size()), int(entry.name.size()), entry.isFolder});
             m_matchNames.append(entry.name);
-        } else if (entry.isFolder && rule.walksOn()) {
+        } else if (entry.isFolder && rule.into(entry.name)) {
             subfolders.entries.push_back(
                 {qsizetype(subfolders.names.size()), int(entry.name.size()), true});
             subfolders.names.append(entry.name);
@@ -182,6 +183,11 @@ int RootWalk::patternOf(const ListingRule& rule, const OpenFolder::Entry& entry)
 {
     switch (rule.kind) {
     case ListingRule::Kind::Names:
+        // JavaScript build tools keep their caches in node_modules/.cache, by convention
+        // rather than by a tag.
+        if (m_taggedPattern >= 0 && entry.isFolder && entry.name == ".cache" &&
+            m_walk.path().endsWith("/node_modules/") && m_walk.path().startsWith(m_home))
+            return m_taggedPattern;
         return m_names.patternOf(entry.name);
     case ListingRule::Kind::Everything:
         return rule.pattern;
@@ -195,6 +201,9 @@ int RootWalk::patternOf(const ListingRule& rule, const OpenFolder::Entry& entry)
                                                                                 : -1;
     case ListingRule::Kind::Chromium:
         return entry.isFolder && ChromiumCaches::isCacheName(entry.name) ? rule.pattern : -1;
+    case ListingRule::Kind::CrashSearch:
+    case ListingRule::Kind::CrashFolder:
+        return -1;
     }
     return -1;
 }
@@ -225,7 +234,7 @@ bool RootWalk::reportMatches()
             continue;
         // A folder named as a Chromium cache is one only with the engine's index in it.
         if (rule.kind == ListingRule::Kind::Chromium &&
-            !(exists && ChromiumCaches::holdsIndex(folder, name)))
+            !(exists && ChromiumCaches::isCache(folder, name)))
             continue;
         const bool costly = rule.costlyToFetch || (rule.kind == ListingRule::Kind::CacheHome &&
                                                    CostlyCaches::isCostly(name));

@@ -28,7 +28,7 @@ struct ScanReceivers;
 // holds, and the walk does not go into it; one that holds a kept entry or one listed already,
 // or is younger than the age limit, is opened instead, and what it holds is listed under its
 // pattern, entry by entry. Below the home, a folder tagged as a cache (CacheDirTag) is listed
-// as such. Links are never followed into, the walk never leaves the mount of its top folder (a
+// as such, and so is a node_modules/.cache folder. Links are never followed into, the walk never leaves the mount of its top folder (a
 // bind mount is another mount), and it never enters nor reports what the exclusions leave
 // off; a folder that cannot be read has no entries.
 //

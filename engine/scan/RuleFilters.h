@@ -15,6 +15,8 @@ inline constexpr char16_t taggedCaches[] = u"[folders tagged as caches]";
 // The disk, code, GPU and shader caches of applications built on the Chromium engine
 // (Electron applications among them), known by how they are laid out.
 inline constexpr char16_t chromiumCaches[] = u"[Chromium engine caches]";
+// The crash reports programs file under their own crash folders (CrashFolders).
+inline constexpr char16_t crashReports[] = u"[crash reports in crash folders]";
 
 inline bool is(const QString& filter, const char16_t* rule)
 {

@@ -18,12 +18,16 @@ void ScanExclusions::setKept(const QList<QByteArray>& paths)
 {
     m_kept.clear();
     m_keptNames.clear();
-    for (QByteArray path : paths) {
-        while (path.size() > 1 && path.endsWith('/'))
-            path.chop(1);
-        m_keptNames.insert(path.mid(path.lastIndexOf('/') + 1));
-        m_kept.insert(path);
-    }
+    for (const QByteArray& path : paths)
+        addKept(path);
+}
+
+void ScanExclusions::addKept(QByteArray path)
+{
+    while (path.size() > 1 && path.endsWith('/'))
+        path.chop(1);
+    m_keptNames.insert(path.mid(path.lastIndexOf('/') + 1));
+    m_kept.insert(path);
 }
 
 bool ScanExclusions::isKept(const QByteArray& folder, std::string_view name) const

@@ -23,6 +23,8 @@ class ScanExclusions final {
 public:
     // Exact paths (no final "/") of entries never listed nor walked into: the keep-list.
     void setKept(const QList<QByteArray>& paths);
+    // One more, for this scan only.
+    void addKept(QByteArray path);
     // Whether the entry `name` of `folder` (ending in "/") is kept.
     bool isKept(const QByteArray& folder, std::string_view name) const;
     // Whether the entry at `path` (no final "/") is kept.

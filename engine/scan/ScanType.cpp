@@ -17,6 +17,8 @@ ScanType::Kind kindOf(const QString& filter)
         return ScanType::Kind::TaggedCaches;
     if (RuleFilters::is(filter, RuleFilters::chromiumCaches))
         return ScanType::Kind::ChromiumCaches;
+    if (RuleFilters::is(filter, RuleFilters::crashReports))
+        return ScanType::Kind::CrashReports;
     return LocationType::namesPlaces(filter) ? ScanType::Kind::Place : ScanType::Kind::Names;
 }
 
@@ -35,6 +37,7 @@ bool ScanType::isCache() const
     switch (m_kind) {
     case Kind::Names:
     case Kind::OldTrashItems:
+    case Kind::CrashReports:
         return false;
     case Kind::Place:
         return LocationType::looksInACache(m_filter);

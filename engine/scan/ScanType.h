@@ -16,6 +16,7 @@ public:
         CacheHomes,    // every entry directly inside a cache home (RuleFilters)
         TaggedCaches,  // folders that say they are caches with a CACHEDIR.TAG
         ChromiumCaches, // the caches of Chromium-engine applications, by their layout
+        CrashReports,   // the reports in programs' own crash folders
     };
 
     ScanType() = default;

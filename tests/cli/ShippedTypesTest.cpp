@@ -16,7 +16,6 @@ TEST_F(CliTest, TheShippedTypesFindTheCachesOfAHomeAndLeaveWhatTheUserKeeps)
          {"home/Documents/thesis.tex", "home/Documents/.thesis.tex.un~",
           "home/Documents/db-export.dmp", "home/Pictures/photo.jpg", "home/.ssh/id_ed25519",
           "home/.mozilla/firefox/ab.default-release/cookies.sqlite",
-          "home/.cache/mozilla/firefox/ab.default-release/startupCache/startup.lz4",
           "home/.config/chromium/Default/Cookies"})
         makeFile(path, "kept");
     // Junk: an editor backup, and the caches.
@@ -30,6 +29,9 @@ TEST_F(CliTest, TheShippedTypesFindTheCachesOfAHomeAndLeaveWhatTheUserKeeps)
     makeFile("home/.cache/pip/http/a/b", "wheel");
     makeFile("home/.npm/_cacache/content-v2/sha512", "npm");
     makeFile("home/.cache/mesa_shader_cache/index", "shader");
+    // What else a cache folder holds is listed by the cache homes, beside what the more exact
+    // types list.
+    makeFile("home/.cache/mozilla/firefox/ab.default-release/startupCache/startup.lz4", "lz4");
     // A matching folder: one row with all it holds.
     makeFile("home/Projects/site/.tmp/build/bundle.js", QByteArray(450 * 1024, 'x'));
     for (const char* folder : {"var", "opt", "tmp"})
@@ -63,6 +65,7 @@ TEST_F(CliTest, TheShippedTypesFindTheCachesOfAHomeAndLeaveWhatTheUserKeeps)
         "folder " + cache + "pip/http",
         "folder " + home + ".npm/_cacache/content-v2",
         "file " + cache + "mesa_shader_cache/index",
+        "folder " + cache + "mozilla/firefox/ab.default-release/startupCache",
         "folder " + home + "Projects/site/.tmp",
     };
     std::sort(expected.begin(), expected.end());

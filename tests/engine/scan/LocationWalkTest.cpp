@@ -271,6 +271,7 @@ using namespace Qt::StringLiterals;
 const QString cacheHomes = QString::fromUtf16(RuleFilters::cacheHomes);
 const QString tagged = QString::fromUtf16(RuleFilters::taggedCaches);
 const QString chromium = QString::fromUtf16(RuleFilters::chromiumCaches);
+const QString crashReports = QString::fromUtf16(RuleFilters::crashReports);
 
 QString row(const QByteArray& path, const QString& filter, qint64 size, bool costly = false)
 {
@@ -286,12 +287,14 @@ QStringList sorted(QStringList rows)
 
 // Each entry of every cache home is one row; a more exact type that reaches into one lists
 // its own entries, and the cache homes list what else is there, each byte once. A cache
-// costly to fetch again is marked, and the cleaner's own cache is left alone.
+// costly to fetch again is marked; the cleaner's own cache, and a login some application
+// keeps in its cache folder, are left alone.
 TEST_F(LocationWalkTest, CacheHomesListEachApplicationOnceBesideMoreExactTypes)
 {
     const QString firefox = u"~/.cache/mozilla/firefox/*/cache2/*"_s;
     makeFile(m_cache + "go-build/ab/abcdef-d", "1234");
     makeFile(m_cache + "huggingface/hub/model.bin", "123456");
+    makeFile(m_cache + "huggingface/token", "a login, no cache");
     makeFile(m_cache + "vantrel-brushwinder/state", "12");
     makeFile(m_cache + "mozilla/firefox/p.default/cache2/entries/E1", "12345");
     makeFile(m_cache + "mozilla/firefox/p.default/startupCache/s", "123");
@@ -310,7 +313,7 @@ TEST_F(LocationWalkTest, CacheHomesListEachApplicationOnceBesideMoreExactTypes)
                   row(m_home + ".var/app/com.spotify.Client/cache/spotify", cacheHomes, 7),
                   row(m_home + "snap/firefox/common/.cache/mozilla", cacheHomes, 2),
                   row(m_cache + "go-build", cacheHomes, 4),
-                  row(m_cache + "huggingface", cacheHomes, 6, true),
+                  row(m_cache + "huggingface/hub", cacheHomes, 6, true),
                   row(m_cache + "mozilla/firefox/p.default/cache2/entries", firefox, 5),
                   row(m_cache + "mozilla/firefox/p.default/startupCache", cacheHomes, 3),
                   row(m_cache + "stray.bin", cacheHomes, 1),
@@ -392,6 +395,7 @@ TEST_F(LocationWalkTest, ChromiumEngineCachesAreKnownByTheirIndex)
     makeFile(brave + "Default/Login Data", "kept");
     makeFile(brave + "GrShaderCache/index", "123");
     makeFile(m_home + ".config/notchromium/Cache/entries.db", "kept");
+    makeFile(brave + "component_crx_cache/0a1b", "1234");
     makeFile(m_home + ".var/app/com.slack.Slack/config/Slack/DawnCache/index", "12");
     makeFile(m_home + "snap/discord/42/.config/discord/Code Cache/wasm/index", "1");
 
@@ -399,12 +403,38 @@ TEST_F(LocationWalkTest, ChromiumEngineCachesAreKnownByTheirIndex)
               sorted(QStringList{
                   row(m_home + ".config/BraveSoftware/Brave-Browser/Default/GPUCache", chromium, 1),
                   row(m_home + ".config/BraveSoftware/Brave-Browser/GrShaderCache", chromium, 3),
+                  row(brave + "component_crx_cache", chromium, 4),
                   row(code + "Cache", chromium, 3),
                   row(code + "Code Cache", chromium, 1),
                   row(code + "GPUCache", chromium, 1),
                   row(m_home + ".var/app/com.slack.Slack/config/Slack/DawnCache", chromium, 2),
                   row(m_home + "snap/discord/42/.config/discord/Code Cache", chromium, 1),
               }));
+}
+
+// A crash report is junk by its place: in a crash folder's reports, or a Firefox profile's
+// minidumps; a report still being written, the crash folder's settings, a folder of another
+// program that happens to be called "pending" and a dump anywhere else stay.
+TEST_F(LocationWalkTest, ACrashReportIsJunkByItsCrashFolder)
+{
+    makeFile(m_home + ".config/Code/Crashpad/completed/a.dmp", "123");
+    makeFile(m_home + ".config/Code/Crashpad/pending/b.dmp", "12");
+    makeFile(m_home + ".config/Code/Crashpad/new/c.dmp", "kept");
+    makeFile(m_home + ".config/Code/Crashpad/settings.dat", "kept");
+    makeFile(m_home + ".config/mailer/pending/outbox.eml", "kept");
+    makeFile(m_home + ".config/BraveSoftware/Brave-Browser/Crash Reports/pending/d.dmp", "1");
+    makeFile(m_home + ".mozilla/firefox/p.default/minidumps/e.dmp", "1234");
+    makeFile(m_home + "snap/thunderbird/common/.thunderbird/Crash Reports/pending/f.dmp", "12");
+    makeFile(m_home + "Documents/export.dmp", "kept");
+
+    EXPECT_EQ(rows({crashReports}, {m_home}),
+              sorted({row(m_home + ".config/Code/Crashpad/completed/a.dmp", crashReports, 3),
+                      row(m_home + ".config/Code/Crashpad/pending/b.dmp", crashReports, 2),
+                      row(m_home + ".config/BraveSoftware/Brave-Browser/Crash Reports/pending/d.dmp",
+                          crashReports, 1),
+                      row(m_home + ".mozilla/firefox/p.default/minidumps/e.dmp", crashReports, 4),
+                      row(m_home + "snap/thunderbird/common/.thunderbird/Crash Reports/pending/f.dmp",
+                          crashReports, 2)}));
 }
 
 // With an age limit a folder is as old as the newest entry it holds: an old folder holding a

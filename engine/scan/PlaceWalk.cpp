@@ -9,6 +9,7 @@
 #include "engine/scan/ScanReceivers.h"
 #include "platform/fs/OpenFolder.h"
 #include "platform/fs/PathSpellings.h"
+#include "platform/log/LogCategories.h"
 #include "platform/trash/TrashFolderSet.h"
 
 #include <QDateTime>
@@ -192,9 +193,13 @@ OpenFolder PlaceWalk::stepTowards(const OpenFolder& folder, const QByteArray& pa
         child = folder.openSubfolderOnAnyMount(name);
     if (child.isOpen() && expected.isKnown() && child.identity() != expected)
         child = OpenFolder::refused(ENOENT);
-    if (!child.isOpen() && plainName && child.error() != ENOENT && m_receivers.skippedPlace)
-        m_receivers.skippedPlace(path + QByteArray(name.data(), qsizetype(name.size())),
-                                 whyNotWalked(child.error()));
+    if (!child.isOpen() && plainName && child.error() != ENOENT) {
+        const QByteArray place = path + QByteArray(name.data(), qsizetype(name.size()));
+        const QString why = whyNotWalked(child.error());
+        qCDebug(scanLog).noquote() << "place not walked:" << QString::fromLocal8Bit(place) << why;
+        if (m_receivers.skippedPlace)
+            m_receivers.skippedPlace(place, why);
+    }
     return child;
 }
 

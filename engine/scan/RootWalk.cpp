@@ -10,8 +10,41 @@
 #include "engine/scan/ScanReceivers.h"
 #include "platform/fs/CacheDirTag.h"
 #include "platform/fs/PathSpellings.h"
+#include "platform/log/LogCategories.h"
 
 #include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Why an entry of `folder` (ending in "/") is not listed or not entered, for the scan's log.
+void logLeftAlone(const QByteArray& folder, std::string_view name, const char* why)
+{
+    qCDebug(scanLog, "left alone: %s%.*s: %s", folder.constData(), int(name.size()), name.data(),
+            why);
+}
+
+// Why a folder that matches is not one row, but opened and listed entry by entry.
+void logOpened(const QByteArray& folder, std::string_view name, const char* why)
+{
+    qCDebug(scanLog, "opened: %s%.*s: %s", folder.constData(), int(name.size()), name.data(), why);
+}
+
+const char* whyNotEntered(const OpenFolder& child)
+{
+    switch (child.error()) {
+    case ENOTDIR:
+        return "a link or no folder";
+    case EXDEV:
+        return "on another mount";
+    case ENOENT:
+        return "gone or swapped since it was listed";
+    default:
+        return std::strerror(child.error());
+    }
+}
+
+} // namespace
 
 RootWalk::RootWalk(FolderTable& folders, NamePatterns& names, ScanExclusions& exclusions,
                    const ScanReceivers& receivers, std::size_t openBudget)
@@ -103,16 +136,22 @@ void RootWalk::walkFromTop(const ListingRule& rule)
         // A link, a folder of another mount, a trash folder, another root or one that cannot
         // be opened is passed by.
         OpenFolder child = m_walk.openSubfolder(name);
-        if (child.isOpen() && !isTrash(name, child.identity()) &&
-            !m_exclusions.isRoot(child.identity()) && !m_exclusions.isListed(child.identity())) {
+        const char* notEntered = !child.isOpen()                              ? whyNotEntered(child)
+                                 : isTrash(name, child.identity())            ? "a trash folder"
+                                 : m_exclusions.isRoot(child.identity())      ? "another root"
+                                 : m_exclusions.isListed(child.identity())    ? "listed already"
+                                                                              : nullptr;
+        if (!notEntered) {
             const ListingRule inside =
                 entry.openedAs >= 0 ? subfolders.rule.opened(entry.openedAs, entry.costlyToFetch)
                                     : *subfolders.rule.into(name);
             m_walk.push(name, std::move(child));
             if (!visitDeepest(inside))
                 return;
-        } else if (!m_receivers.carryOn()) {
-            return;
+        } else {
+            logLeftAlone(m_walk.path(), name, notEntered);
+            if (!m_receivers.carryOn())
+                return;
         }
     }
 }
@@ -156,8 +195,10 @@ void RootWalk::readListing(Subfolders& subfolders)
     m_sawCacheTag = false;
     const ListingRule& rule = subfolders.rule;
     m_walk.deepest().list([&](const OpenFolder::Entry& entry) {
-        if (m_exclusions.isKept(m_walk.path(), entry.name))
+        if (m_exclusions.isKept(m_walk.path(), entry.name)) {
+            logLeftAlone(m_walk.path(), entry.name, "kept");
             return;
+        }
         if (!entry.isFolder && entry.name == CacheDirTag::fileName)
             m_sawCacheTag = true;
         const int pattern = patternOf(rule, entry);
@@ -230,12 +271,16 @@ bool RootWalk::reportMatches()
         // The trash itself is never listed, whatever its name matches, nor an entry a
         // location type listed already.
         if (exists && ((status.isFolder && isTrash(name, status.identity)) ||
-                       m_exclusions.isListed(status.identity)))
+                       m_exclusions.isListed(status.identity))) {
+            logLeftAlone(m_walk.path(), name, "a trash folder, or listed already");
             continue;
+        }
         // A folder named as a Chromium cache is one only with the engine's index in it.
         if (rule.kind == ListingRule::Kind::Chromium &&
-            !(exists && ChromiumCaches::isCache(folder, name)))
+            !(exists && ChromiumCaches::isCache(folder, name))) {
+            logLeftAlone(m_walk.path(), name, "named as an engine cache, without its index");
             continue;
+        }
         const bool costly = rule.costlyToFetch || (rule.kind == ListingRule::Kind::CacheHome &&
                                                    CostlyCaches::isCostly(name));
         if (exists && status.isFolder) {
@@ -257,6 +302,8 @@ bool RootWalk::reportMatches()
             found.modifiedSeconds =
                 exists ? std::optional<qint64>(status.modifiedSeconds) : std::nullopt;
             report(found);
+        } else {
+            logLeftAlone(m_walk.path(), name, "younger than the age limit, or gone");
         }
         if (!m_receivers.carryOn())
             return false;
@@ -269,12 +316,16 @@ bool RootWalk::reportFolder(const OpenFolder& folder, std::size_t depth, std::st
 {
     const QByteArray& path = m_walk.path();
     // Listed whole, it would take a kept entry with it, or list one a second time.
-    if (m_exclusions.holdsListed(status.identity) || m_exclusions.holdsKept(path, name))
+    if (m_exclusions.holdsListed(status.identity) || m_exclusions.holdsKept(path, name)) {
+        logOpened(path, name, "it holds a kept entry, or one listed already");
         return false;
+    }
     const FolderTotal::Measure measure = FolderTotal::measure(
         folder, path, name, status.identity, status.modifiedSeconds, m_receivers.carryOn);
-    if (isYoung(measure.newestSeconds))
+    if (isYoung(measure.newestSeconds)) {
+        logOpened(path, name, "it holds entries younger than the age limit");
         return false;
+    }
     FoundEntry found;
     found.folder = inTable(depth);
     found.name = QByteArray(name.data(), qsizetype(name.size()));

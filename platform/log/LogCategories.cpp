@@ -1,0 +1,3 @@
+#include "platform/log/LogCategories.h"
+
+Q_LOGGING_CATEGORY(scanLog, "brushwinder.scan", QtInfoMsg)

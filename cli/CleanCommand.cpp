@@ -161,8 +161,12 @@ int RunClean(const CommandLine& line)
         return finish(ExitCode::Interrupted);
     }
     for (qsizetype at = 0; at < matches.count(); ++at) {
-        if (left.leaves(matches.at(at), matches.path(at)) && json)
-            json->left(matches.path(at), matches.size(at));
+        if (matches.isChecked(at))
+            continue;
+        const QByteArray path = matches.path(at);
+        left.leaves(matches.at(at), path);
+        if (json)
+            json->left(path, matches.size(at));
     }
     left.print("Left");
     if (matches.count() == left.count()) {

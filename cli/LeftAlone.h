@@ -15,7 +15,6 @@ public:
     bool leaves(const FoundEntry& entry, const QByteArray& path);
 
     qint64 count() const { return m_folders + m_files; }
-    qint64 bytes() const { return m_bytes; }
 
     // On standard error, when any was left: "Left 1 folder (3.0 GiB) alone. Not ticked: ..."
     // with `verb` ("Left", "Would leave"), then, `withPaths`, the first ten paths, one a line.

@@ -66,8 +66,8 @@ QString notRestorableNote()
     }
     if (!freedKiB || *freedKiB <= 0)
         return {};
-    return QStringLiteral("The last clean deleted %1 for good, which cannot be restored: caches "
-                          "are never kept in the trash.")
+    return QStringLiteral("The last clean deleted %1 for good, which cannot be restored (caches "
+                          "always go for good: in the trash they would free nothing).")
         .arg(CleanTotalsText::amountText(*freedKiB));
 }
 

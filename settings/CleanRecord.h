@@ -28,8 +28,9 @@ void recordInHistoryFile(const QString& kind, const CleanTally& tally);
 
 // What the undo of the last clean (restore --last, "Restore the last clean") adds to its
 // report when that clean freed something: "The last clean deleted 3 KB for good, which
-// cannot be restored: caches are never kept in the trash." Empty when it freed nothing, or
-// config.ini does not say (no clean yet, one of an older version, a file it cannot read).
+// cannot be restored (caches always go for good: in the trash they would free nothing)."
+// Empty when it freed nothing, or config.ini does not say (no clean yet, one of an older version, a
+// file it cannot read).
 QString notRestorableNote();
 
 // Checks, before anything moves, that the data folder can take this clean's record: its

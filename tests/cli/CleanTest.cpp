@@ -202,8 +202,8 @@ TEST_F(CliTest, ACleanToTheTrashDeletesACacheForGoodAndTellsWhatItFreed)
     const Run restore = run({QStringLiteral("restore"), QStringLiteral("--last")});
     EXPECT_EQ(restore.exitCode, 0) << restore.err.constData();
     EXPECT_EQ(restore.err, "Restored 1 of 1 entries of the last clean.\nThe last clean deleted "
-                           "3 KB for good, which cannot be restored: caches are never kept in "
-                           "the trash.\n");
+                           "3 KB for good, which cannot be restored (caches always go for good: "
+                           "in the trash they would free nothing).\n");
     EXPECT_EQ(readFile(junk), QByteArray(1025, 'j'));
     EXPECT_FALSE(exists(cache));
 }

@@ -70,7 +70,8 @@ TEST_F(CleanRecordTest, TheUndoIsToldWhatTheLastCleanFreedForGood)
              std::pair{CleanTally{2, 0, 8}, QString()},
              std::pair{CleanTally{3, 1536, 8},
                        QStringLiteral("The last clean deleted 1.5 MB for good, which cannot be "
-                                      "restored: caches are never kept in the trash.")},
+                                      "restored (caches always go for good: in the trash they "
+                                      "would free nothing).")},
          }) {
         EXPECT_EQ(CleanRecord::record(QStringLiteral("Quick Clean"), tally, history), QString());
         EXPECT_EQ(CleanRecord::notRestorableNote(), note);

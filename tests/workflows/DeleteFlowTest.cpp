@@ -622,7 +622,8 @@ TEST_F(DeleteFlowTest, ADeleteToTheTrashTakesACacheForGoodAndSaysSo)
     page.updateRestore();
     ASSERT_TRUE(page.restoreButton()->isEnabled());
     const QString note = QStringLiteral("The last clean deleted 3 KB for good, which cannot be "
-                                        "restored: caches are never kept in the trash.");
+                                        "restored (caches always go for good: in the trash they "
+                                        "would free nothing).");
     EXPECT_TRUE(page.restoreButton()->toolTip().endsWith(note));
     ModalWindows restoring;
     QTest::mouseClick(page.restoreButton(), Qt::LeftButton);

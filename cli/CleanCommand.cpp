@@ -4,15 +4,16 @@
 #include "cli/Commands.h"
 #include "cli/Interrupt.h"
 #include "cli/JunkSearch.h"
+#include "cli/LeftAlone.h"
 #include "cli/MatchOutput.h"
 #include "cli/StatusLine.h"
 #include "engine/clean/CleanResult.h"
 #include "engine/clean/DeleteMode.h"
 #include "engine/clean/ListedEntryRemoval.h"
+#include "engine/clean/RemovalSplit.h"
+#include "engine/clean/TypeRemoval.h"
 #include "engine/clean/UndoJournal.h"
-#include "engine/results/EntryTexts.h"
 #include "engine/results/FoundEntries.h"
-#include "engine/scan/OldTrashItems.h"
 #include "platform/desktop/DataFiles.h"
 #include "platform/error/PlatformError.h"
 #include "settings/CleanRecord.h"
@@ -23,31 +24,30 @@
 
 namespace {
 
-// Asks on the terminal; only "y" or "yes" agrees.
-bool userAgrees(const FoundEntries& matches, const QStringList& patterns, qint64 bytes,
-                bool toTrash)
+// "1 folder and 2 files (70.0 MiB)": a folder takes all it holds.
+QByteArray partText(const RemovalSplit::Part& part)
 {
-    qint64 folders = 0;
-    qint64 oldTrashItems = 0;
-    for (qsizetype at = 0; at < matches.count(); ++at) {
-        folders += matches.kind(at) == EntryKind::Folder;
-        oldTrashItems += OldTrashItems::isFilter(patterns.value(matches.pattern(at)));
-    }
-    // "3 folders and 41 files (450 KiB)": a folder takes all it holds.
-    const QByteArray what =
-        EntryTexts::countText(folders, matches.count() - folders).toLocal8Bit() + " (" +
-        SizeForPeople(bytes) + ')';
-    // Old trash items go for good in either mode: a user who expects to restore them is told.
-    if (toTrash && oldTrashItems > 0)
-        std::fprintf(stderr,
-                     "Move %s to the trash? Old trash items among them go for good: %lld. "
-                     "[y/N] ",
-                     what.constData(), static_cast<long long>(oldTrashItems));
-    else if (toTrash)
-        std::fprintf(stderr, "Move %s to the trash? [y/N] ", what.constData());
-    else
+    return part.countText().toLocal8Bit() + " (" + SizeForPeople(part.bytes) + ')';
+}
+
+// Asks on the terminal what the ticked entries take; only "y" or "yes" agrees. In a clean to
+// the trash, what goes for good all the same (caches, old trash items) is told apart.
+bool userAgrees(const RemovalSplit& split, bool toTrash)
+{
+    const QByteArray forGood = partText(split.forGood);
+    const char* const whyForGood =
+        "Caches and old trash items go for good: in the trash they would free nothing.";
+    if (!toTrash)
         std::fprintf(stderr, "Delete %s permanently? They cannot be restored. [y/N] ",
-                     what.constData());
+                     forGood.constData());
+    else if (split.forGood.count() == 0)
+        std::fprintf(stderr, "Move %s to the trash? [y/N] ", partText(split.toTrash).constData());
+    else if (split.toTrash.count() == 0)
+        std::fprintf(stderr, "Delete %s for good? %s They cannot be restored. [y/N] ",
+                     forGood.constData(), whyForGood);
+    else
+        std::fprintf(stderr, "Move %s to the trash and delete %s for good? %s [y/N] ",
+                     partText(split.toTrash).constData(), forGood.constData(), whyForGood);
     std::fflush(stderr);
     char answer[64] = {};
     if (!std::fgets(answer, sizeof answer, stdin)) {
@@ -59,34 +59,51 @@ bool userAgrees(const FoundEntries& matches, const QStringList& patterns, qint64
 }
 
 // From the last match to the first, as the window's delete worker goes through its list:
-// the files inside a matching folder go before the folder. Each entry's path is put
-// together only for its own removal, each as its type asks; each move into the trash is in
-// the undo record before it happens. Each outcome goes to `json` when there is one. False
-// when Interrupt stopped the removal.
-bool removeAll(const FoundEntries& matches, const QList<ScanType>& types, bool toTrash,
+// the files inside a matching folder go before the folder. Only the ticked matches are taken,
+// as the window takes its ticked rows. Each entry's path is put together only for its own
+// removal, each as its type asks; each move into the trash is in the undo record before it
+// happens. Each outcome goes to `json` when there is one. False when Interrupt stopped the
+// removal.
+bool removeAll(const FoundEntries& matches, const std::vector<TypeRemoval>& removals, bool toTrash,
                CleanResult& result, StatusLine& status, CleanJson* json)
 {
     UndoJournal journal(DataFiles::LastCleanTrashFile);
     ListedEntryRemoval removal(&journal);
+    qint64 ticked = 0;
+    for (qsizetype at = 0; at < matches.count(); ++at)
+        ticked += matches.isChecked(at);
     qint64 done = 0;
     qsizetype at = matches.count() - 1;
     for (; at >= 0 && !Interrupt::requested(); --at) {
-        const RemovalOutcome outcome = removal.remove(*matches.folders(), matches.at(at),
-                                                      types[matches.pattern(at)].kind(), toTrash);
+        if (!matches.isChecked(at))
+            continue;
+        const RemovalOutcome outcome = removal.remove(
+            *matches.folders(), matches.at(at), removals[size_t(matches.pattern(at))], toTrash);
         if (json)
             json->entry(matches.path(at), matches.size(at), outcome);
         result.count(outcome, matches.size(at), matches.at(at));
-        status.deleting(++done, matches.count(), result.removedBytes());
+        status.deleting(++done, ticked, result.removedBytes());
     }
     status.clear();
     return at < 0;
 }
 
-void printSummary(const char* verb, qint64 count, qint64 bytes, bool toTrash)
+// "Removed 3 junk files, 70.0 MiB (73400320 bytes), permanently." (or "to the trash"); a
+// clean to the trash that freed bytes all the same (caches, old trash items) tells both:
+// "...: 70.0 MiB (73392128 bytes) freed at once, 8.0 KiB (8192 bytes) moved to the trash."
+void printSummary(const char* verb, qint64 count, qint64 freedBytes, qint64 movedBytes,
+                  bool toTrash)
 {
-    std::fprintf(stderr, "%s %lld junk files, %s (%lld bytes), %s.\n", verb,
-                 static_cast<long long>(count), SizeForPeople(bytes).constData(),
-                 static_cast<long long>(bytes), toTrash ? "to the trash" : "permanently");
+    const qint64 bytes = freedBytes + movedBytes;
+    std::fprintf(stderr, "%s %lld junk files, %s (%lld bytes)", verb, static_cast<long long>(count),
+                 SizeForPeople(bytes).constData(), static_cast<long long>(bytes));
+    if (!toTrash || freedBytes == 0)
+        std::fprintf(stderr, ", %s.\n", toTrash ? "to the trash" : "permanently");
+    else
+        std::fprintf(stderr,
+                     ": %s (%lld bytes) freed at once, %s (%lld bytes) moved to the trash.\n",
+                     SizeForPeople(freedBytes).constData(), static_cast<long long>(freedBytes),
+                     SizeForPeople(movedBytes).constData(), static_cast<long long>(movedBytes));
 }
 
 } // namespace
@@ -103,17 +120,26 @@ int RunClean(const CommandLine& line)
 
     StatusLine status;
     JunkSearch search(line, status);
+    const std::vector<TypeRemoval> removals = TypeRemovalsOf(search.types());
+    LeftAlone left;
     if (line.dryRun) {
         // Listed as found, nothing kept: a dry run over any tree needs no more memory than
-        // the walk.
+        // the walk. What a clean would leave alone is listed only in JSON, which says so.
         MatchOutput output(line.form, status);
+        RemovalSplit split;
         const bool completed = search.run([&](const FoundEntry& entry) {
-            output.write(entry, search.folders()->entryPath(entry.folder, entry.name),
-                         search.patterns()[entry.pattern]);
+            const QByteArray path = search.folders()->entryPath(entry.folder, entry.name);
+            const bool leaves = left.leaves(entry, path);
+            if (!leaves || line.form == CommandLine::OutputForm::Json)
+                output.write(entry, path, search.patterns()[entry.pattern]);
+            if (!leaves)
+                split.add(entry.kind, entry.size, removals[size_t(entry.pattern)], toTrash);
         });
         output.finish();
         printSummary(completed ? "Would remove" : "Stopped. Would remove so far",
-                     search.totals().files, search.totals().bytes, toTrash);
+                     split.forGood.count() + split.toTrash.count(), split.forGood.bytes,
+                     split.toTrash.bytes, toTrash);
+        left.print("Would leave");
         return completed ? ExitCode::Done : ExitCode::Interrupted;
     }
 
@@ -127,16 +153,29 @@ int RunClean(const CommandLine& line)
         return exitCode;
     };
 
+    // Each match ticked but for the caches costly to fetch again (FoundEntries::append),
+    // which are left alone as the window leaves their rows unticked.
     FoundEntries matches(search.folders());
     if (!search.run([&](const FoundEntry& entry) { matches.append(entry); })) {
         std::fputs("Stopped during the scan; nothing was removed.\n", stderr);
         return finish(ExitCode::Interrupted);
     }
-    if (matches.count() == 0) {
-        std::fputs("No junk files found; nothing to clean.\n", stderr);
+    for (qsizetype at = 0; at < matches.count(); ++at) {
+        if (matches.isChecked(at))
+            continue;
+        const QByteArray path = matches.path(at);
+        left.leaves(matches.at(at), path);
+        if (json)
+            json->left(path, matches.size(at));
+    }
+    left.print("Left");
+    if (matches.count() == left.count()) {
+        std::fputs(matches.count() == 0 ? "No junk files found; nothing to clean.\n"
+                                        : "Nothing else to clean.\n",
+                   stderr);
         return finish(ExitCode::Done);
     }
-    if (asks && !userAgrees(matches, search.patterns(), search.totals().bytes, toTrash)) {
+    if (asks && !userAgrees(RemovalSplit::of(matches, removals, toTrash), toTrash)) {
         std::fputs("Nothing was removed.\n", stderr);
         return finish(Interrupt::requested() ? ExitCode::Interrupted : ExitCode::Done);
     }
@@ -145,7 +184,7 @@ int RunClean(const CommandLine& line)
         return QString::fromUtf8(EscapedPath(path));
     });
     const bool completed =
-        removeAll(matches, search.types(), toTrash, result, status, json ? &*json : nullptr);
+        removeAll(matches, removals, toTrash, result, status, json ? &*json : nullptr);
     const CleanResult::Ending ending = result.end([](const QString& kind, const CleanTally& tally) {
         try {
             CleanRecord::recordInHistoryFile(kind, tally);
@@ -157,7 +196,7 @@ int RunClean(const CommandLine& line)
     if (!ending.report.isEmpty())
         std::fprintf(stderr, "%s\n", ending.report.toLocal8Bit().constData());
     printSummary(completed ? "Removed" : "Stopped. Removed", result.tally().count,
-                 result.removedBytes(), toTrash);
+                 result.freedBytes(), result.movedBytes(), toTrash);
     if (!completed)
         return finish(ExitCode::Interrupted);
     if (!ending.recordError.isEmpty())

@@ -1,6 +1,7 @@
 #include "cli/CleanJson.h"
 
 #include "cli/MatchOutput.h"
+#include "engine/scan/CostlyCaches.h"
 #include "platform/error/PlatformError.h"
 
 #include <cerrno>
@@ -22,7 +23,8 @@ void CleanJson::entry(const QByteArray& path, qint64 size, const RemovalOutcome&
     AppendJsonPath(line, path);
     line.append(",\"size\":").append(QByteArray::number(size));
     line.append(",\"outcome\":");
-    // Each entry as it went: an old trash item goes for good even in a clean to the trash.
+    // Each entry as it went: a cache or an old trash item goes for good even in a clean to
+    // the trash.
     if (outcome.removed) {
         line.append(outcome.movedToTrash() ? "\"trashed\"" : "\"removed\"");
         ++m_removed;
@@ -35,13 +37,24 @@ void CleanJson::entry(const QByteArray& path, qint64 size, const RemovalOutcome&
     writeLine(line.append("}\n"));
 }
 
+void CleanJson::left(const QByteArray& path, qint64 size)
+{
+    QByteArray line("{");
+    AppendJsonPath(line, path);
+    line.append(",\"size\":").append(QByteArray::number(size));
+    line.append(",\"outcome\":\"left\",\"unticked\":");
+    AppendJsonString(line, CostlyCaches::reason().toUtf8());
+    ++m_left;
+    writeLine(line.append("}\n"));
+}
+
 void CleanJson::finish(int exitCode)
 {
     const auto number = [](qint64 value) { return QByteArray::number(value); };
     writeLine("{\"summary\":true,\"removed\":" + number(m_removed) +
-              ",\"refused\":" + number(m_refused) + ",\"bytes_freed\":" + number(m_bytesFreed) +
-              ",\"bytes_trashed\":" + number(m_bytesTrashed) +
-              ",\"exit_code\":" + number(exitCode) + "}\n");
+              ",\"refused\":" + number(m_refused) + ",\"left\":" + number(m_left) +
+              ",\"bytes_freed\":" + number(m_bytesFreed) + ",\"bytes_trashed\":" +
+              number(m_bytesTrashed) + ",\"exit_code\":" + number(exitCode) + "}\n");
     if (std::fflush(stdout) != 0 || std::ferror(stdout))
         throw PlatformError(QStringLiteral("standard output: ") +
                             QString::fromLocal8Bit(std::strerror(errno)));

@@ -11,21 +11,28 @@
 // tried, and last a summary:
 //   {"path":"/tmp/a.tmp","size":4,"outcome":"trashed"}
 //   {"path":"/tmp/b.tmp","size":9,"outcome":"refused","reason":"in use by 412 vim"}
-//   {"summary":true,"removed":1,"refused":1,"bytes_freed":0,"bytes_trashed":4,"exit_code":1}
-// "outcome" is "removed" (deleted for good), "trashed" or "refused"; "path_base64" stands
-// for "path" when the path is not UTF-8, as in `scan --json`. "bytes_freed" counts what was
-// deleted for good, "bytes_trashed" what went to the trash.
+//   {"path":"/h/.cache/torch","size":7,"outcome":"left","unticked":"Not ticked: it takes ..."}
+//   {"summary":true,"removed":1,"refused":1,"left":1,"bytes_freed":0,"bytes_trashed":4,
+//    "exit_code":1}
+// "outcome" is "removed" (deleted for good), "trashed", "refused", or "left" for a cache
+// costly to fetch again that the clean did not try ("unticked" says why, as `scan --json`
+// does); "path_base64" stands for "path" when the path is not UTF-8, as in `scan --json`.
+// "bytes_freed" counts what was deleted for good (every cache, in either delete mode),
+// "bytes_trashed" what went to the trash.
 class CleanJson final {
 public:
     CleanJson() = default;
 
     void entry(const QByteArray& path, qint64 size, const RemovalOutcome& outcome);
+    // An entry left alone, not tried (LeftAlone).
+    void left(const QByteArray& path, qint64 size);
     // The summary line; throws PlatformError when standard output did not take everything.
     void finish(int exitCode);
 
 private:
     qint64 m_removed = 0;
     qint64 m_refused = 0;
+    qint64 m_left = 0;
     qint64 m_bytesFreed = 0;
     qint64 m_bytesTrashed = 0;
 };

@@ -12,13 +12,18 @@ Commands:
              path; a folder is one entry of kind "folder", its size all it
              holds), the totals on standard error
   clean      scan, then remove every junk file found, to the trash or for good
-             as the options say; the clean is recorded in the overview and the
-             history as the window records one, with how much was freed for
-             good and how much moved to the trash
+             as the options say; caches and old trash items go for good in
+             either case (in the trash they would free nothing), and caches
+             that take long or cost money to fetch again (model hubs, test
+             browsers, toolchains) are left alone, as the window lists them
+             unticked; the clean is recorded in the overview and the history
+             as the window records one, with how much was freed for good and
+             how much moved to the trash
   restore --last
              put every file and folder the last clean moved to the trash back
              where it was, when that place is free; those that cannot go back
-             are named on standard error with the reason
+             are named on standard error with the reason (what it deleted for
+             good, caches among them, cannot be restored)
   schedule daily|weekly|off
              run "clean --yes --older-than DAYS" daily or weekly through a
              systemd user timer, or stop doing so
@@ -32,9 +37,11 @@ Options of scan and clean:
                       Quick Clean folders (home, /var, /opt, the temporary folder)
   --older-than DAYS   leave out files modified within the last DAYS days
   --json              one JSON object per line; "path_base64" holds a path that
-                      is not UTF-8; clean writes one per file with its outcome
-                      (removed, trashed or refused with the reason), then a
-                      summary object with the counts, bytes and exit code
+                      is not UTF-8; "unticked" says why clean leaves an entry
+                      alone; clean writes one per file with its outcome
+                      (removed, trashed, refused with the reason, or left),
+                      then a summary object with the counts, bytes freed and
+                      moved to the trash, and exit code
   -0, --null          the fields separated by tabs, the path's exact bytes, each
                       file ended by a NUL character instead of a line end
 Options of clean:

@@ -2,6 +2,7 @@
 
 #include "cli/StatusLine.h"
 #include "engine/results/FoundEntry.h"
+#include "engine/scan/CostlyCaches.h"
 #include "platform/error/PlatformError.h"
 
 #include <cerrno>
@@ -219,5 +220,10 @@ void MatchOutput::writeJson(const FoundEntry& entry, const QByteArray& path, con
     AppendJsonString(m_line, pattern.toUtf8());
     m_line.append(',');
     AppendJsonPath(m_line, path);
+    // A cache costly to fetch again: listed, but left alone by clean, and why.
+    if (entry.costlyToFetch) {
+        m_line.append(",\"unticked\":");
+        AppendJsonString(m_line, CostlyCaches::reason().toUtf8());
+    }
     m_line.append("}\n");
 }

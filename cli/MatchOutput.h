@@ -12,8 +12,9 @@ class StatusLine;
 // - text: "SIZE<TAB>DATE<TAB>PATTERN<TAB>PATH" lines, the path escaped when it is not UTF-8
 //   or holds control characters (\xNN for such a byte, \\ for a backslash);
 // - NUL-terminated: the same fields with the path's exact bytes, each record ended by NUL;
-// - JSON: one object per line with size, modified, pattern and path, or path_base64 when
-//   the path is not UTF-8.
+// - JSON: one object per line with size, modified, kind, pattern and path, or path_base64
+//   when the path is not UTF-8; and "unticked" with the reason for a cache costly to fetch
+//   again, which the window lists unticked and clean leaves alone.
 // DATE is the local time "yyyy-mm-dd hh:mm:ss" (a folder's own), or "-" for an entry that
 // vanished.
 class MatchOutput final {

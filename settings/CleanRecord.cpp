@@ -56,6 +56,21 @@ void recordInHistoryFile(const QString& kind, const CleanTally& tally)
         throw PlatformError(error);
 }
 
+QString notRestorableNote()
+{
+    std::optional<qint64> freedKiB;
+    try {
+        freedKiB = ConfigFile().ReadFreedKiB(DataFiles::SettingsFile);
+    } catch (const PlatformError&) {
+        // A settings file that cannot be read says nothing of the last clean: no note.
+    }
+    if (!freedKiB || *freedKiB <= 0)
+        return {};
+    return QStringLiteral("The last clean deleted %1 for good, which cannot be restored (caches "
+                          "always go for good: in the trash they would free nothing).")
+        .arg(CleanTotalsText::amountText(*freedKiB));
+}
+
 void checkRecordable()
 {
     const DataFileLock lock;

@@ -26,6 +26,13 @@ QString record(const QString& kind, const CleanTally& tally, QList<HistoryRow>& 
 // config.ini. Throws PlatformError naming a file it cannot read or write.
 void recordInHistoryFile(const QString& kind, const CleanTally& tally);
 
+// What the undo of the last clean (restore --last, "Restore the last clean") adds to its
+// report when that clean freed something: "The last clean deleted 3 KB for good, which
+// cannot be restored (caches always go for good: in the trash they would free nothing)."
+// Empty when it freed nothing, or config.ini does not say (no clean yet, one of an older version, a
+// file it cannot read).
+QString notRestorableNote();
+
 // Checks, before anything moves, that the data folder can take this clean's record: its
 // lock can be had, and the settings, the history and the undo record are files the record
 // may read and replace (GuardedFile) in a folder it may write. A clean that could not be

@@ -17,6 +17,9 @@ namespace {
 const QString overview = QStringLiteral("Overview");
 const QString general = QStringLiteral("General");
 const QString lastCleanKey = QStringLiteral("fixLasttime");
+// The time of the last clean that freed space, or moved nothing to the trash: the one the
+// health word counts from. A clean that only moved files to the trash freed nothing.
+const QString healthTimeKey = QStringLiteral("healthTime");
 
 constexpr qint64 msecsPerDay = 24 * 60 * 60 * 1000;
 
@@ -54,20 +57,42 @@ qint64 wallClockMsecs(const QDateTime& from, const QDateTime& to)
            (to.time().msecsSinceStartOfDay() - from.time().msecsSinceStartOfDay());
 }
 
+// [Overview] freed and moved, in whole KiB; none when either is missing or malformed.
+struct CleanSplit {
+    qint64 freedKiB = 0;
+    qint64 movedKiB = 0;
+};
+
+std::optional<CleanSplit> readCleanSplit(const IniFile& file)
+{
+    bool freedOk = false;
+    bool movedOk = false;
+    const qint64 freed = file.readText(overview, QStringLiteral("freed")).toLongLong(&freedOk);
+    const qint64 moved = file.readText(overview, QStringLiteral("moved")).toLongLong(&movedOk);
+    if (!freedOk || !movedOk || freed < 0 || moved < 0)
+        return std::nullopt;
+    return CleanSplit{freed, moved};
+}
+
 } // namespace
 
 ConfigFile::ConfigFile(Clock now)
     : m_now(std::move(now))
 {}
 
-void ConfigFile::WriteLastCleanTime(const QString& fileName) const
+QString ConfigFile::nowStamp() const
 {
     const QDateTime now = m_now();
     const QTime time = now.time();
-    const QString stamp = now.date().toString(QStringLiteral("yyyy-MM-dd")) + u' ' +
-                          QStringLiteral("%1").arg(time.hour(), 2, 10, QChar(u'0')) +
-                          RegionalFormat::timeSeparator() +
-                          QStringLiteral("%1").arg(time.minute(), 2, 10, QChar(u'0'));
+    return now.date().toString(QStringLiteral("yyyy-MM-dd")) + u' ' +
+           QStringLiteral("%1").arg(time.hour(), 2, 10, QChar(u'0')) +
+           RegionalFormat::timeSeparator() +
+           QStringLiteral("%1").arg(time.minute(), 2, 10, QChar(u'0'));
+}
+
+void ConfigFile::WriteLastCleanTime(const QString& fileName) const
+{
+    const QString stamp = nowStamp();
     const DataFileLock lock;
     settingsFile(fileName).writeText(overview, lastCleanKey, stamp);
 }
@@ -85,22 +110,25 @@ void ConfigFile::WriteCleanTotals(const QString& sizeText, const QString& countT
 
 void ConfigFile::WriteCleanSplit(qint64 freedKiB, qint64 movedKiB, const QString& fileName) const
 {
+    const QString stamp = nowStamp();
     const DataFileLock lock;
     IniFile file = settingsFile(fileName);
     file.writeText(overview, QStringLiteral("freed"), QString::number(freedKiB));
     file.writeText(overview, QStringLiteral("moved"), QString::number(movedKiB));
+    if (countsForHealth(freedKiB, movedKiB))
+        file.writeText(overview, healthTimeKey, stamp);
 }
 
 QString ConfigFile::ReadCleanSplit(const QString& fileName) const
 {
-    const IniFile file = settingsFile(fileName);
-    bool freedOk = false;
-    bool movedOk = false;
-    const qint64 freed = file.readText(overview, QStringLiteral("freed")).toLongLong(&freedOk);
-    const qint64 moved = file.readText(overview, QStringLiteral("moved")).toLongLong(&movedOk);
-    if (!freedOk || !movedOk || freed < 0 || moved < 0)
-        return {};
-    return CleanTotalsText::splitText(freed, moved);
+    const std::optional<CleanSplit> split = readCleanSplit(settingsFile(fileName));
+    return split ? CleanTotalsText::splitText(split->freedKiB, split->movedKiB) : QString();
+}
+
+std::optional<qint64> ConfigFile::ReadFreedKiB(const QString& fileName) const
+{
+    const std::optional<CleanSplit> split = readCleanSplit(settingsFile(fileName));
+    return split ? std::optional<qint64>(split->freedKiB) : std::nullopt;
 }
 
 QString ConfigFile::ReadCleanedSize(const QString& fileName) const
@@ -118,9 +146,9 @@ QString ConfigFile::ReadLastCleanTime(const QString& fileName) const
     return settingsFile(fileName).readText(overview, lastCleanKey);
 }
 
-QString ConfigFile::ReadDaysSinceLastClean(const QString& fileName) const
+QString ConfigFile::daysSince(const QString& storedTime) const
 {
-    const QString stored = ReadLastCleanTime(fileName).trimmed();
+    const QString stored = storedTime.trimmed();
     if (stored.isEmpty())
         return QStringLiteral("10");
     // Either way round: a clock set back since the clean still counts the days between.
@@ -128,9 +156,25 @@ QString ConfigFile::ReadDaysSinceLastClean(const QString& fileName) const
     return QString::number(msecs / msecsPerDay);
 }
 
+QString ConfigFile::ReadDaysSinceLastClean(const QString& fileName) const
+{
+    return daysSince(ReadLastCleanTime(fileName));
+}
+
+bool ConfigFile::countsForHealth(qint64 freedKiB, qint64 movedKiB)
+{
+    return freedKiB > 0 || movedKiB == 0;
+}
+
 QString ConfigFile::ReadHealthWord(const QString& fileName) const
 {
-    const qint64 days = ReadDaysSinceLastClean(fileName).toLongLong();
+    // The last clean counts unless it only moved files to the trash; a file without the split
+    // (an older version's) counts it as before.
+    const IniFile file = settingsFile(fileName);
+    const std::optional<CleanSplit> split = readCleanSplit(file);
+    const bool lastCounts = !split || countsForHealth(split->freedKiB, split->movedKiB);
+    const qint64 days =
+        daysSince(file.readText(overview, lastCounts ? lastCleanKey : healthTimeKey)).toLongLong();
     if (days < 1)
         return QStringLiteral("Best");
     if (days == 1)

@@ -53,7 +53,10 @@ bool CutCellToolTip::helpEvent(QHelpEvent* event, QAbstractItemView* view,
 {
     if (event->type() != QEvent::ToolTip || !index.isValid() || !isCut(option, index, view))
         return QStyledItemDelegate::helpEvent(event, view, option, index);
-    QToolTip::showText(event->globalPos(), plainToolTip(index.data().toString()), view->viewport(),
-                       option.rect);
+    // The cell's own tooltip, when it has one, follows the whole text.
+    QString text = index.data().toString();
+    if (const QString tip = index.data(Qt::ToolTipRole).toString(); !tip.isEmpty())
+        text += u'\n' + tip;
+    QToolTip::showText(event->globalPos(), plainToolTip(text), view->viewport(), option.rect);
     return true;
 }

@@ -4,7 +4,7 @@
 
 // The item delegate of the checkable lists: cells are drawn as usual, a row that stands for a
 // folder (ItemRoles::IsFolderRole) with a folder icon, and a cell whose text its column cuts
-// shows the whole text as its tooltip.
+// shows the whole text as its tooltip, followed by the cell's own tooltip when it has one.
 class CutCellToolTip final : public QStyledItemDelegate {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CutCellToolTip)

@@ -4,6 +4,8 @@
 
 #include "engine/clean/DeleteMode.h"
 #include "engine/clean/DeleteWorker.h"
+#include "engine/clean/RemovalSplit.h"
+#include "engine/clean/TypeRemoval.h"
 #include "engine/results/ResultListModel.h"
 #include "platform/desktop/DataFiles.h"
 #include "platform/fs/RemovalOutcome.h"
@@ -12,6 +14,7 @@
 #include "workflows/DeleteReportBox.h"
 #include "workflows/PermanentDeleteQuestion.h"
 #include "workflows/ResultPage.h"
+#include "workflows/ResultTexts.h"
 #include "workflows/SelectionTotals.h"
 
 #include <QFile>
@@ -68,22 +71,36 @@ void CleanRuns::deepDelete()
 }
 
 // Deleting for good asks first, with the selection's count and size; the trash keeps the
-// files for the file manager to restore, so it does not ask. Nothing checked asks nothing:
-// nothing can be lost.
+// files for the file manager to restore, so it does not ask, unless a part of the selection
+// goes for good all the same (caches, old trash items: TypeRemoval), which it tells apart.
+// Nothing checked asks nothing: nothing can be lost.
 bool CleanRuns::confirmDelete(ResultPage& page)
 {
     CleanRecord::checkRecordable();
-    if (ReadDeleteMode(SettingsFileName))
-        return true;
+    const bool toTrash = ReadDeleteMode(SettingsFileName);
+    RemovalSplit split;
+    if (toTrash) {
+        split =
+            RemovalSplit::of(page.list().entries(), TypeRemovalsOf(page.list().scanTypes()), true);
+        if (split.forGood.count() == 0)
+            return true;
+    }
     // The labels lag behind check marks changed with the keyboard: the question and the
     // page show the selection the worker will find.
     page.flush();
     page.writeSelectionTotals();
     if (page.selection().checkedCount() == 0)
         return true;
+    const auto partText = [](const RemovalSplit::Part& part) {
+        return part.count() == 0 ? QString()
+                                 : ResultTexts::partText(part.folders, part.files, part.kib);
+    };
     const bool confirmed =
-        confirmPermanentDelete(m_pages->window(), page.selection().summaryText(),
-                               page.selectFiles()->text(), page.selectSize()->text());
+        toTrash ? confirmDeleteWithPartForGood(m_pages->window(), partText(split.forGood),
+                                               partText(split.toTrash), page.selectFiles()->text(),
+                                               page.selectSize()->text())
+                : confirmPermanentDelete(m_pages->window(), page.selection().summaryText(),
+                                         page.selectFiles()->text(), page.selectSize()->text());
     // While the question was open, a run started from the tray may have taken the list.
     return confirmed && !m_deleteWorker && page.deleteButton()->isEnabled();
 }
@@ -138,8 +155,10 @@ void CleanRuns::deleteDone(ResultPage& page, bool finished)
 {
     page.flush();
     if (finished) {
+        // What was freed at once and what moved to the trash.
         QLabel* label = page.setup().completionOnTotals ? page.totalFiles() : page.deleteProgress();
-        label->setText(QStringLiteral("Delete completed."));
+        const CleanTally& tally = m_removal->tally();
+        label->setText(ResultTexts::deleteCompletedText(tally.freedKiB, tally.movedKiB));
     }
     cancel();
     // The history keeps the clean even when a data file could not take its part.

@@ -27,7 +27,7 @@ struct ResultPageSetup {
     QString totalSizeText;   // "Total Size:" at creation
     QString selectFilesText; // "Select Files:" at creation
     CleanKind kind;          // the clean the page shows
-    // "Delete completed." goes to "Total Files:" (else to the delete progress label).
+    // "Delete completed: ..." goes to "Total Files:" (else to the delete progress label).
     bool completionOnTotals;
     // Each delete progress report disables "Cancel" again (else only "Delete").
     bool progressDisablesCancel;

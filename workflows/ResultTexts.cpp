@@ -26,4 +26,16 @@ QString selectedSizeText(qint64 count, qint64 kib)
     return CleanTotalsText::sizeText(count, kib);
 }
 
+QString partText(qint64 folders, qint64 files, qint64 kib)
+{
+    return EntryTexts::countText(folders, files) + QStringLiteral(", ") + QString::number(kib) +
+           QStringLiteral(" KB");
+}
+
+QString deleteCompletedText(qint64 freedKiB, qint64 movedKiB)
+{
+    return QStringLiteral("Delete completed: ") + CleanTotalsText::splitText(freedKiB, movedKiB) +
+           u'.';
+}
+
 } // namespace ResultTexts

@@ -18,4 +18,11 @@ QString totalSizeText(qint64 bytes);
 QString selectedCountText(qint64 count);
 QString selectedSizeText(qint64 count, qint64 kib);
 
+// "1 folder and 2 files, 78 KB": what a part of a delete takes, as the questions say it.
+QString partText(qint64 folders, qint64 files, qint64 kib);
+
+// What a completed delete shows where the progress was: "Delete completed: 3 KB freed,
+// 22 MB moved to the trash." (CleanTotalsText::splitText).
+QString deleteCompletedText(qint64 freedKiB, qint64 movedKiB);
+
 } // namespace ResultTexts

@@ -30,8 +30,7 @@ QString SelectionTotals::sizeText() const
 
 QString SelectionTotals::summaryText() const
 {
-    return EntryTexts::countText(m_checkedFolders, m_checkedCount - m_checkedFolders) +
-           QStringLiteral(", ") + QString::number(m_checkedKiB) + QStringLiteral(" KB");
+    return ResultTexts::partText(m_checkedFolders, m_checkedCount - m_checkedFolders, m_checkedKiB);
 }
 
 qint64 SelectionTotals::rowKiB(int row) const

@@ -21,8 +21,9 @@ void CleanResult::count(const RemovalOutcome& outcome, qint64 size, const FoundE
         return;
     }
     ++m_tally.count;
-    m_removedBytes += size;
-    (outcome.movedToTrash() ? m_tally.movedKiB : m_tally.freedKiB) += EntryTexts::kibOf(size);
+    const bool moved = outcome.movedToTrash();
+    (moved ? m_movedBytes : m_freedBytes) += size;
+    (moved ? m_tally.movedKiB : m_tally.freedKiB) += EntryTexts::kibOf(size);
 }
 
 bool CleanResult::isRecorded() const

@@ -47,7 +47,10 @@ public:
 
     CleanKind kind() const { return m_kind; }
     const CleanTally& tally() const { return m_tally; }
-    qint64 removedBytes() const { return m_removedBytes; }
+    // The real bytes of the entries removed: freed for good, moved to the trash, both.
+    qint64 freedBytes() const { return m_freedBytes; }
+    qint64 movedBytes() const { return m_movedBytes; }
+    qint64 removedBytes() const { return m_freedBytes + m_movedBytes; }
     bool hasFailures() const { return !m_failures.isEmpty(); }
 
     // The one rule of what is recorded: a removal that removed something, or one in which
@@ -77,7 +80,8 @@ private:
     std::shared_ptr<const FolderTable> m_folders;
     PathText m_pathText;
     CleanTally m_tally;
-    qint64 m_removedBytes = 0;
+    qint64 m_freedBytes = 0;
+    qint64 m_movedBytes = 0;
     // In the order counted; each failure's entry is its index in m_stayed.
     QList<DeleteFailure> m_failures;
     std::vector<StayedEntry> m_stayed;

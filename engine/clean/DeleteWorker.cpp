@@ -80,6 +80,8 @@ DeleteWorker::ReadAhead DeleteWorker::readAhead(int row) const
     ahead.start = row;
     ahead.generation = m_rowsGeneration;
     ahead.folders = m_list.folders();
+    // What each type asks, taken once from the few types of the list.
+    const std::vector<TypeRemoval> removals = TypeRemovalsOf(m_list.scanTypes());
     const int top = std::max(0, row - ReadAheadRows + 1);
     ahead.rows.reserve(row - top + 1);
     for (int upward = row; upward >= top; --upward) {
@@ -87,7 +89,7 @@ DeleteWorker::ReadAhead DeleteWorker::readAhead(int row) const
         target.checked = m_list.isChecked(upward);
         if (target.checked) {
             target.entry = m_list.entries().at(upward);
-            target.kind = ScanType(true, m_list.scanType(upward)).kind();
+            target.removal = removals[size_t(target.entry.pattern)];
         }
     }
     return ahead;
@@ -128,7 +130,7 @@ void DeleteWorker::run()
             // Its path text is made there, so none waits in the queue.
             queue.post([this, row] { m_onDeleting(m_list.pathText(row)); });
             const RemovalOutcome outcome =
-                removal.remove(*ahead.folders, target.entry, target.kind, toTrash);
+                removal.remove(*ahead.folders, target.entry, target.removal, toTrash);
             queue.post([this, row, outcome] {
                 m_onDeleteOutcome(row, outcome);
                 m_removingRow = true;

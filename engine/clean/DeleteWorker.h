@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/clean/DeleteMode.h"
+#include "engine/clean/TypeRemoval.h"
 #include "engine/results/FolderTable.h"
 #include "engine/results/FoundEntry.h"
-#include "engine/scan/ScanType.h"
 #include "platform/fs/RemovalOutcome.h"
 #include "platform/threads/WorkerThread.h"
 
@@ -18,13 +18,13 @@ class ResultListModel;
 
 // The background worker that removes the entries of the checked rows of a result list, from
 // the last row to the first, to the trash or for good as [General] delete of config.ini
-// says at that moment (an old trash item always for good: ListedEntryRemoval), and removes
-// each handled row. The list is only ever touched on the
-// thread that created the worker (the UI thread). The reports, and the removal of handled
-// rows, reach it there in batches, in order: OnDeleting may thus come after its file has
-// been handled, while a row counts with the check state it has when its turn comes. What is
-// removed is the row's typed entry, reached through its folder as the scan saw it; an entry
-// whose folder this run removed before it (the list was sorted so) went with that folder.
+// says at that moment (a cache and an old trash item always for good: ListedEntryRemoval),
+// and removes each handled row. The list is only ever touched on the thread that created the
+// worker (the UI thread). The reports, and the removal of handled rows, reach it there in
+// batches, in order: OnDeleting may thus come after its file has been handled, while a row
+// counts with the check state it has when its turn comes. What is removed is the row's typed
+// entry, reached through its folder as the scan saw it; an entry whose folder this run
+// removed before it (the list was sorted so) went with that folder.
 class DeleteWorker final : public WorkerThread {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(DeleteWorker)
@@ -62,8 +62,8 @@ private:
         bool checked = false;
         // Only for a checked row: the entry, its path put together when its turn comes.
         FoundEntry entry;
-        // What the type it was listed under names, which may ask for its own removal.
-        ScanType::Kind kind = ScanType::Kind::Names;
+        // What the type it was listed under asks of its removal.
+        TypeRemoval removal = TypeRemoval::AsTheModeSays;
     };
     // Rows read in one hand-over, upward from the row at hand: rows[i] is row start - i.
     struct ReadAhead {

@@ -3,12 +3,12 @@
 #include "engine/scan/OldTrashItems.h"
 
 RemovalOutcome ListedEntryRemoval::remove(const FolderTable& folders, const FoundEntry& entry,
-                                          ScanType::Kind kind, bool toTrash)
+                                          TypeRemoval removal, bool toTrash)
 {
     const ScannedEntry scanned = folders.scannedEntry(entry.folder, entry.name, entry.identity);
-    RemovalOutcome outcome = kind == ScanType::Kind::OldTrashItems
+    RemovalOutcome outcome = removal == TypeRemoval::OldTrashItem
                                  ? OldTrashItems::remove(m_deleter, scanned, entry.modifiedSeconds)
-                                 : m_deleter.remove(scanned, toTrash);
+                                 : m_deleter.remove(scanned, MovesToTrash(removal, toTrash));
     if (outcome.removed && entry.kind == EntryKind::Folder) {
         m_removedFolders.push_back(entry.identity);
         if (outcome.movedToTrash())

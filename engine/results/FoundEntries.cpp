@@ -18,7 +18,7 @@ void FoundEntries::clear()
         m_folders = std::make_shared<FolderTable>();
 }
 
-void FoundEntries::append(const FoundEntry& entry, bool checked)
+void FoundEntries::append(const FoundEntry& entry)
 {
     // Grown by half again, not doubled: the move to a larger block is what sets the peak
     // memory of a long list.
@@ -37,7 +37,7 @@ void FoundEntries::append(const FoundEntry& entry, bool checked)
     stored.folder = entry.folder;
     stored.pattern = quint16(entry.pattern);
     stored.kind = entry.kind;
-    stored.checked = checked;
+    stored.checked = !entry.costlyToFetch;
     m_entries.push_back(stored);
     m_names.insert(m_names.end(), entry.name.cbegin(), entry.name.cend());
 }

@@ -22,7 +22,9 @@ public:
     void clear();
 
     qsizetype count() const { return qsizetype(m_entries.size()); }
-    void append(const FoundEntry& entry, bool checked = true);
+    // Adds the entry ticked, unless it is a cache costly to fetch again: that one waits for
+    // the user to tick it (the window's list and the command line's clean alike).
+    void append(const FoundEntry& entry);
     void removeAt(qsizetype at) { removeRange(at, 1); }
     // Takes out `count` neighbouring entries from `at` on.
     void removeRange(qsizetype at, qsizetype count);
@@ -66,7 +68,7 @@ private:
         FolderTable::Index folder;
         quint16 pattern;
         EntryKind kind;
-        bool checked; // ticked in a result list; the command line takes every entry
+        bool checked; // ticked: a clean takes it (the command line has no ticks of its own)
     };
 
     std::shared_ptr<FolderTable> m_folders;

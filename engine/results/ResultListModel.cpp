@@ -4,6 +4,7 @@
 
 #include "engine/results/EntryTexts.h"
 #include "engine/results/ScanReport.h"
+#include "engine/scan/CostlyCaches.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -247,6 +248,15 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const
         return {};
     case ItemRoles::IsFolderRole:
         return index.column() == NameColumn && m_entries.kind(index.row()) == EntryKind::Folder;
+    case Qt::ToolTipRole:
+        // Why a costly cache is not ticked, on each cell of its row.
+        if (m_entries.costlyToFetch(index.row()))
+            return CostlyCaches::reason();
+        return {};
+    case Qt::AccessibleDescriptionRole:
+        if (index.column() == NameColumn && m_entries.costlyToFetch(index.row()))
+            return CostlyCaches::reason();
+        return {};
     case Qt::AccessibleTextRole:
         // A screen reader tells a folder row, which takes all it holds, from a file row.
         if (index.column() == NameColumn && m_entries.kind(index.row()) == EntryKind::Folder)

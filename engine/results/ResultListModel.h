@@ -18,6 +18,9 @@ struct ScanReport;
 // and nothing is read back from them: a delete and the totals take the entry's own bytes
 // and size.
 //
+// A row comes ticked, but for a cache costly to fetch again (FoundEntry::costlyToFetch), which
+// waits for the user to tick it and says why in its tooltip (CostlyCaches::reason).
+//
 // Rows come in batches from a scan, go one at a time in a delete, and can be sorted by any
 // column: names and paths by their bytes (a path folder by folder: the entries of a folder
 // together, before those of its subfolders), sizes and dates as numbers, types by their
@@ -42,9 +45,9 @@ public:
 
     // Rows
     int rowCount(const QModelIndex& parent = {}) const override;
-    // Adds the matches as checked rows, in one insertion. A match whose folder is in
-    // another table than this list's is passed by: it is a report of a scan this list no
-    // longer shows.
+    // Adds the matches as rows, ticked but for the costly caches, in one insertion. A match
+    // whose folder is in another table than this list's is passed by: it is a report of a
+    // scan this list no longer shows.
     void appendMatches(const std::vector<ScanReport>& matches);
     void removeRowAt(int row);
     // Takes these rows out (in any order, each once); each run of neighbouring rows goes in
@@ -61,6 +64,8 @@ public:
     const FoundEntries& entries() const { return m_entries; }
     // The filter the row's entry was listed under, as written in scandisk.
     QString scanType(int row) const { return m_patterns.value(m_entries.pattern(row)); }
+    // The filters of the rows, each once: entries().pattern(row) is an index here.
+    const QStringList& scanTypes() const { return m_patterns; }
     // The row's size in bytes: a folder's is all it holds.
     qint64 sizeOf(int row) const;
     bool isFolder(int row) const;

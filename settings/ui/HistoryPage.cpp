@@ -5,6 +5,7 @@
 #include "platform/error/PlatformError.h"
 #include "platform/models/CheckableListModel.h"
 #include "Product.h"
+#include "settings/CleanRecord.h"
 #include "settings/ui/HistoryRows.h"
 #include "widgets/CheckTableView.h"
 #include "widgets/ErrorBox.h"
@@ -40,6 +41,9 @@ protected:
     }
 };
 
+const QString restoreTip =
+    QStringLiteral("Put what the last clean moved to the trash back where it was");
+
 } // namespace
 
 HistoryPage::HistoryPage(QWidget* parent)
@@ -68,8 +72,7 @@ HistoryPage::HistoryPage(QWidget* parent)
     buttons->addWidget(m_restore);
     layout->addLayout(buttons);
     m_restore->setEnabled(false);
-    m_restore->setToolTip(
-        QStringLiteral("Put what the last clean moved to the trash back where it was"));
+    m_restore->setToolTip(restoreTip);
     connect(m_restore, &QPushButton::clicked, this,
             [this] { runGuarded(window(), [this] { restoreLastClean(); }); });
 }
@@ -84,6 +87,9 @@ void HistoryPage::updateRestore()
         // button says so by staying off.
     }
     m_restore->setEnabled(restorable);
+    // Shown also while the button is off: the last clean may have freed everything it took.
+    const QString note = CleanRecord::notRestorableNote();
+    m_restore->setToolTip(note.isEmpty() ? restoreTip : restoreTip + QStringLiteral(".\n") + note);
 }
 
 void HistoryPage::showEvent(QShowEvent* event)
@@ -96,8 +102,12 @@ void HistoryPage::restoreLastClean()
 {
     const QList<CleanUndo::Result> results = CleanUndo::restore(DataFiles::LastCleanTrashFile);
     updateRestore();
-    auto* box = new QMessageBox(QMessageBox::Information, Product::title(),
-                                CleanUndo::report(results), QMessageBox::Ok, window());
+    QString text = CleanUndo::report(results);
+    // What went for good is not in the trash: the user who expects it back is told.
+    if (const QString note = CleanRecord::notRestorableNote(); !note.isEmpty())
+        text += QStringLiteral("\n\n") + note;
+    auto* box = new QMessageBox(QMessageBox::Information, Product::title(), text, QMessageBox::Ok,
+                                window());
     box->setTextFormat(Qt::PlainText); // paths are not markup
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);

@@ -80,7 +80,8 @@ TEST_F(CleanRunsWindowTest, AQuickCleanTurnsTheWindowAndItsDeleteShowsTheNewStat
     EXPECT_EQ(statusText(&StatusLabels::LabelPPn), QStringLiteral("1"));
     EXPECT_EQ(statusText(&StatusLabels::LabelJfcM),
               QStringLiteral("3 KB  [0 MB ]  (3 KB moved to the trash)"));
-    EXPECT_EQ(statusText(&StatusLabels::healthWord), QStringLiteral("Best"));
+    // What moved to the trash freed nothing: the word stays as a new data folder has it.
+    EXPECT_EQ(statusText(&StatusLabels::healthWord), QStringLiteral("Bad"));
     // The dropped worker deletes itself once its thread ends; the window must outlive it.
     EXPECT_TRUE(QTest::qWaitFor([&] { return worker.isNull(); }, 10000));
 }

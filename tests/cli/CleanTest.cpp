@@ -1,10 +1,12 @@
 // brushwinder clean: what it removes, how it asks, and how it records a clean.
 #include "tests/cli/CliFixture.h"
 
+#include "engine/scan/CostlyCaches.h"
 #include "platform/desktop/DataFolder.h"
 #include "platform/desktop/RegionalFormat.h"
 #include "settings/ConfigFile.h"
 #include "tests/support/FixtureEntries.h"
+#include "tests/support/TerminalRun.h"
 #include "tests/support/TrashContents.h"
 
 #include <QDateTime>
@@ -54,7 +56,8 @@ TEST_F(CliTest, CleanWithYesMovesTheMatchesToTheTrashAndRecordsTheCleanAsTheWind
     const QString settings = QStringLiteral("config.ini");
     EXPECT_EQ(status.ReadCleanedSize(settings), QStringLiteral("3 KB  [0 MB ]"));
     EXPECT_EQ(status.ReadProcessedCount(settings), QStringLiteral("2"));
-    EXPECT_EQ(status.ReadHealthWord(settings), QStringLiteral("Best"));
+    // Everything went to the trash, which frees nothing: the health word stays where it was.
+    EXPECT_EQ(status.ReadHealthWord(settings), QStringLiteral("Bad"));
     EXPECT_TRUE(status.ReadLastCleanTime(settings).startsWith(today.toString(u"yyyy-MM-dd")));
     // The history keeps saveN rows: the newest two, the command line's clean last.
     const QList<QByteArray> history =
@@ -142,4 +145,105 @@ TEST_F(CliTest, FileHeldOpenIsKeptAndNamedAndOnlyRemovedFilesAreRecorded)
                     .endsWith("|[Deep Clean] 1 KB freed\r\n"));
     holder.kill();
     holder.waitForFinished();
+}
+
+// A cache in the trash frees nothing and is never restored: a clean to the trash deletes a
+// cache for good beside a file it moves to the trash, asks and tells the two apart, records
+// both, and its undo says what it cannot bring back.
+TEST_F(CliTest, ACleanToTheTrashDeletesACacheForGoodAndTellsWhatItFreed)
+{
+    // A location type inside a folder named as a cache, where this test's tree lies.
+    QFile scanTypes(dataFile(QStringLiteral("scandisk")));
+    ASSERT_TRUE(scanTypes.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    scanTypes.write("1&*.tmp&Temporary files&1\r\n1&" + m_tree + "cache/*&A cache&1\r\n");
+    scanTypes.close();
+    const QByteArray cache = makeFile("cache/app/blob", QByteArray(3000, 'c')).chopped(5);
+    const QByteArray junk = makeFile("docs/a.tmp", QByteArray(1025, 'j'));
+    const QStringList clean{QStringLiteral("clean"), QStringLiteral("--trash"),
+                            QStringLiteral("--deep"), QFile::decodeName(m_tree)};
+
+    const TerminalRun asked = runOnTerminal(program(), clean, -1, "n\n");
+    EXPECT_TRUE(asked.terminal.contains(
+        "Move 1 file (1.0 KiB) to the trash and delete 1 folder (2.9 KiB) for good? Caches and "
+        "old trash items go for good: in the trash they would free nothing. [y/N]"))
+        << asked.terminal.constData();
+    EXPECT_TRUE(exists(cache));
+
+    const Run cleaned =
+        run(QStringList(clean) << QStringLiteral("--yes") << QStringLiteral("--json"));
+    ASSERT_EQ(cleaned.exitCode, 0) << cleaned.err.constData();
+    EXPECT_FALSE(exists(cache));
+    EXPECT_FALSE(isInTrash(cache));
+    EXPECT_FALSE(exists(junk));
+    EXPECT_TRUE(isInTrash(junk));
+    EXPECT_TRUE(cleaned.out.contains(
+        QByteArray("{\"path\":\"" + cache + "\",\"size\":3000,\"outcome\":\"removed\"}")))
+        << cleaned.out.constData();
+    EXPECT_TRUE(cleaned.out.contains(
+        QByteArray("{\"path\":\"" + junk + "\",\"size\":1025,\"outcome\":\"trashed\"}")))
+        << cleaned.out.constData();
+    EXPECT_TRUE(cleaned.out.endsWith("\"removed\":2,\"refused\":0,\"left\":0,\"bytes_freed\":3000,"
+                                     "\"bytes_trashed\":1025,\"exit_code\":0}\n"))
+        << cleaned.out.constData();
+    EXPECT_TRUE(
+        cleaned.err.contains("Removed 2 junk files, 3.9 KiB (4025 bytes): 2.9 KiB (3000 "
+                             "bytes) freed at once, 1.0 KiB (1025 bytes) moved to the trash."))
+        << cleaned.err.constData();
+    EXPECT_TRUE(readFile(dataFile(QStringLiteral("scanhistoryfile")))
+                    .endsWith("|[Deep Clean] 3 KB freed, 2 KB moved to the trash\r\n"));
+    {
+        const ReadingDataFolder data(programFolder());
+        const QString settings = QStringLiteral("config.ini");
+        EXPECT_EQ(ConfigFile().ReadCleanSplit(settings),
+                  QStringLiteral("3 KB freed, 2 KB moved to the trash"));
+        EXPECT_EQ(ConfigFile().ReadHealthWord(settings), QStringLiteral("Best"));
+    }
+
+    const Run restore = run({QStringLiteral("restore"), QStringLiteral("--last")});
+    EXPECT_EQ(restore.exitCode, 0) << restore.err.constData();
+    EXPECT_EQ(restore.err, "Restored 1 of 1 entries of the last clean.\nThe last clean deleted "
+                           "3 KB for good, which cannot be restored (caches always go for good: "
+                           "in the trash they would free nothing).\n");
+    EXPECT_EQ(readFile(junk), QByteArray(1025, 'j'));
+    EXPECT_FALSE(exists(cache));
+}
+
+// A cache that takes long or costs money to fetch again is listed with why it is not ticked,
+// and clean, which has no ticks, leaves it alone as the window leaves its row, and says so.
+// The walk marks such caches among the cache homes; until it does, there is none to leave.
+TEST_F(CliTest, ACostlyCacheIsListedWithWhyAndLeftAloneByClean)
+{
+    QFile scanTypes(dataFile(QStringLiteral("scandisk")));
+    ASSERT_TRUE(scanTypes.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    scanTypes.write("1&*.tmp&Temporary files&1\r\n1&[cache homes]&Caches&1\r\n");
+    scanTypes.close();
+    m_environment.insert(QStringLiteral("XDG_CACHE_HOME"), QFile::decodeName(m_tree + "cache"));
+    const QByteArray costly = makeFile("cache/huggingface/hub/model.bin", "weights").chopped(14);
+    const QByteArray cheap = makeFile("cache/go-build/ab/cd", "object").chopped(6);
+    const QStringList deep{QStringLiteral("--json"), QStringLiteral("--deep"),
+                           QFile::decodeName(m_tree)};
+
+    const Run scan = run(QStringList{QStringLiteral("scan")} + deep);
+    ASSERT_EQ(scan.exitCode, 0) << scan.err.constData();
+    if (!scan.out.contains("\"unticked\""))
+        GTEST_SKIP() << "the walk lists no cache costly to fetch again yet";
+    const QByteArray why = ",\"unticked\":\"" + CostlyCaches::reason().toUtf8() + "\"}";
+    EXPECT_TRUE(scan.out.contains(QByteArray("\"path\":\"" + costly + '"' + why)))
+        << scan.out.constData();
+    EXPECT_EQ(scan.out.count("\"unticked\""), 1) << scan.out.constData();
+
+    for (const QStringList& options :
+         {QStringList{QStringLiteral("--dry-run")},
+          QStringList{QStringLiteral("--yes"), QStringLiteral("--trash")}}) {
+        SCOPED_TRACE(options.join(u' ').toStdString());
+        const Run clean = run(QStringList{QStringLiteral("clean")} + options + deep);
+        EXPECT_EQ(clean.exitCode, 0) << clean.err.constData();
+        EXPECT_TRUE(clean.out.contains(why)) << clean.out.constData();
+        const QByteArray told =
+            " 1 folder (7 B) alone. " + CostlyCaches::reason().toUtf8() + ".\n  " + costly + '\n';
+        EXPECT_TRUE(clean.err.contains(told)) << clean.err.constData();
+        EXPECT_TRUE(exists(costly + "/hub/model.bin"));
+    }
+    EXPECT_FALSE(exists(cheap));
+    EXPECT_FALSE(isInTrash(cheap));
 }

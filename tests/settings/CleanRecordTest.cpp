@@ -10,6 +10,7 @@
 #include "tests/support/TestEnvironment.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -58,6 +59,25 @@ TEST_F(CleanRecordTest, TheSplitIsRecordedAndReadBackBesideTheOldKeys)
     EXPECT_EQ(CleanRecord::record(QStringLiteral("Deep Clean"), {1, 4, 0}, history), QString());
     EXPECT_EQ(history[1].report, QStringLiteral("[Deep Clean] 4 KB freed"));
     EXPECT_EQ(readDataFile(m_undo), undo);
+}
+
+// The undo of the last clean says what it cannot bring back: what that clean freed for good.
+TEST_F(CleanRecordTest, TheUndoIsToldWhatTheLastCleanFreedForGood)
+{
+    EXPECT_EQ(CleanRecord::notRestorableNote(), QString()); // no clean yet
+    QList<HistoryRow> history;
+    for (const auto& [tally, note] : {
+             std::pair{CleanTally{2, 0, 8}, QString()},
+             std::pair{CleanTally{3, 1536, 8},
+                       QStringLiteral("The last clean deleted 1.5 MB for good, which cannot be "
+                                      "restored (caches always go for good: in the trash they "
+                                      "would free nothing).")},
+         }) {
+        EXPECT_EQ(CleanRecord::record(QStringLiteral("Quick Clean"), tally, history), QString());
+        EXPECT_EQ(CleanRecord::notRestorableNote(), note);
+    }
+    writeDataFile(m_settings, "[Overview]\r\nsize=3 KB  [0 MB ]\r\nmax=2\r\n");
+    EXPECT_EQ(CleanRecord::notRestorableNote(), QString()); // an older version's clean
 }
 
 TEST_F(CleanRecordTest, FilesOfOlderVersionsReadAsBefore)

@@ -83,6 +83,43 @@ TEST_F(ConfigFileTest, HealthFollowsTheWholeDaysSinceTheLastClean)
     }
 }
 
+// The health word counts freed bytes: a clean that only moved files to the trash freed
+// nothing, and the word counts from the clean before it that freed something.
+TEST_F(ConfigFileTest, HealthCountsFromTheLastCleanThatFreedSpace)
+{
+    const auto clean = [this](qint64 freedKiB, qint64 movedKiB) {
+        m_writer.WriteLastCleanTime(config);
+        m_writer.WriteCleanSplit(freedKiB, movedKiB, config);
+    };
+    clean(0, 5); // the first clean only moved files to the trash
+    EXPECT_EQ(m_writer.ReadHealthWord(config), u"Bad"_s);
+    clean(3, 5);
+    EXPECT_EQ(m_writer.ReadHealthWord(config), u"Best"_s);
+    m_now = m_now.addDays(1);
+    clean(0, 40 * 1024);
+    EXPECT_EQ(m_writer.ReadHealthWord(config), u"Good"_s); // a day since 3 KB were freed
+    EXPECT_EQ(m_writer.ReadDaysSinceLastClean(config), u"0"_s);
+    clean(0, 0); // nothing was left to remove
+    EXPECT_EQ(m_writer.ReadHealthWord(config), u"Best"_s);
+
+    // Files as older versions left them count from the last clean, as they did.
+    const struct {
+        const char* overview;
+        const char* word;
+    } stored[] = {
+        {"fixLasttime=2024-03-11 12:00\r\n", "Best"},
+        {"fixLasttime=2024-03-11 12:00\r\nfreed=0\r\nmoved=x\r\n", "Best"},
+        {"fixLasttime=2024-03-11 12:00\r\nfreed=0\r\nmoved=7\r\n", "Bad"},
+        {"fixLasttime=2024-03-11 12:00\r\nfreed=0\r\nmoved=7\r\n"
+         "healthTime=2024-03-10 11:00\r\n",
+         "Good"},
+    };
+    for (const auto& file : stored) {
+        writeDataFile(config, QByteArray("[Overview]\r\n") + file.overview);
+        EXPECT_EQ(m_writer.ReadHealthWord(config), QString::fromLatin1(file.word)) << file.overview;
+    }
+}
+
 TEST_F(ConfigFileTest, MalformedLastCleanTimeRaisesAnError)
 {
     for (const char* stored : {"2024-03-10", "2024-13-10 12:00", "2024-03-10 24:00",

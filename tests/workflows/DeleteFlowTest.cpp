@@ -3,6 +3,8 @@
 #include "engine/clean/CleanUndo.h"
 #include "engine/clean/DeleteWorker.h"
 #include "engine/results/ResultListModel.h"
+#include "engine/results/ScanReport.h"
+#include "engine/scan/CostlyCaches.h"
 #include "platform/text/IniFile.h"
 #include "settings/ScanHistory.h"
 #include "settings/ui/HistoryPage.h"
@@ -99,16 +101,19 @@ protected:
             .readText(QStringLiteral("Overview"), QString::fromLatin1(key));
     }
 
-    // The overview right after a delete: the recorded figures, "Best" and the time just
-    // written.
-    // `split` says what was freed and what moved to the trash.
+    // The overview right after a delete: the recorded figures, the health word and the time
+    // just written. `split` says what was freed and what moved to the trash; a delete that
+    // only moved files to the trash freed nothing, and the word stays "Bad" in a new data
+    // folder.
     void expectOverview(const QString& count, const QString& size, const QString& split)
     {
         EXPECT_EQ(overview("max"), count);
         EXPECT_EQ(overview("size"), size);
         EXPECT_EQ(m_processed.text(), count);
         EXPECT_EQ(m_cleaned.text(), size + QStringLiteral("  (") + split + u')');
-        EXPECT_EQ(m_state.text(), QStringLiteral("Best"));
+        const bool onlyMoved = split.endsWith(QStringLiteral("moved to the trash")) &&
+                               !split.contains(QStringLiteral("freed"));
+        EXPECT_EQ(m_state.text(), onlyMoved ? QStringLiteral("Bad") : QStringLiteral("Best"));
         const QDateTime now = QDateTime::currentDateTime();
         EXPECT_TRUE(m_lastClear.text() == now.toString(QStringLiteral("yyyy-MM-dd hh:mm")) ||
                     m_lastClear.text() ==
@@ -240,7 +245,8 @@ TEST_F(DeleteFlowTest, QuickDeleteMovesTheCheckedFilesToTheTrash)
     const QString moved = selected.section(u' ', 0, 0) + QStringLiteral(" KB moved to the trash");
     expectOverview(QStringLiteral("2"), selected, moved);
     EXPECT_EQ(m_history.subItem(0, 0), QStringLiteral("[Quick Clean] ") + moved);
-    EXPECT_EQ(quick()->deleteProgress()->text(), QStringLiteral("Delete completed."));
+    EXPECT_EQ(quick()->deleteProgress()->text(),
+              QStringLiteral("Delete completed: ") + moved + u'.');
     EXPECT_EQ(quick()->list().rowCount(), 0);
 }
 
@@ -310,8 +316,8 @@ TEST_F(DeleteFlowTest, DeepDeletePermanentlyWithAFileThatCannotGo)
     expectOverview(QStringLiteral("2"), QStringLiteral("5 KB  [0 MB ]"),
                    QStringLiteral("5 KB freed"));
     EXPECT_EQ(m_history.subItem(0, 0), QStringLiteral("[Deep Clean] 5 KB freed"));
-    // The Deep Clean page keeps "Delete completed." in its total until the next match.
-    EXPECT_EQ(deep()->totalFiles()->text(), QStringLiteral("Delete completed."));
+    // The Deep Clean page keeps "Delete completed: ..." in its total until the next match.
+    EXPECT_EQ(deep()->totalFiles()->text(), QStringLiteral("Delete completed: 5 KB freed."));
     EXPECT_EQ(deep()->selectFiles()->text(), QStringLiteral("3"));
 }
 
@@ -561,6 +567,107 @@ TEST_F(DeleteFlowTest, ACleanToTheTrashIsRestoredFromTheHistoryPage)
         EXPECT_FALSE(isInTrash(QFile::encodeName(file.key())));
     }
     EXPECT_FALSE(page.restoreButton()->isEnabled());
+}
+
+// A cache in the trash frees nothing and is never restored: a delete to the trash asks
+// before it deletes the cache for good beside the file it moves to the trash, tells the two
+// apart after it, and the history page's Restore says the cache cannot come back.
+TEST_F(DeleteFlowTest, ADeleteToTheTrashTakesACacheForGoodAndSaysSo)
+{
+    writeScanTypes({QStringLiteral("*.tmp"), QStringLiteral("~/.cache/freed-at-once/*")});
+    const QString cache =
+        qEnvironmentVariable("XDG_CACHE_HOME") + QStringLiteral("/freed-at-once/blob");
+    FixtureEntries::makeFile(cache + QStringLiteral("/one"), QByteArray(3000, 'c'));
+    const QString root = makeTree({{QStringLiteral("a.tmp"), 1025}});
+    quickScan(root);
+    ASSERT_EQ(quick()->list().rowCount(), 2);
+
+    QString question, informative;
+    {
+        ModalWindows cancelling([&](QWidget* window) {
+            auto* box = qobject_cast<QMessageBox*>(window);
+            ASSERT_NE(box, nullptr);
+            question = box->text();
+            informative = box->informativeText();
+            box->button(QMessageBox::Cancel)->click();
+        });
+        QTest::mouseClick(quick()->deleteButton(), Qt::LeftButton);
+    }
+    EXPECT_EQ(question, QStringLiteral("Delete part of the selection for good?\n"
+                                       "Freed at once, for good: 1 folder, 3 KB\n"
+                                       "Moved to the trash: 1 file, 2 KB\n"
+                                       "Caches and old trash items go for good: in the trash they "
+                                       "would free nothing.\n\n"
+                                       "Select Files: 2\nSelect Size: 5 KB  [0 MB ]"));
+    EXPECT_EQ(informative, QStringLiteral("What goes for good cannot be undone."));
+    EXPECT_TRUE(QFile::exists(cache));
+    EXPECT_EQ(m_runs->deleteWorker(), nullptr);
+
+    {
+        ModalWindows deleting(answerDelete);
+        QTest::mouseClick(quick()->deleteButton(), Qt::LeftButton);
+        ASSERT_TRUE(waitForDeleteDone());
+        EXPECT_EQ(deleting.boxTexts(), QStringList{question});
+    }
+    EXPECT_FALSE(QFile::exists(cache));
+    EXPECT_FALSE(isInTrash(QFile::encodeName(cache)));
+    EXPECT_TRUE(isInTrash(QFile::encodeName(root + QStringLiteral("a.tmp"))));
+    const QString split = QStringLiteral("3 KB freed, 2 KB moved to the trash");
+    expectOverview(QStringLiteral("2"), QStringLiteral("5 KB  [0 MB ]"), split);
+    EXPECT_EQ(m_history.subItem(0, 0), QStringLiteral("[Quick Clean] ") + split);
+    EXPECT_EQ(quick()->deleteProgress()->text(),
+              QStringLiteral("Delete completed: ") + split + u'.');
+
+    HistoryPage page;
+    page.updateRestore();
+    ASSERT_TRUE(page.restoreButton()->isEnabled());
+    const QString note = QStringLiteral("The last clean deleted 3 KB for good, which cannot be "
+                                        "restored (caches always go for good: in the trash they "
+                                        "would free nothing).");
+    EXPECT_TRUE(page.restoreButton()->toolTip().endsWith(note));
+    ModalWindows restoring;
+    QTest::mouseClick(page.restoreButton(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return restoring.boxTexts().size() == 1; }));
+    EXPECT_EQ(restoring.boxTexts()[0],
+              QStringLiteral("Restored 1 of 1 entries of the last clean.\n\n") + note);
+    EXPECT_TRUE(QFile::exists(root + QStringLiteral("a.tmp")));
+    EXPECT_FALSE(QFile::exists(cache));
+}
+
+// A cache that takes long or costs money to fetch again is listed unticked, its row says why,
+// and a delete leaves it where it is.
+TEST_F(DeleteFlowTest, ACostlyCacheIsListedUntickedAndTheDeleteLeavesIt)
+{
+    const QString root = makeTree({{QStringLiteral("a.tmp"), 1025}});
+    quickScan(root);
+    // Listed as the walk lists a costly cache home's entry.
+    const QByteArray costly = QFile::encodeName(
+        TestEnvironment::makeFolder(QStringLiteral("cache")) + QStringLiteral("/huggingface"));
+    FixtureEntries::makeFile(costly + "/hub/model.bin", QByteArray(5000, 'w'));
+    ResultListModel& list = quick()->list();
+    FoundEntry entry =
+        FixtureEntries::foundEntryOf(costly, costly.lastIndexOf('/') + 1, *list.folders());
+    entry.costlyToFetch = true;
+    list.appendMatches({{false, entry, QStringLiteral("[cache homes]"), list.folders()}});
+    ASSERT_EQ(list.rowCount(), 2);
+
+    EXPECT_FALSE(list.isChecked(1));
+    EXPECT_EQ(list.data(list.index(1, ResultListModel::PathColumn), Qt::ToolTipRole).toString(),
+              CostlyCaches::reason());
+    quick()->flush();
+    quick()->writeSelectionTotals();
+    EXPECT_EQ(quick()->selectFiles()->text(), QStringLiteral("1"));
+    EXPECT_EQ(quick()->selectSize()->text(), QStringLiteral("2 KB  [0 MB ]"));
+
+    ModalWindows modal; // nothing goes for good: a delete to the trash asks nothing
+    m_runs->quickDeleteClicked();
+    ASSERT_TRUE(waitForDeleteDone());
+    EXPECT_TRUE(modal.boxTexts().isEmpty());
+    EXPECT_TRUE(FixtureEntries::exists(costly + "/hub/model.bin"));
+    EXPECT_FALSE(isInTrash(costly));
+    EXPECT_TRUE(isInTrash(QFile::encodeName(root + QStringLiteral("a.tmp"))));
+    EXPECT_EQ(overview("max"), QStringLiteral("1"));
+    FixtureEntries::removeTree(costly);
 }
 
 // The window and the command line run one clean: the same tree, the same types, the same

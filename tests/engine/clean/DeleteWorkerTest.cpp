@@ -1,4 +1,6 @@
 #include "engine/clean/DeleteWorker.h"
+#include "engine/clean/CleanResult.h"
+#include "engine/clean/TypeRemoval.h"
 #include "engine/results/ResultListModel.h"
 #include "engine/results/ScanReport.h"
 #include "engine/scan/OldTrashItems.h"
@@ -26,6 +28,11 @@ namespace {
 using FixtureEntries::exists;
 using FixtureEntries::makeLink;
 
+QString pathText(const QByteArray& path)
+{
+    return QFile::decodeName(path);
+}
+
 class DeleteWorkerTest : public DataFolderTest {
 protected:
     void SetUp() override
@@ -50,14 +57,15 @@ protected:
         return path;
     }
 
-    // The row of an entry of the results folder as a scan of it reports it: the results
-    // folder is the scan's root.
-    void addRow(const QByteArray& path, bool checked = true)
+    // The row of an entry of the results folder as a scan of it reports it under `type`: the
+    // results folder is the scan's root.
+    void addRow(const QByteArray& path, bool checked = true,
+                const QString& type = QStringLiteral("*.tmp"))
     {
         const std::shared_ptr<FolderTable> folders = m_list.folders();
         m_list.appendMatches(
-            {{false, FixtureEntries::foundEntryOf(path, m_folder.size() + 1, *folders),
-              QStringLiteral("*.tmp"), folders}});
+            {{false, FixtureEntries::foundEntryOf(path, m_folder.size() + 1, *folders), type,
+              folders}});
         m_list.setChecked(m_list.rowCount() - 1, checked);
     }
 
@@ -85,6 +93,7 @@ protected:
             [this](int row, const RemovalOutcome& outcome) {
                 m_outcomes += std::make_pair(row, outcome.removed);
                 m_reasons += outcome.reason;
+                m_result.count(outcome, m_list.sizeOf(row), m_list.entries().at(row));
             },
             oneByOne ? 0 : 50);
     }
@@ -110,9 +119,38 @@ protected:
     QStringList m_deleting;
     QList<std::pair<int, bool>> m_outcomes;
     QStringList m_reasons;
+    // The outcomes counted as the window counts them.
+    CleanResult m_result{CleanKind::Quick, m_list.folders(), pathText};
     int m_doneCount = 0;
     bool m_doneFlag = false;
 };
+
+// What each kind of type asks of its entries' removal, whatever the delete mode says.
+TEST(TypeRemovalTest, CachesAndOldTrashItemsGoForGoodAndTheRestAsTheModeSays)
+{
+    const struct {
+        const char16_t* filter;
+        TypeRemoval removal;
+    } cases[] = {
+        {u"*.tmp", TypeRemoval::AsTheModeSays},
+        {u"cache.db", TypeRemoval::AsTheModeSays}, // a name, not a place inside a cache
+        {u"~/Documents/*.tmp", TypeRemoval::AsTheModeSays},
+        {u"/var/tmp/*", TypeRemoval::AsTheModeSays},
+        {u"~/.cache/thumbnails/*", TypeRemoval::Cache},
+        {u"~/.mozilla/firefox/*/cache2/*", TypeRemoval::Cache},
+        {u"[cache homes]", TypeRemoval::Cache},
+        {u"[folders tagged as caches]", TypeRemoval::Cache},
+        {u"[Chromium engine caches]", TypeRemoval::Cache},
+        {OldTrashItems::filterText, TypeRemoval::OldTrashItem},
+    };
+    for (const auto& c : cases) {
+        const QString filter = QString::fromUtf16(c.filter);
+        EXPECT_EQ(TypeRemovalOf(ScanType(true, filter)), c.removal) << filter.toStdString();
+        // In a clean to the trash only what the mode decides goes there; for good, nothing does.
+        EXPECT_EQ(MovesToTrash(c.removal, true), c.removal == TypeRemoval::AsTheModeSays);
+        EXPECT_FALSE(MovesToTrash(c.removal, false));
+    }
+}
 
 TEST_F(DeleteWorkerTest, CheckedRowsAreDeletedFromTheLastToTheFirst)
 {
@@ -435,6 +473,39 @@ TEST_F(DeleteWorkerTest, AnOldTrashItemGoesForGoodWithItsInfoWhileTheDeleteModeI
     EXPECT_EQ(QDir(QFile::decodeName(trash + "files"))
                   .entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{QStringLiteral("a.tmp")});
+}
+
+// A cache in the trash frees nothing and is never restored: in either delete mode a row
+// listed under a cache type is deleted for good, while the row beside it goes as the mode
+// says; the clean counts each as it went.
+TEST_F(DeleteWorkerTest, ACacheIsDeletedForGoodInEitherModeAndCountedFreed)
+{
+    for (const bool toTrash : {true, false}) {
+        SCOPED_TRACE(toTrash ? "to the trash" : "for good");
+        setDeleteToTrash(toTrash);
+        const QByteArray cache =
+            FixtureEntries::makeFile(m_folder + "/a.png", QByteArray(3000, 'p'));
+        addRow(cache, true, QStringLiteral("~/.cache/thumbnails/*"));
+        const QByteArray junk =
+            FixtureEntries::makeFile(m_folder + "/b.tmp", QByteArray(1025, 'b'));
+        addRow(junk);
+        m_result = CleanResult(CleanKind::Quick, m_list.folders(), pathText);
+
+        startDelete();
+        ASSERT_TRUE(waitForEnd());
+
+        EXPECT_FALSE(exists(cache));
+        EXPECT_FALSE(isInTrash(cache));
+        EXPECT_FALSE(exists(junk));
+        EXPECT_EQ(isInTrash(junk), toTrash);
+        EXPECT_EQ(m_result.tally().count, 2);
+        EXPECT_EQ(m_result.freedBytes(), toTrash ? 3000 : 3000 + 1025);
+        EXPECT_EQ(m_result.movedBytes(), toTrash ? 1025 : 0);
+        EXPECT_EQ(m_result.tally().freedKiB, toTrash ? 3 : 3 + 2);
+        EXPECT_EQ(m_result.tally().movedKiB, toTrash ? 2 : 0);
+        delete std::exchange(m_worker, nullptr);
+        emptyTrash();
+    }
 }
 
 } // namespace

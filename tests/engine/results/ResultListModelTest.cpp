@@ -1,5 +1,6 @@
 #include "engine/results/ResultListModel.h"
 #include "engine/results/ScanReport.h"
+#include "engine/scan/CostlyCaches.h"
 #include "platform/desktop/RegionalFormat.h"
 #include "platform/models/ItemRoles.h"
 
@@ -28,10 +29,11 @@ ScannedEntry scannedEntry(const ResultListModel& list, int row)
 
 // Entries as a walk reports them, their folders in the list's own table.
 void add(ResultListModel& list, FolderTable::Index folder, const QByteArray& name, EntryKind kind,
-         qint64 size, std::optional<qint64> modified, const char* type)
+         qint64 size, std::optional<qint64> modified, const char* type, bool costly = false)
 {
     static quint64 inode = 100;
     FoundEntry entry;
+    entry.costlyToFetch = costly;
     entry.folder = folder;
     entry.name = name;
     entry.identity = {7, ++inode};
@@ -98,6 +100,31 @@ TEST(ResultListModel, ARowShowsItsTypedEntryAsTextsAndKeepsItsRealSize)
     EXPECT_TRUE(list.setData(list.index(0, 0), QStringLiteral("edited"), Qt::EditRole));
     EXPECT_EQ(list.caption(0), QStringLiteral("edited"));
     EXPECT_EQ(scannedEntry(list, 0).path, QByteArray("/r/sub/a.tmp"));
+}
+
+// A cache costly to fetch again comes unticked, and every cell of its row says why; the user
+// may tick it all the same.
+TEST(ResultListModel, ACostlyCacheComesUntickedAndItsRowSaysWhy)
+{
+    ResultListModel list(Columns);
+    const auto folders = list.folders();
+    const FolderTable::Index cache = folders->addRoot("/h/.cache/", {7, 1});
+    add(list, cache, "huggingface", EntryKind::Folder, 5LL << 30, 0, "[cache homes]", true);
+    add(list, cache, "pip", EntryKind::Folder, 4096, 0, "[cache homes]");
+
+    EXPECT_FALSE(list.isChecked(0));
+    EXPECT_TRUE(list.isChecked(1));
+    EXPECT_EQ(list.checkedCount(), 1);
+    for (int column = 0; column < list.columnCount(); ++column) {
+        EXPECT_EQ(list.data(list.index(0, column), Qt::ToolTipRole).toString(),
+                  CostlyCaches::reason())
+            << column;
+        EXPECT_FALSE(list.data(list.index(1, column), Qt::ToolTipRole).isValid()) << column;
+    }
+    EXPECT_EQ(list.data(list.index(0, 0), Qt::AccessibleDescriptionRole).toString(),
+              CostlyCaches::reason());
+    EXPECT_TRUE(list.setData(list.index(0, 0), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(list.checkedCount(), 2);
 }
 
 // Entries whose columns each sort differently from the order they came in, and from the order

@@ -242,7 +242,7 @@ TEST_F(OldTrashItemsTest, AListedItemGoesForGoodWithItsInfoWhateverTheDeleteMode
         ListedEntryRemoval removal;
         for (const FoundEntry& entry : found) {
             const RemovalOutcome outcome =
-                removal.remove(folders, entry, ScanType::Kind::OldTrashItems, toTrash);
+                removal.remove(folders, entry, TypeRemoval::OldTrashItem, toTrash);
             EXPECT_TRUE(outcome.removed) << outcome.reason.toStdString();
             EXPECT_FALSE(outcome.movedToTrash());
         }
@@ -284,7 +284,7 @@ TEST_F(OldTrashItemsTest, AnItemStaysWhenItsTrashIsNoLongerTheOneListedOrNoLonge
         c.apply(m_homeTrash);
 
         const RemovalOutcome outcome =
-            ListedEntryRemoval().remove(folders, found[0], ScanType::Kind::OldTrashItems, false);
+            ListedEntryRemoval().remove(folders, found[0], TypeRemoval::OldTrashItem, false);
         EXPECT_FALSE(outcome.removed);
         EXPECT_FALSE(outcome.reason.isEmpty());
         EXPECT_TRUE(exists(m_homeTrash + "files/old.txt"));
@@ -309,7 +309,7 @@ TEST_F(OldTrashItemsTest, AFolderThatChangedSinceTheScanStays)
 
     makeFile(folder + "/new", "written after the scan");
     const RemovalOutcome outcome =
-        ListedEntryRemoval().remove(folders, found[0], ScanType::Kind::OldTrashItems, false);
+        ListedEntryRemoval().remove(folders, found[0], TypeRemoval::OldTrashItem, false);
     EXPECT_FALSE(outcome.removed);
     EXPECT_EQ(outcome.reason, QStringLiteral("changed since the scan"));
     EXPECT_TRUE(exists(folder + "/new"));

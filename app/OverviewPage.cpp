@@ -91,7 +91,10 @@ QGroupBox* OverviewPage::createStatusGroup()
     };
     int line = 0;
     for (const Row& row : statusRows) {
-        rows->addWidget(icon(QString::fromLatin1(row.picture), QSize(28, 28), box), line, 0);
+        QLabel* picture = icon(QString::fromLatin1(row.picture), QSize(28, 28), box);
+        if (row.value == &m_status.healthWord)
+            m_status.healthIcon = picture;
+        rows->addWidget(picture, line, 0);
         auto* caption = label<QLabel>(QString::fromLatin1(row.caption), windowFont(16), box);
         *row.value = label<ValueLabel>(QString::fromLatin1(row.initialText), row.font, box);
         (*row.value)->setObjectName(QString::fromLatin1(row.valueName));

@@ -8,15 +8,20 @@
 
 namespace {
 
-// The word in the colour that matches it: the window's style sheet picks the warning shade by
-// the label's "bad" property, which a style applies only when it polishes the label anew.
-void showHealthWord(QLabel* label, const QString& word)
+// The word in the colour that matches it: the window's style sheet picks the warning shade,
+// or the plain one before any verdict, by the label's "verdict" property, which a style
+// applies only when it polishes the label anew. The picture is greyed without a verdict.
+void showHealthWord(const StatusLabels& labels, const QString& word)
 {
+    QLabel* label = labels.healthWord;
     label->setText(word);
-    const bool bad = word == QStringLiteral("Bad");
-    if (label->property("bad").toBool() == bad)
+    const QString verdict = word == ConfigFile::NotCleanedYet ? QStringLiteral("none")
+                            : word == QStringLiteral("Bad")   ? QStringLiteral("bad")
+                                                              : QStringLiteral("good");
+    labels.healthIcon->setEnabled(verdict != QStringLiteral("none"));
+    if (label->property("verdict").toString() == verdict)
         return;
-    label->setProperty("bad", bad);
+    label->setProperty("verdict", verdict);
     label->style()->unpolish(label);
     label->style()->polish(label);
 }
@@ -31,11 +36,10 @@ void ShowStoredStatus(const StatusLabels& labels)
     // malformed time, comes before it.
     const QString lastCleanTime = status.ReadLastCleanTime(settingsFile);
     labels.LabelPPn->setText(status.ReadProcessedCount(settingsFile));
-    // The split of freed and moved follows the total; a file of an older version has none.
+    // What was freed and what moved to the trash, plainly; a file of an older version has only
+    // the total.
     const QString split = status.ReadCleanSplit(settingsFile);
-    const QString cleaned = status.ReadCleanedSize(settingsFile);
-    labels.LabelJfcM->setText(split.isEmpty() ? cleaned
-                                              : cleaned + QStringLiteral("  (") + split + u')');
-    showHealthWord(labels.healthWord, status.ReadHealthWord(settingsFile));
+    labels.LabelJfcM->setText(split.isEmpty() ? status.ReadCleanedSize(settingsFile) : split);
+    showHealthWord(labels, status.ReadHealthWord(settingsFile));
     labels.LabelLatetime->setText(lastCleanTime);
 }

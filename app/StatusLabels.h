@@ -8,9 +8,10 @@ struct StatusLabels {
     QLabel* LabelJfcM;     // "Cleaned:"
     QLabel* LabelLatetime; // "Last Clear:"
     QLabel* healthWord;    // "Current  State:"
+    QLabel* healthIcon;    // its picture, greyed while there is no verdict
 };
 
-// Puts the status stored in config.ini into the labels, exactly as the readers return it;
-// "Cleaned:" adds how much of it was freed and how much moved to the trash, when stored.
+// Puts the status stored in config.ini into the labels, as the readers return it; "Cleaned:"
+// says how much was freed and how much moved to the trash, where the file stores that.
 // A failing read throws; the labels filled before it keep their new texts.
 void ShowStoredStatus(const StatusLabels& labels);

@@ -166,11 +166,15 @@ bool ConfigFile::countsForHealth(qint64 freedKiB, qint64 movedKiB)
     return freedKiB > 0 || movedKiB == 0;
 }
 
+const QString ConfigFile::NotCleanedYet = QStringLiteral("Not cleaned yet");
+
 QString ConfigFile::ReadHealthWord(const QString& fileName) const
 {
     // The last clean counts unless it only moved files to the trash; a file without the split
     // (an older version's) counts it as before.
     const IniFile file = settingsFile(fileName);
+    if (file.readText(overview, lastCleanKey).trimmed().isEmpty())
+        return NotCleanedYet;
     const std::optional<CleanSplit> split = readCleanSplit(file);
     const bool lastCounts = !split || countsForHealth(split->freedKiB, split->movedKiB);
     const qint64 days =

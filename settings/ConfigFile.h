@@ -44,11 +44,13 @@ public:
     // Whole days between the last clean and now, either way round; "10" when none is
     // stored. Throws PlatformError when the stored time is malformed.
     QString ReadDaysSinceLastClean(const QString& fileName) const;
-    // "Best" under one day, "Good" for one day, "Bad" beyond (or without a clean), counted from
-    // the last clean that freed space (countsForHealth): a clean that only moved files to the
-    // trash counts from the one before it (healthTime), or as none. A file of an older
-    // version, without the freed and moved split, counts from the last clean.
+    // "Best" under one day, "Good" for one day, "Bad" beyond (or without a clean that freed
+    // space), counted from the last clean that freed space (countsForHealth): a clean that
+    // only moved files to the trash counts from the one before it (healthTime), or as none.
+    // A file of an older version, without the freed and moved split, counts from the last
+    // clean. Before the first clean: NotCleanedYet, which is no verdict.
     QString ReadHealthWord(const QString& fileName) const;
+    static const QString NotCleanedYet;
 
     // General settings, [General]
     struct GeneralSettings {

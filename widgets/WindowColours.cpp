@@ -89,7 +89,8 @@ StartButton {
 StartButton:hover { border-color: %10; background: %9; }
 StartButton:pressed { background: %11; }
 #healthWord, StartButton QLabel#title { color: %14; }
-#healthWord[bad="true"] { color: %17; }
+#healthWord[verdict="bad"] { color: %17; }
+#healthWord[verdict="none"] { color: palette(window-text); }
 StartButton QLabel#subtitle { color: %15; }
 #recommend { color: %16; }
 )")

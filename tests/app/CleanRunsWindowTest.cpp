@@ -78,9 +78,8 @@ TEST_F(CleanRunsWindowTest, AQuickCleanTurnsTheWindowAndItsDeleteShowsTheNewStat
     EXPECT_EQ(mainWindow().pages()->currentIndex(), 0);
     EXPECT_TRUE(navigationEnabled());
     EXPECT_EQ(statusText(&StatusLabels::LabelPPn), QStringLiteral("1"));
-    EXPECT_EQ(statusText(&StatusLabels::LabelJfcM),
-              QStringLiteral("3 KB  [0 MB ]  (3 KB moved to the trash)"));
-    // What moved to the trash freed nothing: the word stays as a new data folder has it.
+    EXPECT_EQ(statusText(&StatusLabels::LabelJfcM), QStringLiteral("3 KB moved to the trash"));
+    // What moved to the trash freed nothing: no clean has freed space yet.
     EXPECT_EQ(statusText(&StatusLabels::healthWord), QStringLiteral("Bad"));
     // The dropped worker deletes itself once its thread ends; the window must outlive it.
     EXPECT_TRUE(QTest::qWaitFor([&] { return worker.isNull(); }, 10000));

@@ -55,7 +55,9 @@ TEST_F(AppTest, StartWithoutSettingsFile)
     EXPECT_EQ(statusText(&StatusLabels::LabelPPn), QString());
     EXPECT_EQ(statusText(&StatusLabels::LabelJfcM), QString());
     EXPECT_EQ(statusText(&StatusLabels::LabelLatetime), QString());
-    EXPECT_EQ(statusText(&StatusLabels::healthWord), QStringLiteral("Bad"));
+    // No verdict before the first clean: a plain word and a greyed picture.
+    EXPECT_EQ(statusText(&StatusLabels::healthWord), QStringLiteral("Not cleaned yet"));
+    EXPECT_FALSE(window.overviewPage()->statusLabels().healthIcon->isEnabled());
 
     EXPECT_FALSE(window.trayIcon()->isVisible());
     EXPECT_FALSE(window.trayIcon()->icon().isNull());

@@ -30,7 +30,8 @@ TEST_F(ConfigFileTest, NoFileGivesTheDefaults)
     EXPECT_EQ(m_writer.ReadProcessedCount(config), QString());
     EXPECT_EQ(m_writer.ReadLastCleanTime(config), QString());
     EXPECT_EQ(m_writer.ReadDaysSinceLastClean(config), u"10"_s);
-    EXPECT_EQ(m_writer.ReadHealthWord(config), u"Bad"_s);
+    // Before the first clean there is no verdict.
+    EXPECT_EQ(m_writer.ReadHealthWord(config), u"Not cleaned yet"_s);
 
     ConfigFile::GeneralSettings settings{u"7"_s, false, false};
     m_writer.LoadGeneralSettings(config, settings);

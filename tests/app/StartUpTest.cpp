@@ -2,6 +2,7 @@
 
 #include "app/AboutWindow.h"
 #include "app/Banner.h"
+#include "app/OverviewPage.h"
 #include "platform/desktop/AutostartEntry.h"
 #include "platform/models/CheckableListModel.h"
 #include "Product.h"

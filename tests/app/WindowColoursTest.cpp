@@ -76,15 +76,24 @@ TEST_F(WindowColoursTest, TheWindowFollowsAPaletteChange)
 }
 
 // The health word's colour matches the word: "Bad" in the warning shade, "Best" and "Good" in
-// the green, whichever palette, also when the word changes while the window shows.
+// the green, and no verdict before the first clean in the plain text colour, whichever
+// palette, also when the word changes while the window shows.
 TEST_F(WindowColoursTest, TheHealthWordTakesTheColourOfItsMeaning)
 {
     for (const QPalette& palette :
          {QApplication::style()->standardPalette(), PaintedContrast::darkPalette()}) {
         QApplication::setPalette(palette);
-        start(); // no clean stored: "Bad"
+        start(); // no clean stored: no verdict
         mainWindow().show();
         const QLabel* word = mainWindow().overviewPage()->statusLabels().healthWord;
+        ASSERT_EQ(word->text(), QStringLiteral("Not cleaned yet"));
+        EXPECT_EQ(word->palette().color(QPalette::WindowText),
+                  palette.color(QPalette::WindowText));
+
+        // A clean that only moved files to the trash freed nothing.
+        writeDataFile(QStringLiteral("config.ini"),
+                      "[Overview]\r\nfixLasttime=2024-03-10 12:00\r\nfreed=0\r\nmoved=3\r\n");
+        ShowStoredStatus(mainWindow().overviewPage()->statusLabels());
         ASSERT_EQ(word->text(), QStringLiteral("Bad"));
         EXPECT_EQ(word->palette().color(QPalette::WindowText),
                   WindowColours::accent(WindowColours::Accent::Warning, palette));

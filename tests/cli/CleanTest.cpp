@@ -218,7 +218,7 @@ TEST_F(CliTest, ACostlyCacheIsListedWithWhyAndLeftAloneByClean)
     scanTypes.write("1&*.tmp&Temporary files&1\r\n1&[cache homes]&Caches&1\r\n");
     scanTypes.close();
     m_environment.insert(QStringLiteral("XDG_CACHE_HOME"), QFile::decodeName(m_tree + "cache"));
-    const QByteArray costly = makeFile("cache/huggingface/hub/model.bin", "weights").chopped(14);
+    const QByteArray costly = makeFile("cache/torch/hub/model.bin", "weights").chopped(14);
     const QByteArray cheap = makeFile("cache/go-build/ab/cd", "object").chopped(6);
     const QStringList deep{QStringLiteral("--json"), QStringLiteral("--deep"),
                            QFile::decodeName(m_tree)};

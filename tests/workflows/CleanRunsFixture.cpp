@@ -67,7 +67,7 @@ void CleanRunsTest::createRuns(bool withClips)
     });
     answer(&CleanRuns::cleanRecorded, [this] {
         m_signals += QStringLiteral("cleanRecorded");
-        ShowStoredStatus({&m_processed, &m_cleaned, &m_lastClear, &m_state});
+        ShowStoredStatus({&m_processed, &m_cleaned, &m_lastClear, &m_state, &m_stateIcon});
     });
 }
 

@@ -57,7 +57,7 @@ protected:
     CheckableListModel m_roots{{QString(), QString()}};
     CheckableListModel m_history{
         {QStringLiteral("Scanned Time"), QStringLiteral("Scanned Report")}};
-    QLabel m_processed, m_cleaned, m_lastClear, m_state;
+    QLabel m_processed, m_cleaned, m_lastClear, m_state, m_stateIcon;
     std::unique_ptr<CleanRuns> m_runs;
     // The runs' signals as they came: "runPagesOpened", "runStarted", "scanCompleted(true)"
     // or "scanCompleted(false)", "runEnded", "cleanRecorded".

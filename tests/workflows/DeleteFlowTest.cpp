@@ -110,7 +110,7 @@ protected:
         EXPECT_EQ(overview("max"), count);
         EXPECT_EQ(overview("size"), size);
         EXPECT_EQ(m_processed.text(), count);
-        EXPECT_EQ(m_cleaned.text(), size + QStringLiteral("  (") + split + u')');
+        EXPECT_EQ(m_cleaned.text(), split);
         const bool onlyMoved = split.endsWith(QStringLiteral("moved to the trash")) &&
                                !split.contains(QStringLiteral("freed"));
         EXPECT_EQ(m_state.text(), onlyMoved ? QStringLiteral("Bad") : QStringLiteral("Best"));

@@ -284,7 +284,8 @@ bool RootWalk::reportMatches()
         const bool costly = rule.costlyToFetch || (rule.kind == ListingRule::Kind::CacheHome &&
                                                    CostlyCaches::isCostly(name));
         if (exists && status.isFolder) {
-            if (!reportFolder(folder, depth, name, status, match.pattern, costly)) {
+            if (!reportFolder({depth, m_walk.path(), name, status, match.pattern, costly}, folder,
+                              m_walk.path(), name)) {
                 // Opened: walked into after the folder's own matches.
                 subfolders.entries.push_back({qsizetype(subfolders.names.size()),
                                               int(name.size()), true, match.pattern, costly});
@@ -311,28 +312,29 @@ bool RootWalk::reportMatches()
     return true;
 }
 
-bool RootWalk::reportFolder(const OpenFolder& folder, std::size_t depth, std::string_view name,
-                            const OpenFolder::Status& status, int pattern, bool costly)
+bool RootWalk::reportFolder(const FolderMatch& match, const OpenFolder& from,
+                            const QByteArray& fromPath, std::string_view step)
 {
-    const QByteArray& path = m_walk.path();
     // Listed whole, it would take a kept entry with it, or list one a second time.
-    if (m_exclusions.holdsListed(status.identity) || m_exclusions.holdsKept(path, name)) {
-        logOpened(path, name, "it holds a kept entry, or one listed already");
+    if (m_exclusions.holdsListed(match.status.identity) ||
+        m_exclusions.holdsKept(match.holderPath, match.name)) {
+        logOpened(match.holderPath, match.name, "it holds a kept entry, or one listed already");
         return false;
     }
-    const FolderTotal::Measure measure = FolderTotal::measure(
-        folder, path, name, status.identity, status.modifiedSeconds, m_receivers.carryOn);
+    const FolderTotal::Measure measure =
+        FolderTotal::measure(from, fromPath, step, match.status.identity,
+                             match.status.modifiedSeconds, m_receivers.carryOn);
     if (isYoung(measure.newestSeconds)) {
-        logOpened(path, name, "it holds entries younger than the age limit");
+        logOpened(match.holderPath, match.name, "it holds entries younger than the age limit");
         return false;
     }
     FoundEntry found;
-    found.folder = inTable(depth);
-    found.name = QByteArray(name.data(), qsizetype(name.size()));
-    found.pattern = pattern;
-    found.costlyToFetch = costly;
+    found.folder = inTable(match.holderDepth);
+    found.name = QByteArray(match.name.data(), qsizetype(match.name.size()));
+    found.pattern = match.pattern;
+    found.costlyToFetch = match.costlyToFetch;
     found.kind = EntryKind::Folder;
-    found.identity = status.identity;
+    found.identity = match.status.identity;
     found.size = measure.bytes;
     found.modifiedSeconds = measure.newestSeconds;
     report(found);
@@ -350,24 +352,9 @@ bool RootWalk::reportTaggedFolder()
     OpenFolder::Status status;
     if (!m_walk.deepest().status(".", status))
         return false;
-    if (m_exclusions.holdsListed(status.identity) ||
-        m_exclusions.holdsKept(m_walk.path().chopped(name.size() + 1), name))
-        return false;
-    const FolderTotal::Measure measure =
-        FolderTotal::measure(m_walk.deepest(), m_walk.path(), ".", status.identity,
-                             status.modifiedSeconds, m_receivers.carryOn);
-    if (isYoung(measure.newestSeconds))
-        return false;
-    FoundEntry found;
-    found.folder = inTable(depth - 1);
-    found.name = QByteArray(name.data(), qsizetype(name.size()));
-    found.pattern = m_taggedPattern;
-    found.kind = EntryKind::Folder;
-    found.identity = status.identity;
-    found.size = measure.bytes;
-    found.modifiedSeconds = measure.newestSeconds;
-    report(found);
-    return true;
+    return reportFolder({depth - 1, m_walk.path().chopped(qsizetype(name.size()) + 1), name, status,
+                         m_taggedPattern, false},
+                        m_walk.deepest(), m_walk.path(), ".");
 }
 
 void RootWalk::report(FoundEntry& found)

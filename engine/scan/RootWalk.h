@@ -97,10 +97,20 @@ private:
     // Reports the deepest folder, tagged as a cache, as an entry of its parent; false when
     // it is to be opened instead.
     bool reportTaggedFolder();
-    // Reports the folder `name` of the deepest folder `folder` (at the walk's `depth`) as one
-    // entry; false when it must be opened instead.
-    bool reportFolder(const OpenFolder& folder, std::size_t depth, std::string_view name,
-                      const OpenFolder::Status& status, int pattern, bool costly);
+    // A folder that matched: `name` in the folder at the walk's `holderDepth`, whose path is
+    // `holderPath`.
+    struct FolderMatch {
+        std::size_t holderDepth;
+        QByteArray holderPath;
+        std::string_view name;
+        OpenFolder::Status status;
+        int pattern;
+        bool costlyToFetch;
+    };
+    // Reports the folder as one entry, measured through the step `step` from the open folder
+    // `from` at `fromPath`; false when it must be opened instead.
+    bool reportFolder(const FolderMatch& match, const OpenFolder& from, const QByteArray& fromPath,
+                      std::string_view step);
     void report(FoundEntry& found);
     bool isYoung(qint64 seconds) const { return m_youngSince && seconds >= *m_youngSince; }
     // Whether the folder `name` inside the deepest folder is a trash folder of any user.

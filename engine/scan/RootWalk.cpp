@@ -13,6 +13,7 @@
 #include "platform/log/LogCategories.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace {

@@ -9,8 +9,7 @@ namespace RuleFilters {
 // Every entry directly inside an application's cache home: $XDG_CACHE_HOME (~/.cache), each
 // Flatpak application's ~/.var/app/ID/cache and each Snap's ~/snap/NAME/common/.cache.
 inline constexpr char16_t cacheHomes[] = u"[cache homes]";
-// Every folder in the home that holds a CACHEDIR.TAG with the signature of the Cache Directory
-// Tagging Specification.
+// Every folder in the home that holds a CACHEDIR.TAG with the cache-tag signature.
 inline constexpr char16_t taggedCaches[] = u"[folders tagged as caches]";
 // The disk, code, GPU and shader caches of applications built on the Chromium engine
 // (Electron applications among them), known by how they are laid out.

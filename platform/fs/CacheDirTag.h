@@ -4,9 +4,8 @@
 
 class OpenFolder;
 
-// The mark the Cache Directory Tagging Specification gives a cache folder: a regular file
-// "CACHEDIR.TAG" in it that begins with a fixed signature. Backup tools leave such folders
-// out; a cleaner may take them.
+// The mark tools give a folder they keep as a cache: a regular file "CACHEDIR.TAG" in it that
+// begins with a fixed signature. Backup tools leave such folders out; a cleaner may take them.
 namespace CacheDirTag {
 
 inline constexpr std::string_view fileName = "CACHEDIR.TAG";

@@ -86,7 +86,8 @@ open_tray_menu() {
         wait_for no_main_window || fail "closing did not hide the window"
     fi
     wait_for icon_in_tray || fail "closing did not put the icon in the tray"
-    read -r x y w h < <(tray_icon_geometry)
+    local x y w h
+    read -r x y w h < <(tray_icon_geometry) || fail "the tray shows no icon of the application"
     xdotool mousemove $((x + w / 2)) $((y + h / 2)) click 3
     wait_for menu_shown || fail "the tray menu did not open"
 }

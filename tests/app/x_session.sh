@@ -137,7 +137,7 @@ end_x_session() {
     end_child "$app"
     end_child "$tray"
     end_child "$server"
-    watchdog="" app="" tray="" server=""
+    watchdog="" app="" tray="" server="" panel=""
 }
 
 display_answers() {
@@ -157,13 +157,17 @@ start_x_server() {
     wait_for display_answers || fail "the X server on $DISPLAY does not answer: $(cat "$work/xvfb.log")"
 }
 
+# trayer's panel window, found once when trayer comes up. A search of the window tree can
+# come back empty while other windows come and go, so later steps use the id found then.
+panel=""
 tray_panel() {
-    xdotool search --name '^panel$' 2>/dev/null | head -1
+    echo "$panel"
 }
 
 # Whether trayer shows its panel; fails at once when trayer has ended.
 tray_shown() {
-    [ -n "$(tray_panel)" ] && return 0
+    panel=$(xdotool search --name '^panel$' 2>/dev/null | head -1)
+    [ -n "$panel" ] && return 0
     kill -0 "$tray" 2>/dev/null || return 2
     return 1
 }
@@ -195,8 +199,6 @@ start_tray_host() {
 }
 
 icon_in_tray() {
-    local panel
-    panel=$(tray_panel)
     [ -n "$panel" ] && xwininfo -tree -id "$panel" | grep -q '"Vantrel Brushwinder"'
 }
 

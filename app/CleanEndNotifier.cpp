@@ -1,5 +1,6 @@
 #include "app/CleanEndNotifier.h"
 
+#include "engine/clean/CleanResult.h"
 #include "engine/clean/CleanUndo.h"
 #include "platform/desktop/DataFiles.h"
 #include "platform/error/PlatformError.h"
@@ -40,7 +41,8 @@ void CleanEndNotifier::cleanEnded(const CleanTally& tally)
 {
     DesktopNotification notification = CleanEndNotification(tally);
     notification.actions = {{DefaultKey, tr("Open")}, {OpenKey, tr("Open")}};
-    if (restorable())
+    // Restore puts back the last clean that used the trash: only this one, if it did.
+    if (tally.movedKiB > 0 && restorable())
         notification.actions.append({RestoreKey, tr("Restore")});
     m_notifications->send(notification);
 }

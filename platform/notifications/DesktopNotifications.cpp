@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <utility>
+
 namespace {
 
 Q_LOGGING_CATEGORY(notificationsLog, "brushwinder.notifications", QtWarningMsg)
@@ -43,10 +45,13 @@ DesktopNotifications::DesktopNotifications(const QDBusConnection& bus, QObject* 
     : QObject(parent)
     , m_bus(bus)
 {
+    // From whichever connection sends them: filtered by the server's name, they would be
+    // lost while the bus has not told this one the name's new owner (a server started after
+    // the window, or activated by the first notification). The ids tell this one's apart.
     // Without a bus there is nothing to listen to, and send() says so when it is used.
-    m_bus.connect(Service, Path, Interface, QStringLiteral("ActionInvoked"), this,
+    m_bus.connect(QString(), Path, Interface, QStringLiteral("ActionInvoked"), this,
                   SLOT(takeAction(uint, QString)));
-    m_bus.connect(Service, Path, Interface, QStringLiteral("NotificationClosed"), this,
+    m_bus.connect(QString(), Path, Interface, QStringLiteral("NotificationClosed"), this,
                   SLOT(forget(uint)));
 }
 
@@ -94,22 +99,33 @@ void DesktopNotifications::show(const DesktopNotification& notification, bool wi
 {
     auto* watcher = new QDBusPendingCallWatcher(
         m_bus.asyncCall(notifyCall(notification, withActions), CallTimeoutMs), this);
+    m_unanswered += withActions;
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
             [this, withActions](QDBusPendingCallWatcher* answered) {
                 answered->deleteLater();
                 const QDBusPendingReply<uint> id = *answered;
                 if (id.isError())
                     qCInfo(notificationsLog) << "notification not shown:" << id.error().message();
-                else if (withActions)
+                if (!withActions)
+                    return;
+                --m_unanswered;
+                const QList<std::pair<uint, QString>> early = std::exchange(m_early, {});
+                if (!id.isError())
                     m_shown.insert(id.value());
+                for (const auto& [actionId, key] : early)
+                    takeAction(actionId, key);
             });
 }
 
-// The server tells every client of every notification's actions: only this one's count.
+// The server tells every client of every notification's actions: only this one's count. An
+// action may come in before the answer that gives its notification's id, as the two reach
+// this thread by different ways: it waits for the answers outstanding.
 void DesktopNotifications::takeAction(uint id, const QString& key)
 {
     if (m_shown.contains(id))
         emit actionInvoked(key);
+    else if (m_unanswered > 0)
+        m_early.append({id, key});
 }
 
 void DesktopNotifications::forget(uint id)

@@ -5,7 +5,10 @@
 #include <QDBusConnection>
 #include <QObject>
 #include <QSet>
+#include <QList>
 #include <QString>
+
+#include <utility>
 
 // Desktop notifications through the notification server on the session bus
 // (org.freedesktop.Notifications). Without a session bus or a server nothing is shown and
@@ -45,4 +48,6 @@ private:
 
     QDBusConnection m_bus;
     QSet<uint> m_shown; // this one's notifications with actions, while the server shows them
+    int m_unanswered = 0; // notifications with actions whose id has not come yet
+    QList<std::pair<uint, QString>> m_early; // actions that came before their id
 };

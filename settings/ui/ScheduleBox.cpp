@@ -129,7 +129,8 @@ QByteArray ScheduleBox::program() const
 void ScheduleBox::apply()
 {
     const CleanSchedule::Setting chosen = setting();
-    if (!m_loaded || chosen == *m_loaded)
+    // Off is off, whatever age the box held.
+    if (!m_loaded || chosen == *m_loaded || (!chosen.isOn() && !m_loaded->isOn()))
         return;
     const QByteArray command = chosen.isOn() ? program() : QByteArray();
     if (chosen.isOn() && ::access(command.constData(), X_OK) != 0)

@@ -1,6 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/Banner.h"
+#include "app/CleanEndNotifier.h"
 #include "app/OverviewPage.h"
 #include "app/StartButton.h"
 #include "app/StatusLabels.h"
@@ -89,7 +90,7 @@ void setColumnWidths(QTableView* view, const QList<int>& widths)
 
 MainWindow::Hooks MainWindow::defaultHooks()
 {
-    return {[] { QCoreApplication::exit(0); }, &QSystemTrayIcon::isSystemTrayAvailable};
+    return {[] { QCoreApplication::exit(0); }, &QSystemTrayIcon::isSystemTrayAvailable, {}};
 }
 
 MainWindow::MainWindow(OptionsDialog& options, Hooks hooks)
@@ -100,6 +101,10 @@ MainWindow::MainWindow(OptionsDialog& options, Hooks hooks)
     , m_overview(new OverviewPage)
     , m_tray(new QSystemTrayIcon(this))
     , m_trayMenu(new QMenu(this))
+    , m_cleanEndNotifier(new CleanEndNotifier(
+          {[this] { trayOpenClicked(); },
+           [this] { runGuarded(this, [this] { m_options.historyPage()->restoreLastClean(); }); }},
+          m_hooks.notificationBus, this))
 {
     setFont(windowFont());
     setWindowIcon(Artwork::applicationIcon());
@@ -214,6 +219,14 @@ void MainWindow::connectRuns()
         Qt::DirectConnection);
     connect(m_runs, &CleanRuns::cleanRecorded, this, &MainWindow::showRecordedStatus,
             Qt::DirectConnection);
+    // Hidden in the tray, the window cannot show the end of a clean: the desktop tells it.
+    connect(
+        m_runs, &CleanRuns::cleanRecorded, this,
+        [this](const CleanTally& tally) {
+            if (!isVisible() && m_tray->isVisible())
+                m_cleanEndNotifier->cleanEnded(tally);
+        },
+        Qt::DirectConnection);
 }
 
 void MainWindow::setNavigationEnabled(bool enabled)

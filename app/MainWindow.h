@@ -7,6 +7,7 @@
 #include <functional>
 
 class Banner;
+class CleanEndNotifier;
 class CleanRuns;
 class LinkButton;
 class OverviewPage;
@@ -32,6 +33,9 @@ public:
         std::function<void()> terminate;
         // Whether the desktop has a notification area for the tray icon.
         std::function<bool()> trayAvailable;
+        // The process's D-Bus connection that desktop notifications go to, by name; the
+        // session bus when empty.
+        QString notificationBus;
     };
     static Hooks defaultHooks();
 
@@ -122,6 +126,7 @@ private:
     QSystemTrayIcon* m_tray;
     QMenu* m_trayMenu;
     CleanRuns* m_runs = nullptr;
+    CleanEndNotifier* m_cleanEndNotifier;
     QTimer m_trayWatch;           // runs while the window is hidden in the tray
     bool m_toldAboutTray = false; // the balloon of the first hiding was shown
 };

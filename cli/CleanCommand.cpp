@@ -1,4 +1,5 @@
 #include "cli/CleanJson.h"
+#include "cli/CleanNotice.h"
 #include "cli/CliErrors.h"
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
@@ -197,6 +198,8 @@ int RunClean(const CommandLine& line)
         std::fprintf(stderr, "%s\n", ending.report.toLocal8Bit().constData());
     printSummary(completed ? "Removed" : "Stopped. Removed", result.tally().count,
                  result.freedBytes(), result.movedBytes(), toTrash);
+    if (line.notify)
+        NotifyCleanEnded(result.tally());
     if (!completed)
         return finish(ExitCode::Interrupted);
     if (!ending.recordError.isEmpty())

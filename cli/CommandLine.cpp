@@ -19,6 +19,7 @@ enum Option : unsigned {
     DryRun = 64,
     KeepActions = 128,
     Last = 256,
+    Notify = 512,
 };
 
 unsigned optionsOf(Command command)
@@ -27,7 +28,7 @@ unsigned optionsOf(Command command)
     case Command::Scan:
         return Deep | OlderThan | Json | NulForm;
     case Command::Clean:
-        return Deep | OlderThan | Json | NulForm | DeleteModes | Yes | DryRun;
+        return Deep | OlderThan | Json | NulForm | DeleteModes | Yes | DryRun | Notify;
     case Command::Schedule:
         return OlderThan;
     case Command::Keep:
@@ -202,6 +203,9 @@ CommandLine CommandLine::parse(const QByteArrayList& arguments)
         } else if (option == u"--dry-run" || option == u"-n") {
             allow(DryRun);
             line.dryRun = true;
+        } else if (option == u"--notify") {
+            allow(Notify);
+            line.notify = true;
         } else if (option == u"--remove" || option == u"--list") {
             allow(KeepActions);
             if (keepActionGiven)

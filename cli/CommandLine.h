@@ -21,11 +21,12 @@ struct CommandLine {
     std::optional<int> olderThanDays;
     OutputForm form = OutputForm::Text;
 
-    // clean: trash or permanent (none: as config.ini says), asking, and a run that only
-    // lists.
+    // clean: trash or permanent (none: as config.ini says), asking, a run that only lists,
+    // and a desktop notification of what the clean freed.
     std::optional<bool> toTrash;
     bool yes = false;
     bool dryRun = false;
+    bool notify = false;
 
     // restore: the last clean (the one way there is, named so that others can follow).
     bool last = false;

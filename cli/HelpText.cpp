@@ -25,8 +25,9 @@ Commands:
              are named on standard error with the reason (what it deleted for
              good, caches among them, cannot be restored)
   schedule daily|weekly|off
-             run "clean --yes --older-than DAYS" daily or weekly through a
-             systemd user timer, or stop doing so
+             run "clean --yes --notify --older-than DAYS" daily or weekly
+             through a systemd user timer, or stop doing so (the options
+             dialog sets the same timer)
   keep PATH...
              put files and folders on the keep-list: scan and clean never list
              them again (nor the window); a path is made absolute without
@@ -51,6 +52,9 @@ Options of clean:
   -y, --yes           do not ask; without it clean asks on the terminal and
                       refuses when there is no terminal to ask on
   -n, --dry-run       list what would be removed and remove nothing
+  --notify            when the clean ends, say in a desktop notification what
+                      it freed and what it moved to the trash; without a
+                      notification server it says so and goes on
 Options of schedule:
   --older-than DAYS   what the scheduled clean leaves alone (default 7)
 Options of keep:

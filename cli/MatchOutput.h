@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cli/CommandLine.h"
+#include "platform/text/EscapedBytes.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -37,13 +38,6 @@ private:
     bool m_toTerminal = false;
     QByteArray m_line;
 };
-
-// Whether the bytes are well-formed UTF-8.
-bool IsUtf8(const QByteArray& bytes);
-// The length of the well-formed UTF-8 sequence at `at`; 0 when none starts there.
-int Utf8SequenceLength(const QByteArray& bytes, qsizetype at);
-// The path as a text line shows it (see above).
-QByteArray EscapedPath(const QByteArray& path);
 
 // The JSON pieces every JSON line of the command line is made of: a string from UTF-8
 // text, and a path as the member "path", or "path_base64" when it is not UTF-8.

@@ -5,8 +5,30 @@
 #include "platform/text/TextLines.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace CleanSchedule {
+
+namespace {
+
+// The value of the unit file's last line that sets `key`; empty when none does or the file
+// cannot be read.
+QString unitValue(const QString& path, const QString& key)
+{
+    QString value;
+    try {
+        for (const QString& line : TextLines::read(path)) {
+            const QString trimmed = line.trimmed();
+            if (trimmed.startsWith(key + u'=', Qt::CaseSensitive))
+                value = trimmed.mid(key.size() + 1).trimmed();
+        }
+    } catch (const PlatformError&) {
+        // A unit that cannot be read still exists: systemd may run it all the same.
+    }
+    return value;
+}
+
+} // namespace
 
 QString serviceName()
 {
@@ -23,36 +45,24 @@ QString unitFolder()
     return XdgFolders::configHome() + QStringLiteral("/systemd/user/");
 }
 
-QString ReadScheduleCalendar()
+Setting read()
 {
+    Setting setting;
     const QString timer = unitFolder() + timerName();
     if (!QFile::exists(timer))
-        return {};
-    QString calendar;
-    try {
-        for (const QString& line : TextLines::read(timer)) {
-            const QString trimmed = line.trimmed();
-            if (trimmed.startsWith(QStringLiteral("OnCalendar="), Qt::CaseSensitive))
-                calendar = trimmed.mid(11).trimmed();
-        }
-    } catch (...) {
-        // A timer that cannot be read still exists: systemd may run it all the same.
-    }
-    return calendar.isEmpty() ? QStringLiteral("on") : calendar;
-}
-
-QString ScheduleStateText()
-{
-    QString calendar;
-    try {
-        calendar = ReadScheduleCalendar();
-    } catch (const PlatformError&) {
-        // No configuration folder to look in (no HOME): the label cannot tell, and the start
-        // has reported why in its error box.
-        return QStringLiteral("Scheduled clean: unknown");
-    }
-    return QStringLiteral("Scheduled clean: ") +
-           (calendar.isEmpty() ? QStringLiteral("off") : calendar);
+        return setting;
+    setting.calendar = unitValue(timer, QStringLiteral("OnCalendar"));
+    if (setting.calendar.isEmpty())
+        setting.calendar = QStringLiteral("on");
+    // The arguments follow the quoted program, whose path holds no quote (SystemdUnits).
+    const QString start = unitValue(unitFolder() + serviceName(), QStringLiteral("ExecStart"));
+    static const QRegularExpression age(QStringLiteral(" --older-than (\\d+)(?: |$)"));
+    const QRegularExpressionMatch match = age.match(start.mid(start.lastIndexOf(u'"') + 1));
+    bool ok = false;
+    const int days = match.captured(1).toInt(&ok);
+    if (ok)
+        setting.olderThanDays = days;
+    return setting;
 }
 
 } // namespace CleanSchedule

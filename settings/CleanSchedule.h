@@ -3,22 +3,31 @@
 #include <QString>
 
 // The scheduled clean: a systemd user timer that runs the command line's clean. The command
-// line writes and removes its two units; the options dialog only shows whether they exist.
+// line and the options dialog set it alike (ScheduleChange); this reads what is in place.
 namespace CleanSchedule {
 
+// The age limit a schedule passes to its clean when none is given.
+inline constexpr int DefaultOlderThanDays = 7;
+
 // The units' names and where systemd looks for a user's own units:
-// $XDG_CONFIG_HOME/systemd/user (default ~/.config/systemd/user). unitFolder() and
-// ReadScheduleCalendar() throw PlatformError without a configuration folder (XdgFolders).
+// $XDG_CONFIG_HOME/systemd/user (default ~/.config/systemd/user). unitFolder() and read()
+// throw PlatformError without a configuration folder (XdgFolders).
 QString serviceName();
 QString timerName();
 QString unitFolder();
 
-// How often the timer runs the clean ("daily", "weekly", ...: its OnCalendar value); empty
-// when no timer is written. Reads the timer file as it is now.
-QString ReadScheduleCalendar();
+// How often the timer runs the clean (its OnCalendar value: "daily", "weekly", ...; empty
+// when off) and what the clean leaves alone.
+struct Setting {
+    QString calendar;
+    int olderThanDays = DefaultOlderThanDays;
 
-// The one line the options dialog shows: "Scheduled clean: daily" or "Scheduled clean: off"
-// ("unknown" without a configuration folder).
-QString ScheduleStateText();
+    bool isOn() const { return !calendar.isEmpty(); }
+    bool operator==(const Setting&) const = default;
+};
+
+// The schedule as its unit files say now. A timer without a readable calendar is "on", as
+// systemd may run it all the same; a service without a readable age limit has the default.
+Setting read();
 
 } // namespace CleanSchedule

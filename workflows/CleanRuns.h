@@ -97,9 +97,9 @@ signals:
     // Cancel, which a completed delete runs too, dropped the workers and emptied the
     // lists: the window returns to its overview. The delete progress is hidden after it.
     void runEnded();
-    // A completed delete wrote what it cleaned to config.ini and the history, and its
-    // report, if any, was answered: the last step, the window shows the stored status.
-    void cleanRecorded();
+    // A completed delete wrote what it cleaned (`tally`) to config.ini and the history, and
+    // its report, if any, was answered: the last step, the window shows the stored status.
+    void cleanRecorded(const CleanTally& tally);
 
 private:
     void guarded(void (CleanRuns::*step)());

@@ -172,5 +172,5 @@ void CleanRuns::deleteDone(ResultPage& page, bool finished)
     if (!ending.report.isEmpty())
         showDeleteReport(m_pages->window(), ending.report);
     if (ending.recorded)
-        emit cleanRecorded();
+        emit cleanRecorded(m_removal->tally());
 }

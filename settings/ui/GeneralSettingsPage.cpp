@@ -3,8 +3,8 @@
 #include "platform/desktop/AutostartEntry.h"
 #include "platform/error/PlatformError.h"
 #include "Product.h"
-#include "settings/CleanSchedule.h"
 #include "settings/HistoryLength.h"
+#include "settings/ui/ScheduleBox.h"
 #include "widgets/Artwork.h"
 
 #include <QCheckBox>
@@ -46,7 +46,7 @@ GeneralSettingsPage::GeneralSettingsPage(QWidget* parent)
     , m_startup(new QCheckBox(QStringLiteral("Start at login")))
     , m_toTrash(new QRadioButton(QStringLiteral("Send junk files to the Trash")))
     , m_permanently(new QRadioButton(QStringLiteral("Delete junk files permanently")))
-    , m_schedule(new QLabel(CleanSchedule::ScheduleStateText()))
+    , m_schedule(new ScheduleBox)
 {
     auto* title = new QLabel(QStringLiteral("General Setting"));
     title->setObjectName(QStringLiteral("generalSettingTitle")); // coloured by the dialog
@@ -98,18 +98,8 @@ GeneralSettingsPage::GeneralSettingsPage(QWidget* parent)
     layout->addSpacing(8);
     layout->addWidget(cleanOptions);
     layout->addSpacing(8);
-    m_schedule->setToolTip(QStringLiteral(
-        "A systemd user timer that cleans without asking; set it with the command line: "
-        "brushwinder schedule daily|weekly|off"));
     layout->addWidget(m_schedule);
     layout->addStretch();
-}
-
-void GeneralSettingsPage::showEvent(QShowEvent* event)
-{
-    // The command line changes the schedule while the window runs: read it at each showing.
-    m_schedule->setText(CleanSchedule::ScheduleStateText());
-    QWidget::showEvent(event);
 }
 
 ConfigFile::GeneralSettings GeneralSettingsPage::settings() const

@@ -6,11 +6,11 @@
 
 class QCheckBox;
 class QComboBox;
-class QLabel;
 class QRadioButton;
+class ScheduleBox;
 
-// Page 0 of the options dialog: how many history rows to keep, start at log-in, and
-// whether deleted files go to the trash.
+// Page 0 of the options dialog: how many history rows to keep, start at log-in, whether
+// deleted files go to the trash, and the scheduled clean.
 class GeneralSettingsPage final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(GeneralSettingsPage)
@@ -29,14 +29,12 @@ public:
     QCheckBox* startupBox() const { return m_startup; }
     QRadioButton* trashButton() const { return m_toTrash; }
     QRadioButton* permanentButton() const { return m_permanently; }
-
-protected:
-    void showEvent(QShowEvent* event) override;
+    ScheduleBox* scheduleBox() const { return m_schedule; }
 
 private:
     QComboBox* m_historyLength;
     QCheckBox* m_startup;
     QRadioButton* m_toTrash;
     QRadioButton* m_permanently;
-    QLabel* m_schedule; // the scheduled clean, which the command line sets
+    ScheduleBox* m_schedule;
 };

@@ -37,14 +37,14 @@ public:
     // Enables "Restore the last clean" while an entry of the last clean is still in the
     // trash.
     void updateRestore();
+    // "Restore the last clean": restores, then tells in a box (shown without waiting) how
+    // many entries went back and names each that did not, with why.
+    void restoreLastClean();
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Restores, then tells in a box (shown without waiting) how many entries went back and
-    // names each that did not, with why.
-    void restoreLastClean();
 
     HistoryFileSync m_file;
     CheckableListModel* m_list;

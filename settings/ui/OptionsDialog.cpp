@@ -12,6 +12,7 @@
 #include "settings/ui/HistoryPage.h"
 #include "settings/ui/KeptFilesPage.h"
 #include "settings/ui/ScanTypesPage.h"
+#include "settings/ui/ScheduleBox.h"
 #include "widgets/Artwork.h"
 #include "widgets/CheckListView.h"
 #include "widgets/ErrorBox.h"
@@ -293,6 +294,8 @@ void OptionsDialog::showEvent(QShowEvent* event)
         for (int row = 0; row < scanTypes()->rowCount(); ++row)
             m_opening->scanTypes += scanTypes()->row(row);
         runGuarded(this, [this] { m_keptFiles->load(); });
+        // The command line changes the schedule while the window runs.
+        m_general->scheduleBox()->load();
     }
     m_tree->expandAll();
     QDialog::showEvent(event);
@@ -329,6 +332,8 @@ void OptionsDialog::okClicked()
         ConfigFile().SaveGeneralSettings(DataFiles::SettingsFile, m_general->settings());
         SaveScanTypes(m_scanTypes->scanTypes(), DataFiles::ScanTypesFile);
         m_keptFiles->save();
+        // Last: a schedule systemd did not take keeps the dialog open with the rest saved.
+        m_general->scheduleBox()->apply();
         accept();
     });
 }

@@ -22,8 +22,8 @@ void AppTest::TearDown()
 
 void AppTest::start()
 {
-    m_windows = std::make_unique<AppWindows>(
-        MainWindow::Hooks{[this] { ++m_terminations; }, [this] { return m_trayAvailable; }});
+    m_windows = std::make_unique<AppWindows>(MainWindow::Hooks{
+        [this] { ++m_terminations; }, [this] { return m_trayAvailable; }, m_notificationBus});
 }
 
 QString AppTest::statusText(QLabel* StatusLabels::*label) const

@@ -9,8 +9,8 @@
 class QLabel;
 
 // The application's windows over a fresh data folder holding the built animation clip and
-// a junk-file type list, with a tray that the test says is there or not and an end of
-// the event loop that is only counted.
+// a junk-file type list, with a tray that the test says is there or not, an end of the
+// event loop that is only counted and no session bus.
 class AppTest : public DataFolderTest {
 protected:
     void SetUp() override;
@@ -25,6 +25,9 @@ protected:
     QString autostartEntry() const;
 
     bool m_trayAvailable = true;
+    // The D-Bus connection the window's notifications go to: by default one of a name no
+    // connection has, so that no test reaches the session bus of whoever runs it.
+    QString m_notificationBus = QStringLiteral("no bus");
     int m_terminations = 0;
     std::unique_ptr<AppWindows> m_windows;
 };

@@ -1,4 +1,4 @@
-// brushwinder schedule: the systemd user units, and what the options dialog reads of them.
+// brushwinder schedule: the systemd user units, and what is read back of them.
 #include "tests/cli/CliFixture.h"
 
 #include "settings/CleanSchedule.h"
@@ -81,9 +81,9 @@ TEST_P(ScheduleTest, DailyThenOffWritesAndRemovesBothUnits)
     QByteArray quoted = QFile::encodeName(program());
     quoted.replace("%", "%%");
     EXPECT_TRUE(serviceText.contains(
-        QByteArray("\nExecStart=:\"" + quoted + "\" clean --yes --older-than 7\n")))
+        QByteArray("\nExecStart=:\"" + quoted + "\" clean --yes --notify --older-than 7\n")))
         << serviceText.constData();
-    EXPECT_EQ(CleanSchedule::ScheduleStateText(), QStringLiteral("Scheduled clean: daily"));
+    EXPECT_EQ(CleanSchedule::read(), (CleanSchedule::Setting{QStringLiteral("daily"), 7}));
     if (managerReachable) {
         EXPECT_EQ(readFile(log), "--user show-environment\n--user daemon-reload\n"
                                  "--user enable --now vantrel-brushwinder-clean.timer\n");
@@ -105,7 +105,7 @@ TEST_P(ScheduleTest, DailyThenOffWritesAndRemovesBothUnits)
     ASSERT_EQ(off.exitCode, 0) << off.err.constData();
     EXPECT_FALSE(QFile::exists(service));
     EXPECT_FALSE(QFile::exists(timer));
-    EXPECT_EQ(CleanSchedule::ScheduleStateText(), QStringLiteral("Scheduled clean: off"));
+    EXPECT_EQ(CleanSchedule::read(), CleanSchedule::Setting());
     if (managerReachable) {
         EXPECT_EQ(readFile(log), "--user show-environment\n"
                                  "--user disable --now vantrel-brushwinder-clean.timer\n"
@@ -126,8 +126,8 @@ TEST_F(CliTest, ScheduleWeeklyKeepsTheGivenAge)
                         QStringLiteral("--older-than"), QStringLiteral("14")});
     ASSERT_EQ(on.exitCode, 0) << on.err.constData();
     EXPECT_TRUE(readFile(CleanSchedule::unitFolder() + CleanSchedule::serviceName())
-                    .contains("\" clean --yes --older-than 14\n"));
-    EXPECT_EQ(CleanSchedule::ScheduleStateText(), QStringLiteral("Scheduled clean: weekly"));
+                    .contains("\" clean --yes --notify --older-than 14\n"));
+    EXPECT_EQ(CleanSchedule::read(), (CleanSchedule::Setting{QStringLiteral("weekly"), 14}));
     EXPECT_EQ(run({QStringLiteral("schedule"), QStringLiteral("off")}).exitCode, 0);
 }
 

@@ -18,7 +18,8 @@ QString refusalOf(const QByteArray& executable);
 // expanding them in the rest of the line (the program's argv[0]) too.
 QByteArray executableWord(const QByteArray& executable);
 
-// The service running `executable clean --yes --older-than DAYS` once.
+// The service running `executable clean --yes --notify --older-than DAYS` once: the clean
+// ends with a desktop notification of what it freed.
 QByteArray serviceText(const QByteArray& executable, int olderThanDays);
 
 // The timer starting the service at `calendar` ("daily", "weekly"), and at the next start

@@ -1,6 +1,6 @@
-#include "cli/SystemdUnits.h"
+#include "settings/SystemdUnits.h"
 
-#include "cli/MatchOutput.h"
+#include "platform/text/EscapedBytes.h"
 #include "Product.h"
 #include "settings/CleanSchedule.h"
 
@@ -69,7 +69,7 @@ QByteArray serviceText(const QByteArray& executable, int olderThanDays)
            "[Service]\n"
            "Type=oneshot\n"
            "ExecStart=" +
-           executableWord(executable) + " clean --yes --older-than " +
+           executableWord(executable) + " clean --yes --notify --older-than " +
            QByteArray::number(olderThanDays) +
            "\n"
            "Nice=10\n"

@@ -151,7 +151,10 @@ TEST_F(BarChartViewTest, ReadsAsATableOfNamesAndSizes)
                   locale.formattedDataSize(bar.bytes, 1, QLocale::DataSizeIecFormat));
     }
 
-    m_chart.setBars(ChartBars::largestAndOther(m_chart.bars(), 0));
-    EXPECT_EQ(table->rowCount(), 1);
+    // The rest read as one row, "Other".
+    BarChartView other;
+    other.setBars(ChartBars::largestAndOther(m_chart.bars(), 0));
+    table = QAccessible::queryAccessibleInterface(&other)->tableInterface();
+    ASSERT_EQ(table->rowCount(), 1);
     EXPECT_EQ(table->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("Other"));
 }

@@ -12,7 +12,7 @@
 namespace {
 
 // Of the width, what the names may take at most; the bars get the rest.
-constexpr double NameShare = 0.4;
+constexpr double NameShare = 0.5;
 
 } // namespace
 
@@ -67,6 +67,16 @@ int BarChartView::heightForRows(int rows) const
 QSize BarChartView::sizeHint() const
 {
     return {fontMetrics().averageCharWidth() * 40, heightForRows(m_bars->rowCount())};
+}
+
+int BarChartView::sizeHintForColumn(int column) const
+{
+    if (column != BarChartModel::NameColumn)
+        return QTableView::sizeHintForColumn(column);
+    int widest = 0;
+    for (const ChartBar& bar : m_bars->bars())
+        widest = std::max(widest, fontMetrics().horizontalAdvance(bar.label));
+    return widest + 2 * fontMetrics().averageCharWidth();
 }
 
 void BarChartView::paintEvent(QPaintEvent*)

@@ -33,6 +33,8 @@ signals:
     void barActivated(int row);
 
 protected:
+    // The names' column fits the widest name with the margins it is painted with.
+    int sizeHintForColumn(int column) const override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;

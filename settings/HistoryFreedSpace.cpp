@@ -12,8 +12,8 @@ std::optional<qint64> freedBytes(const HistoryRow& row)
 {
     static const QRegularExpression freed(
         QStringLiteral("\\] (\\d+(?:\\.\\d+)?) (KB|MB|GB) freed(?:,|$)"));
-    static const QRegularExpression nothingFreed(
-        QStringLiteral("\\] (?:\\d+(?:\\.\\d+)? (?:KB|MB|GB) moved to the trash|nothing removed)$"));
+    static const QRegularExpression nothingFreed(QStringLiteral(
+        "\\] (?:\\d+(?:\\.\\d+)? (?:KB|MB|GB) moved to the trash|nothing removed)$"));
     if (const QRegularExpressionMatch match = freed.match(row.report); match.hasMatch()) {
         const QString unit = match.captured(2);
         const double kib = unit == u"KB" ? 1 : unit == u"MB" ? 1024 : 1024 * 1024;

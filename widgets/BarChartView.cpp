@@ -93,7 +93,8 @@ void BarChartView::paintEvent(QPaintEvent*)
     // so all bars share one scale.
     int sizeWidth = 0;
     for (const ChartBar& bar : m_bars->bars())
-        sizeWidth = std::max(sizeWidth, fontMetrics().horizontalAdvance(BarChartModel::sizeText(bar.bytes)));
+        sizeWidth = std::max(sizeWidth,
+                             fontMetrics().horizontalAdvance(BarChartModel::sizeText(bar.bytes)));
     const qint64 largest = m_bars->largestBytes();
     for (int row = 0; row < m_bars->rowCount(); ++row)
         paintBar(painter, row, largest, sizeWidth);
@@ -102,8 +103,9 @@ void BarChartView::paintEvent(QPaintEvent*)
     if (hasFocus() && current.isValid()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
-        focus.rect = visualRect(m_bars->index(current.row(), BarChartModel::NameColumn))
-                         .united(visualRect(m_bars->index(current.row(), BarChartModel::SizeColumn)));
+        focus.rect =
+            visualRect(m_bars->index(current.row(), BarChartModel::NameColumn))
+                .united(visualRect(m_bars->index(current.row(), BarChartModel::SizeColumn)));
         focus.backgroundColor = palette().color(QPalette::Base);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
@@ -175,8 +177,7 @@ void BarChartView::changeEvent(QEvent* event)
 void BarChartView::resizeEvent(QResizeEvent* event)
 {
     QTableView::resizeEvent(event);
-    horizontalHeader()->setMaximumSectionSize(
-        std::max(1, int(viewport()->width() * NameShare)));
+    horizontalHeader()->setMaximumSectionSize(std::max(1, int(viewport()->width() * NameShare)));
 }
 
 void BarChartView::fitToFont()

@@ -12,12 +12,9 @@
 
 namespace {
 
-QList<qint64> sizesOf(const QList<ChartBar>& bars)
+ChartBar bar(const char* time, qint64 bytes)
 {
-    QList<qint64> sizes;
-    for (const ChartBar& bar : bars)
-        sizes += bar.bytes;
-    return sizes;
+    return {QString::fromLatin1(time), bytes};
 }
 
 } // namespace
@@ -33,16 +30,20 @@ TEST_F(AppTest, OverviewChartsWhatTheLastCleansFreed)
                   "2026-12-03 09:00:00|[Deep Clean] 1.5 MB freed, 22 MB moved to the trash\r\n"
                   "2026-12-04 09:00:00|[Quick Clean]70 KB  [0 MB ]\r\n"
                   "2026-12-05 09:00:00|[Quick Clean] 22 MB moved to the trash\r\n"
-                  "2026-12-06 09:00:00|[Deep Clean] 2.0 GB freed\r\n");
+                  "2026-12-06 09:00:00|[Deep Clean] nothing removed\r\n"
+                  "2026-12-07 09:00:00|[Deep Clean] 2.0 GB freed\r\n");
     start();
     BarChartView* chart = mainWindow().overviewPage()->freedSpaceChart();
-    EXPECT_EQ(sizesOf(chart->bars()), (QList<qint64>{2LL << 30, 0, 3 << 19, 3 << 10}));
-    EXPECT_EQ(chart->bars().first().label, QStringLiteral("2026-12-06 09:00:00"));
+    const QList<ChartBar> fromFile = {bar("2026-12-07 09:00:00", 2LL << 30),
+                                      bar("2026-12-06 09:00:00", 0), bar("2026-12-05 09:00:00", 0),
+                                      bar("2026-12-03 09:00:00", 3 << 19)};
+    EXPECT_EQ(chart->bars(), fromFile);
 
     // A clean of this run shows at once; a cleared history leaves the chart empty.
-    HistoryRows::append(*options().historyList(),
-                        {{QStringLiteral("2026-12-07 09:00:00"), QStringLiteral("[Quick Clean] 512 KB freed")}});
-    EXPECT_EQ(sizesOf(chart->bars()), (QList<qint64>{512 << 10, 2LL << 30, 0, 3 << 19}));
+    HistoryRows::append(*options().historyList(), {{QStringLiteral("2026-12-08 09:00:00"),
+                                                    QStringLiteral("[Quick Clean] 512 KB freed")}});
+    EXPECT_EQ(chart->bars(), (QList<ChartBar>{bar("2026-12-08 09:00:00", 512 << 10), fromFile[0],
+                                              fromFile[1], fromFile[2]}));
     options().historyList()->clear();
     EXPECT_TRUE(chart->bars().isEmpty());
 }

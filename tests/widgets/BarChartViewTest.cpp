@@ -45,7 +45,11 @@ TEST(ChartBarsTest, LargestBarsAndOther)
         {"a rest of one stays itself", {1, 4, 3, 2}, 3, {4, 3, 2, 1}, false},
         {"a rest of several is Other", {7, 1, 9, 2, 3}, 2, {9, 7, 6}, true},
         {"no room: all is Other", {2, 3}, 0, {5}, true},
-        {"sums past 4 GiB", {1, 3LL << 31, 3LL << 31, 3LL << 31}, 1, {3LL << 31, (3LL << 32) + 1}, true},
+        {"sums past 4 GiB",
+         {1, 3LL << 31, 3LL << 31, 3LL << 31},
+         1,
+         {3LL << 31, (3LL << 32) + 1},
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -55,8 +59,8 @@ TEST(ChartBarsTest, LargestBarsAndOther)
     }
 
     // Equal bars keep the order they came in.
-    const QList<ChartBar> equal = {{QStringLiteral("a"), 1}, {QStringLiteral("b"), 2},
-                                   {QStringLiteral("c"), 1}};
+    const QList<ChartBar> equal = {
+        {QStringLiteral("a"), 1}, {QStringLiteral("b"), 2}, {QStringLiteral("c"), 1}};
     EXPECT_EQ(ChartBars::largestAndOther(equal, 3),
               (QList<ChartBar>{equal[1], equal[0], equal[2]}));
 }

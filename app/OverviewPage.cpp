@@ -164,7 +164,7 @@ QVBoxLayout* OverviewPage::createFreedSpaceChart(QGroupBox* box)
     auto* caption = new QLabel(title, box);
     m_freedSpace = new BarChartView(box);
     m_freedSpace->setAccessibleName(title);
-    m_freedSpace->setEmptyText(tr("No clean has freed space yet."));
+    m_freedSpace->setEmptyText(tr("No cleans to show yet."));
     m_freedSpace->setFixedHeight(m_freedSpace->heightForRows(ChartedCleans));
     caption->setBuddy(m_freedSpace);
     auto* column = new QVBoxLayout;

@@ -12,10 +12,14 @@
 #include "settings/ConfigFile.h"
 #include "settings/HistoryLength.h"
 #include "settings/ui/DesktopLinks.h"
+#include "platform/models/CheckableListModel.h"
+#include "settings/ScanHistory.h"
 #include "settings/ui/HistoryPage.h"
+#include "settings/ui/HistoryRows.h"
 #include "settings/ui/OptionsDialog.h"
 #include "settings/WindowPlacement.h"
 #include "widgets/Artwork.h"
+#include "widgets/BarChartView.h"
 #include "widgets/CheckTableView.h"
 #include "widgets/ErrorBox.h"
 #include "widgets/LinkButton.h"
@@ -150,6 +154,9 @@ MainWindow::MainWindow(OptionsDialog& options, Hooks hooks)
             &MainWindow::scanTypeSettingsClicked);
     connect(m_overview->historyLink(), &QPushButton::clicked, this,
             &MainWindow::historyReportClicked);
+    connect(m_overview->freedSpaceChart(), &BarChartView::barActivated, this,
+            &MainWindow::historyReportClicked);
+    followHistory();
     connect(m_overview->quickStartButton(), &QPushButton::clicked, m_runs,
             &CleanRuns::quickCleanClicked);
     connect(m_overview->deepStartButton(), &QPushButton::clicked, m_runs,
@@ -262,6 +269,18 @@ void MainWindow::showRecordedStatus()
     } catch (const PlatformError&) {
         // Silent by design: nothing follows this step, and the completion tells nothing.
     }
+}
+
+// The overview's chart follows the history list, whichever way its rows change: a clean,
+// the rows another process added, a cleared history.
+void MainWindow::followHistory()
+{
+    CheckableListModel* history = m_options.historyList();
+    const auto show = [this, history] { m_overview->showFreedSpace(HistoryRows::of(*history)); };
+    connect(history, &QAbstractItemModel::rowsInserted, this, show);
+    connect(history, &QAbstractItemModel::rowsRemoved, this, show);
+    connect(history, &QAbstractItemModel::modelReset, this, show);
+    show();
 }
 
 void MainWindow::createTrayMenu()

@@ -105,6 +105,7 @@ private:
     void createTrayMenu();
     // The window's answers to what the clean runs tell.
     void connectRuns();
+    void followHistory();
     void setNavigationEnabled(bool enabled);
     void showRecordedStatus();
     void openOptionsAt(int node);

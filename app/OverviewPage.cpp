@@ -1,7 +1,9 @@
 #include "app/OverviewPage.h"
 
+#include "app/FreedSpaceBars.h"
 #include "app/StartButton.h"
 #include "widgets/Artwork.h"
+#include "widgets/BarChartView.h"
 #include "widgets/LinkButton.h"
 #include "widgets/ValueLabel.h"
 #include "widgets/WindowFont.h"
@@ -13,6 +15,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// As many cleans as the chart shows without scrolling beside the three links.
+constexpr int ChartedCleans = 4;
 
 QLabel* icon(const QString& picture, QSize size, QWidget* parent)
 {
@@ -151,5 +156,29 @@ QGroupBox* OverviewPage::createAdvancedGroup()
         ++line;
     }
     rows->setColumnStretch(1, 1);
+    rows->addLayout(createFreedSpaceChart(box), 0, 2, line, 1);
+    rows->setColumnStretch(2, 2);
     return box;
+}
+
+QVBoxLayout* OverviewPage::createFreedSpaceChart(QGroupBox* box)
+{
+    const QString title = tr("Space freed by the last cleans");
+    auto* caption = new QLabel(title, box);
+    m_freedSpace = new BarChartView(box);
+    m_freedSpace->setAccessibleName(title);
+    m_freedSpace->setEmptyText(tr("No cleans to show yet."));
+    m_freedSpace->setFixedHeight(m_freedSpace->heightForRows(ChartedCleans));
+    caption->setBuddy(m_freedSpace);
+    auto* column = new QVBoxLayout;
+    column->setSpacing(2);
+    column->addWidget(caption);
+    column->addWidget(m_freedSpace);
+    column->addStretch(1);
+    return column;
+}
+
+void OverviewPage::showFreedSpace(const QList<HistoryRow>& history)
+{
+    m_freedSpace->setBars(freedSpaceBars(history, ChartedCleans));
 }

@@ -2,15 +2,19 @@
 
 #include "app/StatusLabels.h"
 
+#include <QList>
 #include <QWidget>
 
+class BarChartView;
 class LinkButton;
 class QGroupBox;
 class QLabel;
+class QVBoxLayout;
 class StartButton;
+struct HistoryRow;
 
-// Page 0 of the main window: the status of the last clean, the two start buttons and the
-// links into the options dialog.
+// Page 0 of the main window: the status of the last clean, the two start buttons, the
+// links into the options dialog and, beside them, a chart of what the last cleans freed.
 class OverviewPage final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(OverviewPage)
@@ -24,11 +28,16 @@ public:
     LinkButton* generalSettingsLink() const { return m_generalLink; } // "General Settings"
     LinkButton* scanTypesLink() const { return m_typesLink; }         // "Scan Type Settings"
     LinkButton* historyLink() const { return m_historyLink; }         // "View History Report"
+    BarChartView* freedSpaceChart() const { return m_freedSpace; }
+
+    // Charts what the last cleans of the history (oldest first) freed.
+    void showFreedSpace(const QList<HistoryRow>& history);
 
 private:
     QGroupBox* createStatusGroup();
     QGroupBox* createStartGroup();
     QGroupBox* createAdvancedGroup();
+    QVBoxLayout* createFreedSpaceChart(QGroupBox* box);
 
     StatusLabels m_status{};
     StartButton* m_quickStart = nullptr;
@@ -36,4 +45,5 @@ private:
     LinkButton* m_generalLink = nullptr;
     LinkButton* m_typesLink = nullptr;
     LinkButton* m_historyLink = nullptr;
+    BarChartView* m_freedSpace = nullptr;
 };

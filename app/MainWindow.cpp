@@ -15,7 +15,7 @@
 #include "settings/ui/OptionsDialog.h"
 #include "settings/WindowPlacement.h"
 #include "widgets/Artwork.h"
-#include "widgets/CheckTableView.h"
+#include "widgets/CheckTreeView.h"
 #include "widgets/ErrorBox.h"
 #include "widgets/LinkButton.h"
 #include "widgets/WindowColours.h"
@@ -70,17 +70,17 @@ QPushButton* navigationButton(const QString& name, const QString& text, const QS
     return button;
 }
 
-QList<int> columnWidths(const QTableView* view)
+QList<int> columnWidths(const QTreeView* view)
 {
     QList<int> widths;
-    for (int column = 0; column < view->horizontalHeader()->count(); ++column)
+    for (int column = 0; column < view->header()->count(); ++column)
         widths += view->columnWidth(column);
     return widths;
 }
 
-void setColumnWidths(QTableView* view, const QList<int>& widths)
+void setColumnWidths(QTreeView* view, const QList<int>& widths)
 {
-    const int columns = std::min(int(widths.size()), view->horizontalHeader()->count());
+    const int columns = std::min(int(widths.size()), view->header()->count());
     for (int column = 0; column < columns; ++column)
         view->setColumnWidth(column, widths[column]);
 }

@@ -1,6 +1,7 @@
 #include "widgets/CheckTableView.h"
 
 #include "widgets/CutCellToolTip.h"
+#include "widgets/SpaceTicks.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -96,12 +97,6 @@ void CheckTableView::setList(QAbstractItemModel* list, const QList<int>& columnW
 
 void CheckTableView::keyPressEvent(QKeyEvent* event)
 {
-    const QModelIndex current = currentIndex();
-    if (event->key() == Qt::Key_Space && current.isValid() && model()) {
-        const QModelIndex mark = current.siblingAtColumn(0);
-        const bool checked = mark.data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked;
-        model()->setData(mark, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
-        return;
-    }
-    QTableView::keyPressEvent(event);
+    if (!tickCurrentRowOnSpace(*this, *event))
+        QTableView::keyPressEvent(event);
 }

@@ -13,7 +13,7 @@
 #include "tests/support/ModalWindows.h"
 #include "tests/support/PrivateMount.h"
 #include "tests/support/TrashContents.h"
-#include "widgets/CheckTableView.h"
+#include "widgets/CheckTreeView.h"
 #include "widgets/HeaderCheckBox.h"
 #include "workflows/DriveChoicePage.h"
 #include "workflows/ResultPage.h"

@@ -4,7 +4,7 @@
 #include "engine/scan/DriveList.h"
 #include "engine/scan/ScanWorker.h"
 #include "widgets/AnimateControl.h"
-#include "widgets/CheckTableView.h"
+#include "widgets/CheckTreeView.h"
 #include "widgets/HeaderCheckBox.h"
 #include "workflows/DriveChoicePage.h"
 #include "workflows/ResultPage.h"
@@ -443,9 +443,9 @@ TEST_F(CleanRunsTest, SelectionLabelsFollowClicksNotKeys)
 {
     quickScan(
         makeTree({{QStringLiteral("a.tmp"), 700 * 1024}, {QStringLiteral("b.tmp"), 500 * 1024}}));
-    CheckTableView* view = quick()->listView();
+    CheckTreeView* view = quick()->listView();
     view->setFocus();
-    view->setCurrentIndex(quick()->list().index(0, 0));
+    view->setCurrentIndex(quick()->groups().indexOfListRow(0));
     QTest::keyClick(view, Qt::Key_Space);
     ASSERT_EQ(quick()->list().checkedCount(), 1);
     QCoreApplication::sendPostedEvents(); // a click's recount is queued: none is waiting
@@ -491,7 +491,7 @@ TEST_F(CleanRunsTest, AHeaderClickSortsTheResultList)
     ResultListModel& list = quick()->list();
     for (int row = 0; row < list.rowCount(); ++row)
         list.setChecked(row, list.caption(row) != u"b.tmp");
-    QHeaderView* header = quick()->listView()->horizontalHeader();
+    QHeaderView* header = quick()->listView()->header();
     EXPECT_EQ(header->sortIndicatorSection(), -1);
     const auto clickSize = [header] {
         const int column = ResultListModel::SizeColumn;

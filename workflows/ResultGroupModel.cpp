@@ -1,10 +1,9 @@
 #include "workflows/ResultGroupModel.h"
 
+#include "engine/results/EntryTexts.h"
 #include "engine/results/ResultListModel.h"
 #include "engine/scan/RuleFilters.h"
 #include "engine/scan/ScanType.h"
-
-#include <QLocale>
 
 #include <algorithm>
 
@@ -12,11 +11,6 @@ namespace {
 
 // An index's internal id: 0 for a group, its group's index + 1 for an entry.
 constexpr quintptr GroupId = 0;
-
-QString sizeText(qint64 bytes)
-{
-    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeIecFormat);
-}
 
 } // namespace
 
@@ -338,9 +332,9 @@ QVariant ResultGroupModel::groupData(int group, int column, int role) const
         case ResultListModel::TypeColumn:
             return tr("%n entries", nullptr, int(count));
         case ResultListModel::SizeColumn:
-            return sizeText(groupBytes(group));
+            return EntryTexts::sizeText(groupBytes(group));
         case ResultListModel::PathColumn:
-            return tr("%1 ticked").arg(sizeText(groupCheckedBytes(group)));
+            return tr("%1 ticked").arg(EntryTexts::sizeText(groupCheckedBytes(group)));
         default:
             return {};
         }
@@ -352,9 +346,9 @@ QVariant ResultGroupModel::groupData(int group, int column, int role) const
         return column == ResultListModel::NameColumn ? QVariant(groupCheckState(group)) : QVariant();
     case Qt::ToolTipRole:
         if (column == ResultListModel::SizeColumn)
-            return tr("%1 bytes").arg(QLocale().toString(groupBytes(group)));
+            return EntryTexts::exactSizeText(groupBytes(group));
         if (column == ResultListModel::PathColumn)
-            return tr("%1 bytes ticked").arg(QLocale().toString(groupCheckedBytes(group)));
+            return tr("%1 ticked").arg(EntryTexts::exactSizeText(groupCheckedBytes(group)));
         return {};
     case Qt::AccessibleTextRole:
         // A screen reader hears the whole group on its first cell.

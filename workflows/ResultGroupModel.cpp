@@ -405,6 +405,8 @@ QVariant ResultGroupModel::headerData(int section, Qt::Orientation orientation, 
 
 void ResultGroupModel::sort(int column, Qt::SortOrder order)
 {
+    if (column < 0)
+        return; // the list keeps its order
     m_list.sort(column, order);
     regroup(); // at once: a sort is asked for, and shown, in one step
 }

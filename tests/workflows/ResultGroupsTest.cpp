@@ -7,6 +7,7 @@
 #include "tests/support/FixtureEntries.h"
 #include "tests/support/ModalWindows.h"
 #include "widgets/CheckTreeView.h"
+#include "widgets/HeaderCheckBox.h"
 #include "workflows/ResultGroupModel.h"
 #include "workflows/ResultPage.h"
 #include "workflows/SelectionTotals.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLocale>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -216,14 +218,36 @@ TEST_F(ResultGroupsTest, AHeaderClickSortsWithinGroups)
         groups().index(groupRow(QStringLiteral("Temporary files")), 0)));
 }
 
-// A delete of a ticked group takes its entries out of the tree, and the group with them.
-TEST_F(ResultGroupsTest, DeletingATickedGroupTakesItOut)
+// Rows leaving one at a time, as a delete takes its handled rows off the list, regroup the
+// tree once they are all gone, not once per row: the emptied group goes, the others stay as
+// they were. A real delete of what is ticked then leaves the tree empty with its list.
+TEST_F(ResultGroupsTest, RowsLeavingRegroupOnceAndTakeTheirGroupOut)
 {
+    scanTmpAndLogs();
+    const int tmp = groupRow(QStringLiteral("Temporary files"));
+    groups().setData(groups().index(tmp, 0), Qt::Unchecked, Qt::CheckStateRole);
+    ResultListModel& list = quick()->list();
+    ASSERT_EQ(list.checkedCount(), 1);
+    ASSERT_EQ(groups().rowCount(groups().index(groupRow(QStringLiteral("Old logs")), 0)), 1);
+
+    QSignalSpy resets(&groups(), &QAbstractItemModel::modelReset);
+    for (int row = list.rowCount() - 1; row >= 0; --row) {
+        if (list.isChecked(row) || list.caption(row) == u"c.tmp")
+            list.removeRowAt(row);
+    }
+    ASSERT_EQ(list.rowCount(), 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(resets.count(), 1);
+    ASSERT_EQ(groups().rowCount(), 1);
+    EXPECT_EQ(cell(0, 0), QStringLiteral("Temporary files"));
+    EXPECT_EQ(entryNames(0).size(), 2);
+    EXPECT_EQ(cell(0, ResultListModel::TypeColumn), QStringLiteral("2 entries"));
+    EXPECT_EQ(cell(0, ResultListModel::SizeColumn), sizeText(8000));
+    EXPECT_EQ(groupState(0), Qt::Unchecked);
+
     IniFile(dataFile(QStringLiteral("config.ini")))
         .writeFlag(QStringLiteral("General"), QStringLiteral("delete"), false);
-    scanTmpAndLogs();
-    groups().setData(groups().index(groupRow(QStringLiteral("Temporary files")), 0),
-                     Qt::Unchecked, Qt::CheckStateRole);
+    groups().setData(groups().index(0, 0), Qt::Checked, Qt::CheckStateRole);
     ModalWindows modal([](QWidget* box) {
         for (QAbstractButton* button : box->findChildren<QAbstractButton*>()) {
             if (button->text() == QStringLiteral("Delete")) {
@@ -236,8 +260,6 @@ TEST_F(ResultGroupsTest, DeletingATickedGroupTakesItOut)
     m_runs->quickDeleteClicked();
     ASSERT_TRUE(waitForDeleteDone());
     QCoreApplication::processEvents();
-    ASSERT_EQ(groups().rowCount(), 1);
-    EXPECT_EQ(cell(0, 0), QStringLiteral("Temporary files"));
-    EXPECT_EQ(groups().rowCount(groups().index(0, 0)), 3);
-    EXPECT_EQ(groupState(0), Qt::Unchecked);
+    EXPECT_EQ(list.rowCount(), 0);
+    EXPECT_EQ(groups().rowCount(), 0);
 }

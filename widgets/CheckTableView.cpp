@@ -1,7 +1,6 @@
 #include "widgets/CheckTableView.h"
 
-#include "widgets/CutCellToolTip.h"
-#include "widgets/SpaceTicks.h"
+#include "widgets/CheckViewBasics.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -67,21 +66,10 @@ CheckTableView::CheckTableView(QWidget* parent)
     setShowGrid(true);
     setWordWrap(false);
     setCornerButtonEnabled(false);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
-    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    // Tab leaves the list for the next control; the arrow keys move between rows and cells.
-    setTabKeyNavigation(false);
-    setItemDelegate(new CutCellToolTip(this));
+    setUpCheckView(*this, *horizontalHeader());
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    horizontalHeader()->setStretchLastSection(false);
-    horizontalHeader()->setSectionsMovable(false);
-    horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 CheckTableView::~CheckTableView() = default;

@@ -1,7 +1,6 @@
 #include "widgets/CheckTreeView.h"
 
-#include "widgets/CutCellToolTip.h"
-#include "widgets/SpaceTicks.h"
+#include "widgets/CheckViewBasics.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -13,17 +12,7 @@ CheckTreeView::CheckTreeView(QWidget* parent)
     setUniformRowHeights(true);
     setWordWrap(false);
     setAllColumnsShowFocus(true);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
-    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    setTabKeyNavigation(false);
-    setItemDelegate(new CutCellToolTip(this));
-    header()->setSectionResizeMode(QHeaderView::Interactive);
-    header()->setStretchLastSection(false);
-    header()->setSectionsMovable(false);
-    header()->setHighlightSections(false);
-    header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setUpCheckView(*this, *header());
 }
 
 void CheckTreeView::setList(QAbstractItemModel* list, const QList<int>& columnWidths)

@@ -21,6 +21,7 @@
 #include "widgets/Artwork.h"
 #include "widgets/BarChartView.h"
 #include "widgets/CheckTableView.h"
+#include "widgets/CheckTreeView.h"
 #include "widgets/ErrorBox.h"
 #include "widgets/LinkButton.h"
 #include "widgets/WindowColours.h"
@@ -75,17 +76,17 @@ QPushButton* navigationButton(const QString& name, const QString& text, const QS
     return button;
 }
 
-QList<int> columnWidths(const QTableView* view)
+QList<int> columnWidths(const QTreeView* view)
 {
     QList<int> widths;
-    for (int column = 0; column < view->horizontalHeader()->count(); ++column)
+    for (int column = 0; column < view->header()->count(); ++column)
         widths += view->columnWidth(column);
     return widths;
 }
 
-void setColumnWidths(QTableView* view, const QList<int>& widths)
+void setColumnWidths(QTreeView* view, const QList<int>& widths)
 {
-    const int columns = std::min(int(widths.size()), view->horizontalHeader()->count());
+    const int columns = std::min(int(widths.size()), view->header()->count());
     for (int column = 0; column < columns; ++column)
         view->setColumnWidth(column, widths[column]);
 }

@@ -20,7 +20,7 @@
 #include "platform/fs/OpenFileLimit.h"
 #include "platform/models/CheckableListModel.h"
 #include "platform/text/IniFile.h"
-#include "widgets/CheckTableView.h"
+#include "widgets/CheckTreeView.h"
 #include "widgets/HeaderCheckBox.h"
 #include "workflows/CleanRuns.h"
 #include "workflows/ResultPage.h"

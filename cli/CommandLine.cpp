@@ -20,13 +20,14 @@ enum Option : unsigned {
     KeepActions = 128,
     Last = 256,
     Notify = 512,
+    Summary = 1024,
 };
 
 unsigned optionsOf(Command command)
 {
     switch (command) {
     case Command::Scan:
-        return Deep | OlderThan | Json | NulForm;
+        return Deep | OlderThan | Json | NulForm | Summary;
     case Command::Clean:
         return Deep | OlderThan | Json | NulForm | DeleteModes | Yes | DryRun | Notify;
     case Command::Schedule:
@@ -212,6 +213,9 @@ CommandLine CommandLine::parse(const QByteArrayList& arguments)
                 throw UsageError(QStringLiteral("choose one of --remove and --list"));
             keepActionGiven = true;
             line.keep = option == u"--remove" ? KeepAction::Remove : KeepAction::List;
+        } else if (option == u"--summary") {
+            allow(Summary);
+            line.summary = true;
         } else if (option == u"--last") {
             allow(Last);
             line.last = true;
@@ -221,6 +225,8 @@ CommandLine CommandLine::parse(const QByteArrayList& arguments)
     }
     if (line.command == Command::Restore && !line.last)
         throw UsageError(QStringLiteral("restore needs --last"));
+    if (line.summary && line.form != OutputForm::Text)
+        throw UsageError(QStringLiteral("--summary is text only: leave out --json and -0"));
     if (line.command == Command::Schedule && line.schedule.isEmpty())
         throw UsageError(QStringLiteral("schedule needs daily, weekly or off"));
     if (line.command == Command::Schedule && line.schedule == u"off" && line.olderThanDays)

@@ -20,6 +20,9 @@ struct CommandLine {
     QByteArrayList deepMounts;
     std::optional<int> olderThanDays;
     OutputForm form = OutputForm::Text;
+    // scan: the groups of entries (a type, or an application's cache home) with their counts
+    // and sizes, in place of one line per entry.
+    bool summary = false;
 
     // clean: trash or permanent (none: as config.ini says), asking, a run that only lists,
     // and a desktop notification of what the clean freed.

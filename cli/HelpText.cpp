@@ -45,6 +45,10 @@ Options of scan and clean:
                       moved to the trash, and exit code
   -0, --null          the fields separated by tabs, the path's exact bytes, each
                       file ended by a NUL character instead of a line end
+Options of scan:
+  --summary           one line per group instead of per entry, largest first:
+                      its size, its number of entries and what it is (a type,
+                      or an application's cache); not with --json or -0
 Options of clean:
   --trash             move the files to the trash (the default unless the
                       options say "Delete junk files permanently")
@@ -79,6 +83,7 @@ written, or a schedule that systemd would not run, 130 stopped by Ctrl+C.
 
 Examples:
   brushwinder scan
+  brushwinder scan --summary
   brushwinder scan --deep /mnt/data --older-than 30 --json
   brushwinder scan -0 | cut -z -f5- | xargs -0 ls -ld
   brushwinder clean --dry-run

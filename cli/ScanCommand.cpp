@@ -5,9 +5,28 @@
 #include "cli/LeftAlone.h"
 #include "cli/MatchOutput.h"
 #include "cli/StatusLine.h"
+#include "engine/results/EntryGrouper.h"
 #include "engine/results/FoundEntry.h"
+#include "engine/scan/RuleFilters.h"
 
 #include <cstdio>
+
+namespace {
+
+// One line per group, largest first: size, entries, and the type's description (its filter
+// when it has none) with the application of a cache home.
+void printGroups(const EntryGrouper& grouper, const JunkSearch& search)
+{
+    for (const quint32 at : grouper.largestFirst()) {
+        const EntryGroup& group = grouper.groups()[at];
+        const ScanType& type = search.types()[group.pattern];
+        const QString name = type.description().isEmpty() ? type.filter() : type.description();
+        std::printf("%s\t%zu\t%s\n", SizeForPeople(group.bytes).constData(), group.entries.size(),
+                    groupTitle(name, group.application).toLocal8Bit().constData());
+    }
+}
+
+} // namespace
 
 int RunScan(const CommandLine& line)
 {
@@ -15,12 +34,20 @@ int RunScan(const CommandLine& line)
     JunkSearch search(line, status);
     MatchOutput output(line.form, status);
     LeftAlone left; // listed all the same; the JSON form says which
+    EntryGrouper grouper;
     const bool completed = search.run([&](const FoundEntry& entry) {
         const QByteArray path = search.folders()->entryPath(entry.folder, entry.name);
         left.leaves(entry, path);
-        output.write(entry, path, search.patterns()[entry.pattern]);
+        const QString& pattern = search.patterns()[entry.pattern];
+        if (line.summary)
+            grouper.add(0, entry.pattern, RuleFilters::is(pattern, RuleFilters::cacheHomes),
+                        *search.folders(), entry.folder, entry.name, entry.size);
+        else
+            output.write(entry, path, pattern);
     });
     output.finish();
+    if (line.summary)
+        printGroups(grouper, search);
     const JunkSearch::Totals& totals = search.totals();
     std::fprintf(stderr, "%s%lld junk files, %s (%lld bytes), in %lld folders.\n",
                  completed ? "" : "Stopped. ", static_cast<long long>(totals.files),

@@ -1,6 +1,6 @@
 #include "widgets/CheckTableView.h"
 
-#include "widgets/CutCellToolTip.h"
+#include "widgets/CheckViewBasics.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -66,21 +66,10 @@ CheckTableView::CheckTableView(QWidget* parent)
     setShowGrid(true);
     setWordWrap(false);
     setCornerButtonEnabled(false);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
-    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    // Tab leaves the list for the next control; the arrow keys move between rows and cells.
-    setTabKeyNavigation(false);
-    setItemDelegate(new CutCellToolTip(this));
+    setUpCheckView(*this, *horizontalHeader());
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    horizontalHeader()->setStretchLastSection(false);
-    horizontalHeader()->setSectionsMovable(false);
-    horizontalHeader()->setHighlightSections(false);
-    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 CheckTableView::~CheckTableView() = default;
@@ -96,12 +85,6 @@ void CheckTableView::setList(QAbstractItemModel* list, const QList<int>& columnW
 
 void CheckTableView::keyPressEvent(QKeyEvent* event)
 {
-    const QModelIndex current = currentIndex();
-    if (event->key() == Qt::Key_Space && current.isValid() && model()) {
-        const QModelIndex mark = current.siblingAtColumn(0);
-        const bool checked = mark.data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked;
-        model()->setData(mark, checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
-        return;
-    }
-    QTableView::keyPressEvent(event);
+    if (!tickCurrentRowOnSpace(*this, *event))
+        QTableView::keyPressEvent(event);
 }

@@ -222,6 +222,7 @@ void CleanRuns::createScanWorker(const QStringList& roots, ResultPage& page,
                 (this->*onScanDirectory)(directory);
         });
     m_scanWorkers = worker;
+    page.groups().setTypes(m_scanWorker->types());
 }
 
 void CleanRuns::pause(ResultPage& page)

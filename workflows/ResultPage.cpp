@@ -1,7 +1,7 @@
 #include "workflows/ResultPage.h"
 
 #include "widgets/AnimateControl.h"
-#include "widgets/CheckTableView.h"
+#include "widgets/CheckTreeView.h"
 #include "widgets/HeaderCheckBox.h"
 #include "workflows/ResultTexts.h"
 #include "workflows/SelectionTotals.h"
@@ -46,6 +46,7 @@ ResultPage::ResultPage(const ResultPageSetup& setup, QWidget* parent)
     , m_setup(setup)
     , m_list({setup.nameCaption, QStringLiteral("Scan type"), QStringLiteral("File size"),
               QStringLiteral("Date modified"), QStringLiteral("File path")})
+    , m_groups(m_list)
     , m_selection(new SelectionTotals(m_list, this))
 {
     m_animation = new AnimateControl(this);
@@ -69,7 +70,7 @@ ResultPage::ResultPage(const ResultPageSetup& setup, QWidget* parent)
 
     m_scrollTimer.setSingleShot(true);
     m_scrollTimer.setInterval(ScrollIntervalMs);
-    connect(&m_scrollTimer, &QTimer::timeout, m_listView, &QTableView::scrollToBottom);
+    connect(&m_scrollTimer, &QTimer::timeout, m_listView, &QTreeView::scrollToBottom);
 }
 
 ResultPage::~ResultPage() = default;
@@ -105,11 +106,11 @@ QWidget* ResultPage::createTotals()
 QWidget* ResultPage::createResultGroup()
 {
     auto* group = new QGroupBox(QStringLiteral("Result list"), this);
-    m_listView = new CheckTableView(group);
-    m_listView->setList(&m_list, {120, 100, 100, 150, 500});
+    m_listView = new CheckTreeView(group);
+    m_listView->setList(&m_groups, {120, 100, 100, 150, 500});
     m_listView->viewport()->installEventFilter(this);
     // No arrow at first: the list starts in the order of the scan.
-    m_listView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    m_listView->header()->setSortIndicator(-1, Qt::AscendingOrder);
     m_listView->setSortingEnabled(true);
     m_listView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // Only while the list has the focus: the other results page holds the same shortcut.
@@ -118,9 +119,15 @@ QWidget* ResultPage::createResultGroup()
     m_keep->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     m_listView->addAction(m_keep);
     m_listView->setContextMenuPolicy(Qt::ActionsContextMenu);
-    m_selectAll = new HeaderCheckBox(m_listView, m_listView->horizontalHeader());
+    m_selectAll = new HeaderCheckBox(m_listView, m_listView->header());
     m_selectAll->setChecked(true);
     connect(m_selectAll, &QCheckBox::clicked, this, &ResultPage::selectAllClicked);
+    connect(m_listView, &QTreeView::expanded, this,
+            [this](const QModelIndex& index) { remember(index, true); });
+    connect(m_listView, &QTreeView::collapsed, this,
+            [this](const QModelIndex& index) { remember(index, false); });
+    connect(&m_groups, &QAbstractItemModel::modelReset, this, &ResultPage::applyFolding);
+    connect(&m_groups, &QAbstractItemModel::rowsInserted, this, &ResultPage::applyFolding);
     auto* layout = new QVBoxLayout(group);
     layout->addWidget(m_listView);
     return group;
@@ -188,7 +195,7 @@ void ResultPage::flush()
         return;
     m_list.appendMatches(m_pendingMatches);
     m_pendingMatches.clear();
-    QHeaderView* header = m_listView->horizontalHeader();
+    QHeaderView* header = m_listView->header();
     if (header->sortIndicatorSection() >= 0)
         header->setSortIndicator(-1, header->sortIndicatorOrder());
     m_totalFiles->setText(QString::number(m_list.rowCount()));
@@ -202,6 +209,7 @@ void ResultPage::clearList()
 {
     flush();
     m_list.clear();
+    m_expanded.clear(); // a new scan starts with every group by its size
 }
 
 void ResultPage::writeSelectionTotals()
@@ -212,7 +220,7 @@ void ResultPage::writeSelectionTotals()
 
 void ResultPage::setRowsMovable(bool movable)
 {
-    m_listView->horizontalHeader()->setSectionsClickable(movable);
+    m_listView->header()->setSectionsClickable(movable);
     m_keep->setEnabled(movable);
 }
 
@@ -226,8 +234,10 @@ void ResultPage::writeEmptyTotals()
 std::vector<int> ResultPage::selectedRows() const
 {
     std::vector<int> rows;
-    for (const QModelIndex& index : m_listView->selectionModel()->selectedRows())
-        rows.push_back(index.row());
+    for (const QModelIndex& index : m_listView->selectionModel()->selectedRows()) {
+        if (const int row = m_groups.listRow(index); row >= 0)
+            rows.push_back(row);
+    }
     std::sort(rows.begin(), rows.end());
     return rows;
 }
@@ -245,6 +255,25 @@ void ResultPage::selectAllClicked(bool checked)
     flush();
     m_list.setAllChecked(checked);
     writeSelectionTotals();
+}
+
+void ResultPage::remember(const QModelIndex& group, bool expanded)
+{
+    if (!m_folding && m_groups.isGroup(group))
+        m_expanded.insert(m_groups.groupKey(group), expanded);
+}
+
+void ResultPage::applyFolding()
+{
+    m_folding = true;
+    for (int row = 0; row < m_groups.rowCount(); ++row) {
+        const QModelIndex group = m_groups.index(row, 0);
+        const bool small = m_groups.rowCount(group) <= ResultGroupModel::FoldedFrom;
+        const bool expanded = m_expanded.value(m_groups.groupKey(group), small);
+        if (m_listView->isExpanded(group) != expanded)
+            m_listView->setExpanded(group, expanded);
+    }
+    m_folding = false;
 }
 
 bool ResultPage::eventFilter(QObject* watched, QEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -11,9 +12,10 @@
 #include "engine/results/ScanReport.h"
 #include "engine/scan/CleanKind.h"
 #include "workflows/FolderLabel.h"
+#include "workflows/ResultGroupModel.h"
 
 class AnimateControl;
-class CheckTableView;
+class CheckTreeView;
 class HeaderCheckBox;
 class QAction;
 class QLabel;
@@ -35,8 +37,11 @@ struct ResultPageSetup {
 
 // A results page: the folder being searched, the result list with its select-all box, the
 // running and selection totals, the delete progress, the run buttons and the animation.
-// A click on a column header sorts the list by that column; rows found after a sort come
-// below the sorted ones, and the header's arrow goes, as the list is no longer in order.
+// The list shows its entries grouped (ResultGroupModel), groups largest first; a group of
+// many entries starts folded, and a group keeps what the user made of it while the list
+// changes. A click on a column header sorts the entries within each group by that column;
+// rows found after a sort come below the sorted ones, and the header's arrow goes, as the
+// list is no longer in order.
 // Rows can be selected (several with Shift and Ctrl); the list's context menu and Ctrl+K
 // offer to keep the selected ones, which the runs carry out (keepAction()).
 //
@@ -71,15 +76,16 @@ public:
     void setRowsMovable(bool movable);
     // The four totals of an empty list: "0", the zero size and the zero selection texts.
     void writeEmptyTotals();
-    // The selected rows, in list order.
+    // The list rows of the selected entries, in list order.
     std::vector<int> selectedRows() const;
     // Takes the rows out of the list and writes the totals without them: "Total Files:",
     // "Total Size:" for the run's byte total left, and the selection's.
     void takeOutRows(const std::vector<int>& rows, qint64 foundBytes);
 
     ResultListModel& list() { return m_list; }
+    ResultGroupModel& groups() { return m_groups; }
     const SelectionTotals& selection() const { return *m_selection; }
-    CheckTableView* listView() const { return m_listView; }
+    CheckTreeView* listView() const { return m_listView; }
     HeaderCheckBox* selectAllBox() const { return m_selectAll; }
     QLabel* scanningPath() const { return m_scanningPath; }
     QLabel* totalFiles() const { return m_totalFiles; }
@@ -101,10 +107,16 @@ private:
     QWidget* createButtons();
     void scheduleFlush();
     void selectAllClicked(bool checked);
+    // Folds or unfolds each group: as the user left it, else by its size.
+    void applyFolding();
+    void remember(const QModelIndex& group, bool expanded);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     ResultPageSetup m_setup;
     ResultListModel m_list;
+    ResultGroupModel m_groups;
+    QHash<QString, bool> m_expanded; // the groups the user folded or unfolded, by their keys
+    bool m_folding = false;          // the page itself folds groups
     SelectionTotals* m_selection;
 
     std::vector<ScanReport> m_pendingMatches;
@@ -121,7 +133,7 @@ private:
     QLabel* m_selectFiles;
     QLabel* m_selectSize;
     QLabel* m_deleteProgress;
-    CheckTableView* m_listView;
+    CheckTreeView* m_listView;
     HeaderCheckBox* m_selectAll;
     QPushButton* m_pause;
     QPushButton* m_continue;

@@ -6,7 +6,7 @@
 // totals of 2 GiB and more read correctly.
 namespace ResultTexts {
 
-// A row's size: whole KiB, rounded up, followed by " KB" ("0 KB" for an empty file).
+// A row's size, as the locale gives it in binary units (EntryTexts::sizeText).
 QString sizeText(qint64 bytes);
 
 // "Total Size:": (bytes + 1023) div 1 MiB followed by " MB"; the label reaches the next MiB

@@ -2,6 +2,9 @@
 
 #include "engine/results/FileDate.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
 namespace EntryTexts {
 
 qint64 kibOf(qint64 bytes)
@@ -11,7 +14,12 @@ qint64 kibOf(qint64 bytes)
 
 QString sizeText(qint64 bytes)
 {
-    return QString::number(kibOf(bytes)) + QStringLiteral(" KB");
+    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeIecFormat);
+}
+
+QString exactSizeText(qint64 bytes)
+{
+    return QCoreApplication::translate("EntryTexts", "%1 bytes").arg(QLocale().toString(bytes));
 }
 
 QString countText(qint64 folders, qint64 files)

@@ -11,8 +11,10 @@ namespace EntryTexts {
 // The KiB a file of `bytes` counts for in sizes and totals: whole KiB, rounded up.
 qint64 kibOf(qint64 bytes);
 
-// Column "File size": kibOf(bytes) followed by " KB" ("0 KB" for an empty file).
+// Column "File size", as the locale gives a size in binary units ("512 bytes", "1.5 KiB").
 QString sizeText(qint64 bytes);
+// Its tooltip: the exact bytes ("1,536 bytes").
+QString exactSizeText(qint64 bytes);
 
 // "3 folders and 41 files", "1 folder", "2 files": a count of rows told by kind.
 QString countText(qint64 folders, qint64 files);

@@ -248,11 +248,15 @@ QVariant ResultListModel::data(const QModelIndex& index, int role) const
         return {};
     case ItemRoles::IsFolderRole:
         return index.column() == NameColumn && m_entries.kind(index.row()) == EntryKind::Folder;
-    case Qt::ToolTipRole:
-        // Why a costly cache is not ticked, on each cell of its row.
+    case Qt::ToolTipRole: {
+        // Why a costly cache is not ticked, on each cell of its row; the size's exact bytes.
+        QStringList tips;
+        if (index.column() == SizeColumn)
+            tips += EntryTexts::exactSizeText(m_entries.size(index.row()));
         if (m_entries.costlyToFetch(index.row()))
-            return CostlyCaches::reason();
-        return {};
+            tips += CostlyCaches::reason();
+        return tips.isEmpty() ? QVariant() : QVariant(tips.join(u'\n'));
+    }
     case Qt::AccessibleDescriptionRole:
         if (index.column() == NameColumn && m_entries.costlyToFetch(index.row()))
             return CostlyCaches::reason();

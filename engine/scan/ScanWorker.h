@@ -60,6 +60,7 @@ public:
 
     QStringList roots() const;
     QStringList patterns() const { return m_plan.patterns(); }
+    const QList<ScanType>& types() const { return m_plan.types; }
 
 protected:
     void run() override;

@@ -2,7 +2,7 @@
 
 #include "app/OverviewPage.h"
 #include "app/StartButton.h"
-#include "widgets/CheckTableView.h"
+#include "widgets/CheckTreeView.h"
 #include "widgets/LinkButton.h"
 #include "workflows/CleanRuns.h"
 #include "workflows/DriveChoicePage.h"

@@ -241,6 +241,36 @@ TEST_F(CliTest, ATypeThatMatchesEveryNameIsSkippedAndSaidSo)
     EXPECT_TRUE(scan.err.contains("matches every file name")) << scan.err.constData();
 }
 
+// --summary prints a line per group in place of the entries, largest first: a type by its
+// description, the cache homes by application.
+TEST_F(CliTest, SummaryPrintsTheGroupsWithTheirCountsAndSizes)
+{
+    QFile scanTypes(dataFile(QStringLiteral("scandisk")));
+    ASSERT_TRUE(scanTypes.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    scanTypes.write("1&*.tmp&Temporary files&1\r\n1&*~&&1\r\n1&[cache homes]&Caches&1\r\n");
+    scanTypes.close();
+    m_environment.insert(QStringLiteral("XDG_CACHE_HOME"), QFile::decodeName(m_tree + "cache"));
+    makeFile("a.tmp", QByteArray(3000, 'a'));
+    makeFile("b.tmp", QByteArray(1000, 'b'));
+    makeFile("notes~", QByteArray(500, 'n'));
+    makeFile("cache/fontconfig/one", QByteArray(2000, 'f'));
+    makeFile("cache/fontconfig/two", QByteArray(2000, 'f'));
+
+    const Run scan = run({QStringLiteral("scan"), QStringLiteral("--summary"),
+                          QStringLiteral("--deep"), QFile::decodeName(m_tree)});
+    ASSERT_EQ(scan.exitCode, 0) << scan.err.constData();
+    QByteArrayList lines = scan.out.split('\n');
+    ASSERT_EQ(lines.takeLast(), QByteArray());
+    const QByteArrayList expected{"3.9 KiB\t2\tTemporary files", "500 B\t1\t*~"};
+    const QByteArray cacheLine = "3.9 KiB\t1\tCaches: fontconfig";
+    // The cache homes are walked where they lie; here they lie in the walked folder.
+    EXPECT_EQ(lines.contains(cacheLine) ? lines.size() - 1 : lines.size(), expected.size())
+        << scan.out.constData();
+    lines.removeAll(cacheLine);
+    EXPECT_EQ(lines, expected) << scan.out.constData();
+    EXPECT_TRUE(scan.err.contains("junk files")) << scan.err.constData();
+}
+
 TEST_F(CliTest, WrongUsageEndsWithExitCodeTwoAndSaysWhy)
 {
     const struct {
@@ -270,6 +300,9 @@ TEST_F(CliTest, WrongUsageEndsWithExitCodeTwoAndSaysWhy)
          "-0 goes with keep --list only"},
         {{QStringLiteral("keep"), QStringLiteral("--list"), QStringLiteral("--json")},
          "keep does not take --json"},
+        {{QStringLiteral("scan"), QStringLiteral("--summary"), QStringLiteral("-0")},
+         "--summary is text only"},
+        {{QStringLiteral("clean"), QStringLiteral("--summary")}, "clean does not take --summary"},
     };
     for (const auto& wrong : cases) {
         const Run result = run(wrong.arguments);

@@ -13,7 +13,7 @@
 #include "tests/support/ModalWindows.h"
 #include "tests/support/PrivateMount.h"
 #include "tests/support/TrashContents.h"
-#include "widgets/CheckTableView.h"
+#include "widgets/CheckTreeView.h"
 #include "widgets/HeaderCheckBox.h"
 #include "workflows/DriveChoicePage.h"
 #include "workflows/ResultPage.h"
@@ -266,7 +266,7 @@ TEST_F(DeleteFlowTest, AFolderRowCountsAllItHoldsEverywhere)
     ASSERT_EQ(deep()->list().rowCount(), 2);
     const int folderRow = deep()->list().isFolder(0) ? 0 : 1;
     EXPECT_EQ(deep()->list().sizeOf(folderRow), 450 * 1024);
-    EXPECT_EQ(deep()->list().subItem(folderRow, 1), QStringLiteral("450 KB"));
+    EXPECT_EQ(deep()->list().subItem(folderRow, 1), QStringLiteral("450.0 KiB"));
 
     ModalWindows modal(answerDelete);
     m_runs->deepDeleteClicked();

@@ -2,7 +2,7 @@
 #include "tests/support/FixtureEntries.h"
 #include "tests/support/ModalWindows.h"
 #include "tests/workflows/CleanRunsFixture.h"
-#include "widgets/CheckTableView.h"
+#include "widgets/CheckTreeView.h"
 #include "workflows/DriveChoicePage.h"
 #include "workflows/ResultPage.h"
 #include "workflows/ResultTexts.h"
@@ -38,10 +38,10 @@ protected:
 
     void selectRows(ResultPage* page, const QList<int>& rows)
     {
-        CheckTableView* view = page->listView();
+        CheckTreeView* view = page->listView();
         view->setFocus();
         for (const int row : rows) {
-            const QPoint cell = view->visualRect(page->list().index(row, 2)).center();
+            const QPoint cell = view->visualRect(page->groups().indexOfListRow(row).siblingAtColumn(2)).center();
             QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, cell);
         }
     }
@@ -60,7 +60,7 @@ TEST_F(KeepRowsTest, KeepPutsTheSelectedRowsOnTheKeepListAndTakesThemOut)
     const QByteArray root = makeKeepTree();
     quickScan(QFile::decodeName(root));
     ResultListModel& list = quick()->list();
-    list.sort(ResultListModel::NameColumn);
+    quick()->groups().sort(ResultListModel::NameColumn);
     ASSERT_EQ(list.rowCount(), 4);
     ASSERT_EQ(list.entries().kind(2), EntryKind::Folder);
     list.setChecked(0, false);

@@ -1,6 +1,6 @@
 #include "tests/support/AccessibleTree.h"
 #include "tests/workflows/CleanRunsFixture.h"
-#include "widgets/CheckTableView.h"
+#include "widgets/CheckTreeView.h"
 #include "widgets/HeaderCheckBox.h"
 #include "workflows/ResultPage.h"
 
@@ -28,9 +28,9 @@ protected:
 // After a scan, Tab goes from the list to its select-all box and on to the run's buttons.
 TEST_F(ResultListKeyboardTest, TabLeavesTheListForSelectAllAndDelete)
 {
-    CheckTableView* view = quick()->listView();
+    CheckTreeView* view = quick()->listView();
     view->setFocus();
-    view->setCurrentIndex(quick()->list().index(0, 0));
+    view->setCurrentIndex(quick()->groups().indexOfListRow(0));
     ASSERT_EQ(QApplication::focusWidget(), view);
 
     QList<QWidget*> reached;
@@ -41,13 +41,13 @@ TEST_F(ResultListKeyboardTest, TabLeavesTheListForSelectAllAndDelete)
     ASSERT_EQ(QApplication::focusWidget(), quick()->deleteButton());
     EXPECT_EQ(reached.first(), quick()->selectAllBox());
     EXPECT_FALSE(reached.contains(view));
-    EXPECT_EQ(view->currentIndex(), quick()->list().index(0, 0));
+    EXPECT_EQ(view->currentIndex(), quick()->groups().indexOfListRow(0));
 }
 
 // Ctrl+A ticks every row and counts them, as ticking the select-all box does.
 TEST_F(ResultListKeyboardTest, CtrlATicksAllRows)
 {
-    CheckTableView* view = quick()->listView();
+    CheckTreeView* view = quick()->listView();
     QTest::mouseClick(quick()->selectAllBox(), Qt::LeftButton);
     ASSERT_EQ(quick()->list().checkedCount(), 0);
     ASSERT_EQ(quick()->selectFiles()->text(), QStringLiteral("0"));

@@ -4,25 +4,33 @@
 #include "engine/results/ScanReport.h"
 #include "workflows/SelectionTotals.h"
 
+#include <QLocale>
+#include <QScopeGuard>
+
 #include <gtest/gtest.h>
 
 #include <random>
 
 namespace {
 
-TEST(ResultTexts, SizeTextRoundsUpToWholeKiB)
+// A list's size reads as the locale gives a size in binary units (here the C locale's); the
+// totals still count whole KiB, rounded up.
+TEST(ResultTexts, SizeTextIsTheLocalesBinarySize)
 {
+    QLocale::setDefault(QLocale::c());
+    const auto systemLocale = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
     const struct {
         qint64 bytes;
         const char* text;
-    } cases[] = {{0, "0 KB"},
-                 {1, "1 KB"},
-                 {1024, "1 KB"},
-                 {1025, "2 KB"},
-                 {3 * 1024LL * 1024 * 1024, "3145728 KB"},
-                 {5'000'000'001LL, "4882813 KB"}};
+    } cases[] = {{0, "0 bytes"},
+                 {1023, "1023 bytes"},
+                 {1024, "1.0 KiB"},
+                 {1536, "1.5 KiB"},
+                 {3 * 1024LL * 1024 * 1024, "3.0 GiB"},
+                 {5'000'000'001LL, "4.7 GiB"}};
     for (const auto& c : cases) {
         EXPECT_EQ(ResultTexts::sizeText(c.bytes), QString::fromLatin1(c.text)) << c.bytes;
+        EXPECT_EQ(EntryTexts::exactSizeText(c.bytes), QStringLiteral("%1 bytes").arg(c.bytes));
         EXPECT_EQ(EntryTexts::kibOf(c.bytes), (c.bytes + 1023) / 1024);
     }
 }

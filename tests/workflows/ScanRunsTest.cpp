@@ -1,10 +1,11 @@
 #include "tests/workflows/CleanRunsFixture.h"
 
+#include "engine/results/EntryTexts.h"
 #include "engine/results/FileDate.h"
 #include "engine/scan/DriveList.h"
 #include "engine/scan/ScanWorker.h"
 #include "widgets/AnimateControl.h"
-#include "widgets/CheckTableView.h"
+#include "widgets/CheckTreeView.h"
 #include "widgets/HeaderCheckBox.h"
 #include "workflows/DriveChoicePage.h"
 #include "workflows/ResultPage.h"
@@ -12,8 +13,10 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -107,7 +110,7 @@ TEST_F(CleanRunsTest, ScanWithMatchesFillsTheListAndRaisesTheBalloon)
     EXPECT_TRUE(list.isChecked(0));
     EXPECT_EQ(list.caption(0), QStringLiteral("a.tmp"));
     EXPECT_EQ(list.subItems(0),
-              QStringList({QStringLiteral("*.tmp"), QStringLiteral("2 KB"),
+              QStringList({QStringLiteral("*.tmp"), EntryTexts::sizeText(1500),
                            DateModifiedText(GetFileDate(modified.toSecsSinceEpoch())),
                            root + QStringLiteral("a.tmp")}));
     EXPECT_EQ(list.sizeOf(0), 1500);
@@ -401,6 +404,9 @@ TEST_F(CleanRunsTest, MissingClipShowsTheErrorBox)
 
 TEST_F(CleanRunsTest, SizeAndTotalTexts)
 {
+    // The list's sizes are the locale's: these are the C locale's.
+    QLocale::setDefault(QLocale::c());
+    const auto systemLocale = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
     const struct {
         QList<qint64> sizes;
         QStringList sizeTexts; // in the order of the sizes
@@ -408,18 +414,18 @@ TEST_F(CleanRunsTest, SizeAndTotalTexts)
         const char* selectSize;
     } cases[] = {
         {{0, 1, 1024, 1025},
-         {QStringLiteral("0 KB"), QStringLiteral("1 KB"), QStringLiteral("1 KB"),
-          QStringLiteral("2 KB")},
+         {QStringLiteral("0 bytes"), QStringLiteral("1 bytes"), QStringLiteral("1.0 KiB"),
+          QStringLiteral("1.0 KiB")},
          "0 MB",
          "4 KB  [0 MB ]"},
-        {{1'047'552}, {QStringLiteral("1023 KB")}, "0 MB", "1023 KB  [0 MB ]"},
-        {{1'047'553}, {QStringLiteral("1024 KB")}, "1 MB", "1024 KB  [1 MB ]"},
-        {{2'097'152}, {QStringLiteral("2048 KB")}, "2 MB", "2048 KB  [2 MB ]"},
+        {{1'047'552}, {QStringLiteral("1023.0 KiB")}, "0 MB", "1023 KB  [0 MB ]"},
+        {{1'047'553}, {QStringLiteral("1023.0 KiB")}, "1 MB", "1024 KB  [1 MB ]"},
+        {{2'097'152}, {QStringLiteral("2.0 MiB")}, "2 MB", "2048 KB  [2 MB ]"},
         {{700 * 1024, 500 * 1024},
-         {QStringLiteral("700 KB"), QStringLiteral("500 KB")},
+         {QStringLiteral("700.0 KiB"), QStringLiteral("500.0 KiB")},
          "1 MB",
          "1200 KB  [1 MB ]"},
-        {{3LL << 30}, {QStringLiteral("3145728 KB")}, "3072 MB", "3145728 KB  [3072 MB ]"},
+        {{3LL << 30}, {QStringLiteral("3.0 GiB")}, "3072 MB", "3145728 KB  [3072 MB ]"},
     };
     for (const auto& c : cases) {
         QList<std::pair<QString, qint64>> files;
@@ -431,6 +437,8 @@ TEST_F(CleanRunsTest, SizeAndTotalTexts)
         for (int row = 0; row < list.rowCount(); ++row) {
             const int file = list.caption(row).mid(1).chopped(4).toInt();
             EXPECT_EQ(list.subItem(row, 1), c.sizeTexts[file]) << c.sizes[file];
+            EXPECT_EQ(list.data(list.index(row, ResultListModel::SizeColumn), Qt::ToolTipRole),
+                      QStringLiteral("%1 bytes").arg(c.sizes[file]));
         }
         EXPECT_EQ(quick()->totalFiles()->text(), QString::number(c.sizes.size()));
         EXPECT_EQ(quick()->totalSize()->text(), QString::fromLatin1(c.totalSize));
@@ -443,9 +451,9 @@ TEST_F(CleanRunsTest, SelectionLabelsFollowClicksNotKeys)
 {
     quickScan(
         makeTree({{QStringLiteral("a.tmp"), 700 * 1024}, {QStringLiteral("b.tmp"), 500 * 1024}}));
-    CheckTableView* view = quick()->listView();
+    CheckTreeView* view = quick()->listView();
     view->setFocus();
-    view->setCurrentIndex(quick()->list().index(0, 0));
+    view->setCurrentIndex(quick()->groups().indexOfListRow(0));
     QTest::keyClick(view, Qt::Key_Space);
     ASSERT_EQ(quick()->list().checkedCount(), 1);
     QCoreApplication::sendPostedEvents(); // a click's recount is queued: none is waiting
@@ -491,7 +499,7 @@ TEST_F(CleanRunsTest, AHeaderClickSortsTheResultList)
     ResultListModel& list = quick()->list();
     for (int row = 0; row < list.rowCount(); ++row)
         list.setChecked(row, list.caption(row) != u"b.tmp");
-    QHeaderView* header = quick()->listView()->horizontalHeader();
+    QHeaderView* header = quick()->listView()->header();
     EXPECT_EQ(header->sortIndicatorSection(), -1);
     const auto clickSize = [header] {
         const int column = ResultListModel::SizeColumn;

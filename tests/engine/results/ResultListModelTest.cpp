@@ -68,15 +68,15 @@ TEST(ResultListModel, ARowShowsItsTypedEntryAsTextsAndKeepsItsRealSize)
 
     ASSERT_EQ(list.rowCount(), 4);
     EXPECT_EQ(list.caption(0), QStringLiteral("a.tmp"));
-    EXPECT_EQ(list.subItems(0), (QStringList{QStringLiteral("*.tmp"), QStringLiteral("2 KB"),
+    EXPECT_EQ(list.subItems(0), (QStringList{QStringLiteral("*.tmp"), QStringLiteral("1.0 KiB"),
                                              RegionalFormat::shortDate(written.date()) + u' ' +
                                                  RegionalFormat::longTime(QTime(10, 15, 30)),
                                              QStringLiteral("/r/sub/a.tmp")}));
-    EXPECT_EQ(list.data(list.index(0, 2)).toString(), QStringLiteral("2 KB"));
+    EXPECT_EQ(list.data(list.index(0, 2)).toString(), QStringLiteral("1.0 KiB"));
     EXPECT_EQ(list.data(list.index(0, 0), Qt::CheckStateRole).toInt(), int(Qt::Checked));
     EXPECT_EQ(list.sizeOf(0), 1025); // not the 2048 bytes its text stands for
     // A folder row tells all it holds, its own date and that it is a folder.
-    EXPECT_EQ(list.subItems(1), (QStringList{QStringLiteral("*.tmp"), QStringLiteral("450 KB"),
+    EXPECT_EQ(list.subItems(1), (QStringList{QStringLiteral("*.tmp"), QStringLiteral("450.0 KiB"),
                                              RegionalFormat::shortDate(written.date()) + u' ' +
                                                  RegionalFormat::longTime(QTime(10, 15, 30)),
                                              QStringLiteral("/r/cache.tmp")}));
@@ -85,7 +85,7 @@ TEST(ResultListModel, ARowShowsItsTypedEntryAsTextsAndKeepsItsRealSize)
     EXPECT_EQ(list.data(list.index(1, 0), Qt::AccessibleTextRole).toString(),
               QStringLiteral("cache.tmp, folder"));
     EXPECT_EQ(list.subItem(2, 2), noDate);
-    EXPECT_EQ(list.subItem(3, 1), QStringLiteral("5242881 KB"));
+    EXPECT_EQ(list.subItem(3, 1), QStringLiteral("5.0 GiB"));
     EXPECT_EQ(list.sizeOf(3), (5LL << 30) + 1);
 
     // The path a delete takes is the entry's own bytes, whatever the text shows.
@@ -116,11 +116,16 @@ TEST(ResultListModel, ACostlyCacheComesUntickedAndItsRowSaysWhy)
     EXPECT_TRUE(list.isChecked(1));
     EXPECT_EQ(list.checkedCount(), 1);
     for (int column = 0; column < list.columnCount(); ++column) {
+        if (column == ResultListModel::SizeColumn)
+            continue; // its tip begins with the exact bytes
         EXPECT_EQ(list.data(list.index(0, column), Qt::ToolTipRole).toString(),
                   CostlyCaches::reason())
             << column;
         EXPECT_FALSE(list.data(list.index(1, column), Qt::ToolTipRole).isValid()) << column;
     }
+    EXPECT_TRUE(list.data(list.index(0, ResultListModel::SizeColumn), Qt::ToolTipRole)
+                    .toString()
+                    .endsWith(u'\n' + CostlyCaches::reason()));
     EXPECT_EQ(list.data(list.index(0, 0), Qt::AccessibleDescriptionRole).toString(),
               CostlyCaches::reason());
     EXPECT_TRUE(list.setData(list.index(0, 0), Qt::Checked, Qt::CheckStateRole));

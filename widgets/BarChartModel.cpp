@@ -10,6 +10,15 @@ BarChartModel::BarChartModel(QObject* parent)
 
 void BarChartModel::setBars(const QList<ChartBar>& bars)
 {
+    if (bars == m_bars)
+        return;
+    // As many bars as before: the rows stay, so the view keeps its current bar while a
+    // chart that follows a running scan changes under it.
+    if (bars.size() == m_bars.size()) {
+        m_bars = bars;
+        emit dataChanged(index(0, 0), index(rowCount() - 1, ColumnCount - 1));
+        return;
+    }
     beginResetModel();
     m_bars = bars;
     endResetModel();

@@ -45,6 +45,9 @@ public:
     QModelIndex indexOfListRow(int row) const;
     // What a group is known by across regroupings: its type and application.
     QString groupKey(const QModelIndex& group) const;
+    // The title and size of the group shown in `row`.
+    QString titleAtRow(int row) const { return groupTitle(int(m_order[size_t(row)])); }
+    qint64 bytesAtRow(int row) const { return groupBytes(int(m_order[size_t(row)])); }
     qint64 groupBytes(int group) const;
     qint64 groupCheckedBytes(int group) const;
     qint64 groupCheckedCount(int group) const;

@@ -1,8 +1,10 @@
 #include "workflows/ResultPage.h"
 
 #include "widgets/AnimateControl.h"
+#include "widgets/BarChartView.h"
 #include "widgets/CheckTreeView.h"
 #include "widgets/HeaderCheckBox.h"
+#include "workflows/GroupSizeChart.h"
 #include "workflows/ResultTexts.h"
 #include "workflows/SelectionTotals.h"
 
@@ -14,6 +16,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -128,9 +131,34 @@ QWidget* ResultPage::createResultGroup()
             [this](const QModelIndex& index) { remember(index, false); });
     connect(&m_groups, &QAbstractItemModel::modelReset, this, &ResultPage::applyFolding);
     connect(&m_groups, &QAbstractItemModel::rowsInserted, this, &ResultPage::applyFolding);
+    // Where the space goes above the list; the user may drag it smaller or away.
+    auto* split = new QSplitter(Qt::Vertical, group);
+    split->addWidget(createChart(split));
+    split->addWidget(m_listView);
+    split->setStretchFactor(1, 1);
+    split->setSizes({m_chart->heightForRows(GroupSizeChart::LargestGroups + 1), 1000});
     auto* layout = new QVBoxLayout(group);
-    layout->addWidget(m_listView);
+    layout->addWidget(split);
     return group;
+}
+
+QWidget* ResultPage::createChart(QWidget* parent)
+{
+    m_chart = new BarChartView(parent);
+    m_chart->setAccessibleName(tr("Largest groups"));
+    m_chart->setEmptyText(tr("Nothing found yet."));
+    auto* chart = new GroupSizeChart(m_groups, *m_chart, this);
+    connect(chart, &GroupSizeChart::groupActivated, this, &ResultPage::showGroup);
+    return m_chart;
+}
+
+void ResultPage::showGroup(int row)
+{
+    const QModelIndex group = m_groups.index(row, 0);
+    m_listView->setExpanded(group, true);
+    m_listView->setCurrentIndex(group);
+    m_listView->scrollTo(group, QAbstractItemView::PositionAtTop);
+    m_listView->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget* ResultPage::createButtons()

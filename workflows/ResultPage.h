@@ -15,6 +15,7 @@
 #include "workflows/ResultGroupModel.h"
 
 class AnimateControl;
+class BarChartView;
 class CheckTreeView;
 class HeaderCheckBox;
 class QAction;
@@ -35,8 +36,9 @@ struct ResultPageSetup {
     bool progressDisablesCancel;
 };
 
-// A results page: the folder being searched, the result list with its select-all box, the
-// running and selection totals, the delete progress, the run buttons and the animation.
+// A results page: the folder being searched, the result list with its select-all box and a
+// chart of its largest groups above it, the running and selection totals, the delete
+// progress, the run buttons and the animation.
 // The list shows its entries grouped (ResultGroupModel), groups largest first; a group of
 // many entries starts folded, and a group keeps what the user made of it while the list
 // changes. A click on a column header sorts the entries within each group by that column;
@@ -86,6 +88,8 @@ public:
     ResultGroupModel& groups() { return m_groups; }
     const SelectionTotals& selection() const { return *m_selection; }
     CheckTreeView* listView() const { return m_listView; }
+    // The largest groups as bars; a click or Enter on one shows its group in the list.
+    BarChartView* chart() const { return m_chart; }
     HeaderCheckBox* selectAllBox() const { return m_selectAll; }
     QLabel* scanningPath() const { return m_scanningPath; }
     QLabel* totalFiles() const { return m_totalFiles; }
@@ -105,6 +109,9 @@ private:
     QWidget* createTotals();
     QWidget* createResultGroup();
     QWidget* createButtons();
+    QWidget* createChart(QWidget* parent);
+    // Unfolds the group in `row`, makes it current and scrolls it to the top of the list.
+    void showGroup(int row);
     void scheduleFlush();
     void selectAllClicked(bool checked);
     // Folds or unfolds each group: as the user left it, else by its size.
@@ -134,6 +141,7 @@ private:
     QLabel* m_selectSize;
     QLabel* m_deleteProgress;
     CheckTreeView* m_listView;
+    BarChartView* m_chart;
     HeaderCheckBox* m_selectAll;
     QPushButton* m_pause;
     QPushButton* m_continue;

@@ -6,8 +6,10 @@
 #include "platform/text/IniFile.h"
 #include "tests/support/FixtureEntries.h"
 #include "tests/support/ModalWindows.h"
+#include "widgets/BarChartView.h"
 #include "widgets/CheckTreeView.h"
 #include "widgets/HeaderCheckBox.h"
+#include "workflows/GroupSizeChart.h"
 #include "workflows/ResultGroupModel.h"
 #include "workflows/ResultPage.h"
 #include "workflows/SelectionTotals.h"
@@ -262,4 +264,54 @@ TEST_F(ResultGroupsTest, RowsLeavingRegroupOnceAndTakeTheirGroupOut)
     QCoreApplication::processEvents();
     EXPECT_EQ(list.rowCount(), 0);
     EXPECT_EQ(groups().rowCount(), 0);
+}
+
+// Above the list, a chart of the four largest groups and "Other" follows the scan; a click or
+// Enter on a bar unfolds its group in the list and brings it to the top, "Other" the largest
+// of the rest. A screen reader reads the chart as a table of names and sizes.
+TEST_F(ResultGroupsTest, TheChartShowsTheLargestGroupsAndLeadsToThem)
+{
+    QByteArray types;
+    for (const char* type : {"a", "b", "c", "d", "e", "f"})
+        types += QByteArray("1&*.") + type + "&Type " + type + "&1\r\n";
+    writeDataFile(QStringLiteral("scandisk"), types);
+    QList<std::pair<QString, qint64>> files = {
+        {QStringLiteral("one.a"), 6000}, {QStringLiteral("one.b"), 5000},
+        {QStringLiteral("one.c"), 4000}, {QStringLiteral("one.d"), 3000},
+        {QStringLiteral("one.e"), 200},  {QStringLiteral("two.e"), 100},
+        {QStringLiteral("one.f"), 50}};
+    for (int i = 0; i <= ResultGroupModel::FoldedFrom; ++i)
+        files.append({QStringLiteral("f%1.e").arg(i), 1});
+    quickScan(makeTree(files));
+    BarChartView* chart = quick()->chart();
+    QTRY_COMPARE(chart->bars().size(), GroupSizeChart::LargestGroups + 1);
+
+    const QList<ChartBar> expected = {{QStringLiteral("Type a"), 6000},
+                                      {QStringLiteral("Type b"), 5000},
+                                      {QStringLiteral("Type c"), 4000},
+                                      {QStringLiteral("Type d"), 3000},
+                                      {QStringLiteral("Other"), 351 + ResultGroupModel::FoldedFrom}};
+    EXPECT_EQ(chart->bars(), expected);
+    const QAbstractItemModel* table = chart->model();
+    EXPECT_EQ(table->index(4, 0).data().toString(), QStringLiteral("Other"));
+    EXPECT_EQ(table->index(4, 1).data().toString(), sizeText(351 + ResultGroupModel::FoldedFrom));
+
+    quick()->window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(quick()->window()));
+    CheckTreeView* view = quick()->listView();
+    const QRect second = chart->visualRect(table->index(1, 0));
+    QTest::mouseClick(chart->viewport(), Qt::LeftButton, {}, second.center());
+    EXPECT_EQ(view->currentIndex(), groups().index(1, 0));
+    EXPECT_TRUE(view->hasFocus());
+
+    // "Other" leads to the largest of the rest, folded for its many entries until now.
+    const QModelIndex rest = groups().index(GroupSizeChart::LargestGroups, 0);
+    ASSERT_EQ(rest.data().toString(), QStringLiteral("Type e"));
+    ASSERT_FALSE(view->isExpanded(rest));
+    chart->setFocus();
+    chart->setCurrentIndex(table->index(4, 0));
+    QTest::keyClick(chart, Qt::Key_Return);
+    EXPECT_EQ(view->currentIndex(), rest);
+    EXPECT_TRUE(view->isExpanded(rest));
+    EXPECT_EQ(view->indexAt(QPoint(1, 1)), rest);
 }

@@ -330,7 +330,8 @@ QVariant ResultGroupModel::groupData(int group, int column, int role) const
         case ResultListModel::NameColumn:
             return groupTitle(group);
         case ResultListModel::TypeColumn:
-            return tr("%n entries", nullptr, int(count));
+            // Until a translation gives the plural forms, English has its own two here.
+            return count == 1 ? tr("1 entry") : tr("%n entries", nullptr, int(count));
         case ResultListModel::SizeColumn:
             return EntryTexts::sizeText(groupBytes(group));
         case ResultListModel::PathColumn:
@@ -349,6 +350,9 @@ QVariant ResultGroupModel::groupData(int group, int column, int role) const
             return EntryTexts::exactSizeText(groupBytes(group));
         if (column == ResultListModel::PathColumn)
             return tr("%1 ticked").arg(EntryTexts::exactSizeText(groupCheckedBytes(group)));
+        // A type's description is often longer than its column.
+        if (column == ResultListModel::NameColumn)
+            return groupTitle(group);
         return {};
     case Qt::AccessibleTextRole:
         // A screen reader hears the whole group on its first cell.

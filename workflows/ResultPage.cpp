@@ -73,7 +73,7 @@ ResultPage::ResultPage(const ResultPageSetup& setup, QWidget* parent)
 
     m_scrollTimer.setSingleShot(true);
     m_scrollTimer.setInterval(ScrollIntervalMs);
-    connect(&m_scrollTimer, &QTimer::timeout, m_listView, &QTreeView::scrollToBottom);
+    connect(&m_scrollTimer, &QTimer::timeout, this, &ResultPage::showNewestGroup);
 }
 
 ResultPage::~ResultPage() = default;
@@ -110,7 +110,7 @@ QWidget* ResultPage::createResultGroup()
 {
     auto* group = new QGroupBox(QStringLiteral("Result list"), this);
     m_listView = new CheckTreeView(group);
-    m_listView->setList(&m_groups, {120, 100, 100, 150, 500});
+    m_listView->setList(&m_groups, {240, 110, 90, 150, 500});
     m_listView->viewport()->installEventFilter(this);
     // No arrow at first: the list starts in the order of the scan.
     m_listView->header()->setSortIndicator(-1, Qt::AscendingOrder);
@@ -231,6 +231,14 @@ void ResultPage::flush()
     writeSelectionTotals();
     if (!m_scrollTimer.isActive())
         m_scrollTimer.start();
+}
+
+void ResultPage::showNewestGroup()
+{
+    // The group row, not the entry: scrolling to an entry would unfold a folded group.
+    const QModelIndex newest = m_groups.indexOfListRow(m_list.rowCount() - 1);
+    if (newest.isValid())
+        m_listView->scrollTo(newest.parent());
 }
 
 void ResultPage::clearList()

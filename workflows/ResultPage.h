@@ -113,6 +113,7 @@ private:
     // Unfolds the group in `row`, makes it current and scrolls it to the top of the list.
     void showGroup(int row);
     void scheduleFlush();
+    void showNewestGroup();
     void selectAllClicked(bool checked);
     // Folds or unfolds each group: as the user left it, else by its size.
     void applyFolding();
@@ -131,7 +132,7 @@ private:
     std::optional<QString> m_pendingProgress;
     QString m_pendingTotalSize;
     bool m_flushScheduled = false;
-    QTimer m_scrollTimer; // keeps the newest rows in sight, a few times a second at most
+    QTimer m_scrollTimer; // keeps the newest row's group in sight, a few times a second at most
 
     AnimateControl* m_animation;
     FolderLabel* m_scanningPath;

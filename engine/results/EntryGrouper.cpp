@@ -48,7 +48,7 @@ QString groupTitle(const QString& typeName, const QString& application)
 {
     if (application.isEmpty())
         return typeName;
-    return QCoreApplication::translate("EntryGrouper", "%1: %2").arg(typeName, application);
+    return QCoreApplication::translate("EntryGrouper", "Cache of %1").arg(application);
 }
 
 EntryGrouper::EntryGrouper()

@@ -18,7 +18,8 @@ struct EntryGroup {
     qint64 bytes = 0;
 };
 
-// A group's name: its type's, followed by the application for a cache home's group.
+// A group's name: its type's; a cache home's group is named by its application alone, as
+// the type's description is the same for all of them.
 QString groupTitle(const QString& typeName, const QString& application);
 
 // Sorts found entries into groups as they come: one group per type, and for the type that

@@ -262,7 +262,7 @@ TEST_F(CliTest, SummaryPrintsTheGroupsWithTheirCountsAndSizes)
     QByteArrayList lines = scan.out.split('\n');
     ASSERT_EQ(lines.takeLast(), QByteArray());
     const QByteArrayList expected{"3.9 KiB\t2\tTemporary files", "500 B\t1\t*~"};
-    const QByteArray cacheLine = "3.9 KiB\t1\tCaches: fontconfig";
+    const QByteArray cacheLine = "3.9 KiB\t1\tCache of fontconfig";
     // The cache homes are walked where they lie; here they lie in the walked folder.
     EXPECT_EQ(lines.contains(cacheLine) ? lines.size() - 1 : lines.size(), expected.size())
         << scan.out.constData();

@@ -41,7 +41,9 @@ protected:
         CheckTreeView* view = page->listView();
         view->setFocus();
         for (const int row : rows) {
-            const QPoint cell = view->visualRect(page->groups().indexOfListRow(row).siblingAtColumn(2)).center();
+            const QModelIndex index = page->groups().indexOfListRow(row).siblingAtColumn(2);
+            view->scrollTo(index);
+            const QPoint cell = view->visualRect(index).center();
             QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::ControlModifier, cell);
         }
     }

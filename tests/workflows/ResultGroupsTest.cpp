@@ -119,11 +119,11 @@ TEST_F(ResultGroupsTest, EntriesGroupByTypeAndCacheHomesByApplication)
         int entries;
         qint64 bytes;
     } expected[] = {
-        {"Caches: thumbnails", 1, 9000},
-        {"Caches: mesa_shader_cache", 2, 8000},
+        {"Cache of thumbnails", 1, 9000},
+        {"Cache of mesa_shader_cache", 2, 8000},
         {"Temporary files", 2, 300},
-        {"Caches: hello", 1, 2},
-        {"Caches: org.example.Viewer", 1, 1},
+        {"Cache of hello", 1, 2},
+        {"Cache of org.example.Viewer", 1, 1},
     };
     ASSERT_EQ(grouped.rowCount(), int(std::size(expected)));
     for (int row = 0; row < grouped.rowCount(); ++row) {
@@ -140,7 +140,7 @@ TEST_F(ResultGroupsTest, EntriesGroupByTypeAndCacheHomesByApplication)
     list.removeRowsAt({2});
     QCoreApplication::processEvents();
     ASSERT_EQ(grouped.rowCount(), int(std::size(expected)) - 1);
-    EXPECT_EQ(grouped.index(0, 0).data().toString(), QStringLiteral("Caches: mesa_shader_cache"));
+    EXPECT_EQ(grouped.index(0, 0).data().toString(), QStringLiteral("Cache of mesa_shader_cache"));
 }
 
 // A group's box ticks all its entries; one entry unticked shows it partly ticked. Its row

@@ -1,5 +1,7 @@
 #include "settings/HistoryLength.h"
 
+#include "platform/log/LogCategories.h"
+
 namespace HistoryLength {
 
 namespace {
@@ -24,7 +26,11 @@ std::optional<int> checked(const QString& text)
 
 int rowLimit(const QString& text)
 {
-    return wholeNumber(text).value_or(Default);
+    const std::optional<int> number = wholeNumber(text);
+    if (!number)
+        qCDebug(dataLog, "history length \"%s\" is not a number: %d kept", qUtf8Printable(text),
+                Default);
+    return number.value_or(Default);
 }
 
 } // namespace HistoryLength

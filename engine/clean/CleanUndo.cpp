@@ -1,6 +1,7 @@
 #include "engine/clean/CleanUndo.h"
 
 #include "engine/clean/UndoJournal.h"
+#include "platform/log/LogCategories.h"
 #include "platform/desktop/DataFolder.h"
 #include "platform/text/GuardedFile.h"
 #include "platform/trash/TrashRestore.h"
@@ -34,6 +35,9 @@ QList<Result> restore(const QString& fileName)
     for (qsizetype at = entries.size() - 1; at >= 0; --at) {
         const TrashRestore::Outcome outcome = trash.restore(entries[at]);
         results[at] = {entries[at].originalPath, outcome.restored, outcome.reason};
+        if (!outcome.restored)
+            qCDebug(trashLog, "not restored: %s: %s", entries[at].originalPath.constData(),
+                    qUtf8Printable(outcome.reason));
     }
     return results;
 }

@@ -1,6 +1,7 @@
 #include "engine/clean/ListedEntryRemoval.h"
 
 #include "engine/scan/OldTrashItems.h"
+#include "platform/log/LogCategories.h"
 
 RemovalOutcome ListedEntryRemoval::remove(const FolderTable& folders, const FoundEntry& entry,
                                           TypeRemoval removal, bool toTrash)
@@ -18,5 +19,8 @@ RemovalOutcome ListedEntryRemoval::remove(const FolderTable& folders, const Foun
         outcome = {true, {}};
         outcome.toTrash = folders.liesIn(entry.folder, m_trashedFolders);
     }
+    if (!outcome.removed)
+        qCDebug(cleanLog, "stayed: %s: %s", folders.entryPath(entry.folder, entry.name).constData(),
+                qUtf8Printable(outcome.reason));
     return outcome;
 }

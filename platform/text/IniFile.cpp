@@ -1,6 +1,7 @@
 #include "platform/text/IniFile.h"
 
 #include "platform/error/PlatformError.h"
+#include "platform/log/LogCategories.h"
 #include "platform/text/TextLines.h"
 
 #include <QStringList>
@@ -85,8 +86,9 @@ QStringList readLinesOrNone(const QString& path)
 {
     try {
         return TextLines::read(path);
-    } catch (const PlatformError&) {
+    } catch (const PlatformError& error) {
         // An unreadable file reads like a missing one: every key gives its fallback.
+        qCDebug(dataLog, "read as empty: %s", qUtf8Printable(error.message()));
         return {};
     }
 }

@@ -1,6 +1,7 @@
 #include "platform/text/TextLines.h"
 
 #include "platform/error/PlatformError.h"
+#include "platform/log/LogCategories.h"
 #include "platform/text/AtomicFile.h"
 #include "platform/text/GuardedFile.h"
 #include "platform/text/Windows1252.h"
@@ -305,8 +306,9 @@ void write(const QString& path, const QStringList& lines)
     QByteArray previous;
     try {
         previous = GuardedFile::read(path).value_or(QByteArray());
-    } catch (const PlatformError&) {
+    } catch (const PlatformError& error) {
         // A file that cannot be read is written as a new one.
+        qCDebug(dataLog, "written anew: %s", qUtf8Printable(error.message()));
     }
     AtomicFile::replace(path, encode(lines, previous));
 }

@@ -75,3 +75,29 @@ TEST_F(CliTest, RestoreWithoutACleanOrWithoutLast)
                   .exitCode,
               2);
 }
+
+// With the debug lines of the categories on, what was left alone is said with why: the kept
+// entry the scan did not list, the stored history length ignored, the entry a restore could
+// not put back.
+TEST_F(CliTest, LogCategoriesSayWhatWasLeftAloneAndWhy)
+{
+    const QByteArray kept = makeFile("kept.tmp", "mine");
+    const QByteArray taken = makeFile("taken.tmp", "old");
+    ASSERT_EQ(run({QStringLiteral("keep"), QFile::decodeName(kept)}).exitCode, 0);
+    FixtureEntries::makeFile(dataFile(QStringLiteral("config.ini")), "[General]\r\nsaveN=abc\r\n");
+    m_environment.insert(QStringLiteral("QT_LOGGING_RULES"),
+                         QStringLiteral("brushwinder.*.debug=true"));
+
+    const Run clean = run(cleanToTrash(m_tree));
+    ASSERT_EQ(clean.exitCode, 0) << clean.err.constData();
+    EXPECT_TRUE(clean.err.contains(QByteArray("brushwinder.scan: left alone: " + kept + ": kept")))
+        << clean.err.constData();
+    EXPECT_TRUE(clean.err.contains("brushwinder.data: history length \"abc\" is not a number"))
+        << clean.err.constData();
+
+    FixtureEntries::makeFile(taken, "the user's new work");
+    const Run restore = run(restoreLast);
+    EXPECT_TRUE(restore.err.contains(QByteArray("brushwinder.trash: not restored: " + taken +
+                                                ": the place is taken")))
+        << restore.err.constData();
+}

@@ -2,6 +2,7 @@
 #include "tests/cli/CliFixture.h"
 
 #include "tests/support/FixtureEntries.h"
+#include "tests/support/PrivateMount.h"
 
 #include <QFile>
 #include <QStandardPaths>
@@ -40,6 +41,9 @@ TEST_F(CliTest, AnInstalledCopyWithoutAConfigurationFolderSaysWhy)
         GTEST_SKIP() << "the program's folder is made read-only by a mount, as root";
     if (QStandardPaths::findExecutable(QStringLiteral("unshare")).isEmpty())
         GTEST_SKIP() << "unshare (util-linux) is missing";
+    // A chroot or an unprivileged container has no private mount namespace to give.
+    if (const QString why = PrivateMount::unavailableReason(); !why.isEmpty())
+        GTEST_SKIP() << "needs a private mount namespace: " << why.toStdString();
     // Root writes through permissions: the folder gets a read-only mount of itself, in a
     // mount namespace of the run's own.
     m_launcher = {QStringLiteral("unshare"),

@@ -23,7 +23,6 @@ public:
     MainWindow& mainWindow() const { return *m_main; }
     OptionsDialog& options() const { return *m_options; }
     AboutWindow& about() const { return *m_about; }
-    AddScanTypeDialog& addType() const { return *m_addType; }
 
 private:
     // Shows the status and the history rows another process recorded.

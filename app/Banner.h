@@ -15,7 +15,7 @@ public:
     explicit Banner(QWidget* parent = nullptr);
 
     QLabel* LabelProducts() const { return m_product; }
-    QLabel* LabelVar() const { return m_version; }
+    QLabel* versionLabel() const { return m_version; }
     LinkButton* aboutLink() const { return m_about; } // "About"
     LinkButton* helpLink() const { return m_help; }   // "Help"
 

@@ -309,8 +309,8 @@ void MainWindow::initialise()
     m_tray->setIcon(Artwork::applicationIcon());
     m_pages->setCurrentIndex(OverviewPageIndex);
     m_runs->pages()->setCurrentIndex(0);
-    m_banner->LabelVar()->setText(QStringLiteral("Ver ") + Product::version());
-    m_banner->LabelVar()->adjustSize();
+    m_banner->versionLabel()->setText(QStringLiteral("Ver ") + Product::version());
+    m_banner->versionLabel()->adjustSize();
     setWindowTitle(Product::title());
     m_banner->LabelProducts()->setText(Product::title());
     m_runs->OpenClips(DataFolder::file(DataFiles::ScanClipFile));

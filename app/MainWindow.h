@@ -57,7 +57,6 @@ public:
     QPushButton* overviewButton() const { return m_overviewButton; }
     QPushButton* settingsButton() const { return m_settingsButton; }
     QPushButton* exitButton() const { return m_exitButton; }
-    LinkButton* recommendButton() const { return m_recommend; }
     QSystemTrayIcon* trayIcon() const { return m_tray; }
     QMenu* trayMenu() const { return m_trayMenu; }
 

@@ -52,8 +52,8 @@ QGridLayout* rowsOf(QGroupBox* box, int leftMargin)
 OverviewPage::OverviewPage(QWidget* parent)
     : QWidget(parent)
 {
-    // The groups grow with the page up to the heights of the classic frame; a taller page
-    // leaves the room below them.
+    // The groups grow with the page up to their designed heights; a taller page leaves the
+    // room below them.
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 4, 8, 6);
     layout->setSpacing(4);

@@ -12,8 +12,6 @@ public:
     StatusLine();
     ~StatusLine();
 
-    bool isShown() const { return m_enabled; }
-
     // Rewrites the line with the figures of a walk or a delete when the last rewrite is
     // a tenth of a second old.
     void walking(qint64 folders, qint64 matches, qint64 bytes);

@@ -64,7 +64,6 @@ QStringList ScanHistory::HistoryLines(int rowLimit, const QList<HistoryRow>& his
 
 HistoryRow ScanHistory::rowOfLine(const QString& line)
 {
-    QString parts[historyFields];
-    SplitRecord(line, historySeparator, parts, historyFields);
+    const QStringList parts = splitRecord(line, historySeparator, historyFields);
     return {parts[0], parts[1]};
 }

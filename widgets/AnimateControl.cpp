@@ -8,8 +8,8 @@
 
 namespace {
 
-// Like the transparent style of the classic animation control: the colour of the first
-// frame's top-left pixel is see-through, so the clip sits on any page background.
+// The colour of the first frame's top-left pixel is see-through, so the clip sits on any
+// page background.
 void makeBackgroundTransparent(AviClip& clip)
 {
     const QRgb key = clip.frames.first().pixel(0, 0);

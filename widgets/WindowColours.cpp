@@ -53,7 +53,7 @@ QString styleSheet(const QPalette& palette)
     const QColor text = palette.color(QPalette::Text);
     const QColor highlight = palette.color(QPalette::Highlight);
     // The page behind the groups: the palette's window colour, a touch towards the
-    // highlight as the classic frame's bluish grey.
+    // highlight, so the groups stand out from it in any colour scheme.
     const QColor page = mix(palette.color(QPalette::Window), highlight, 0.04);
     const QColor border = mix(base, text, 0.18);
     const QColor hover = mix(base, highlight, 0.12);

@@ -26,7 +26,6 @@ public:
     // Replaces the list's rows by one unchecked row per drive: its root, file system, type,
     // total size and free space, the sizes empty when the volume cannot be read.
     void showDrives(const QList<Drive>& drives);
-    CheckListView* driveView() const { return m_driveView; }
     HeaderCheckBox* selectAllBox() const { return m_selectAll; }
     QLabel* message() const { return m_message; }
     QPushButton* nextButton() const { return m_next; }

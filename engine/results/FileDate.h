@@ -3,8 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
-// A file's last-write time in local time with the two-second resolution of the classic file
-// date; invalid ("no date") outside the years 1980 to 2107.
+// A file's last-write time in local time, rounded down to even seconds; invalid ("no date")
+// outside the years 1980 to 2107, the range the stored dates can hold.
 QDateTime GetFileDate(qint64 modifiedSeconds);
 
 // The date-time as the result list shows it: the short date, then a blank and the long time

@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QChar fieldSeparator = u'&';
@@ -14,20 +16,22 @@ constexpr int fieldCount = 4;
 
 } // namespace
 
-void SplitRecord(const QString& line, QChar separator, QString* fields, int capacity)
+QStringList splitRecord(const QString& line, QChar separator, int count)
 {
+    QStringList fields(std::max(count, 0));
     qsizetype start = 0;
-    for (int index = 0; index < capacity - 1; ++index) {
+    for (int index = 0; index < count - 1; ++index) {
         const qsizetype end = line.indexOf(separator, start);
         if (end < 0) {
             fields[index] = line.sliced(start);
-            return;
+            return fields;
         }
         fields[index] = line.sliced(start, end - start);
         start = end + 1;
     }
-    if (capacity > 0)
-        fields[capacity - 1] = line.sliced(start);
+    if (count > 0)
+        fields[count - 1] = line.sliced(start);
+    return fields;
 }
 
 bool FlagFromText(const QString& text)
@@ -47,8 +51,7 @@ QList<ScanType> readRecords(const QString& path)
 {
     QList<ScanType> types;
     for (const QString& line : TextLines::read(path)) {
-        QString fields[fieldCount];
-        SplitRecord(line, fieldSeparator, fields, fieldCount);
+        const QStringList fields = splitRecord(line, fieldSeparator, fieldCount);
         types += ScanType(FlagFromText(fields[0]), fields[1], fields[2], fields[3]);
     }
     return types;

@@ -12,11 +12,10 @@
 // The junk-file type list "scandisk": one record per line, four fields joined by "&":
 // enabled flag, include filter, description, default flag (ScanType).
 
-// Splits a line at every separator into the caller's fields, from position 0 on. Nothing is
-// trimmed; k separators give k + 1 fields. Positions the line does not reach are left as
-// they were, and nothing is written past the capacity: the text after the last field's
-// separator, separators included, stays in the last field, so no text of the line is lost.
-void SplitRecord(const QString& line, QChar separator, QString* fields, int capacity);
+// Splits a line at its separators into exactly `count` fields. Nothing is trimmed; fields the
+// line does not reach are empty, and the text after the last field's separator, separators
+// included, stays in the last field, so no text of the line is lost.
+QStringList splitRecord(const QString& line, QChar separator, int count);
 
 // True exactly for the text "1".
 bool FlagFromText(const QString& text);

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-// File-name patterns with the wildcard rules of the classic directory search: names match
+// File-name patterns with the wildcard rules stored junk-file types rely on: names match
 // without regard to case, "*" stands for any run of characters and "?" for one character,
 // and a final ".*" may also match the end of the name, so that "*.*" matches every name,
 // "core.*" matches "core" and "~*.*" every name starting with "~". A pattern holding "/"

@@ -3,7 +3,7 @@
 #include <QString>
 
 // A settings file in INI form (sections in square brackets, "key=value" lines), read and
-// written with the rules of the classic profile-file service:
+// written by these rules, which the files written by earlier versions rely on:
 // - section and key names match without regard to case;
 // - a value reads back without surrounding blanks and without one pair of enclosing quotes;
 // - a write replaces the value in place (or adds the key, the section, the file) and keeps

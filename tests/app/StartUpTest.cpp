@@ -46,7 +46,7 @@ TEST_F(AppTest, StartWithoutSettingsFile)
 
     MainWindow& window = mainWindow();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Vantrel Brushwinder"));
-    EXPECT_EQ(window.banner()->LabelVar()->text(), QStringLiteral("Ver ") + Product::version());
+    EXPECT_EQ(window.banner()->versionLabel()->text(), QStringLiteral("Ver ") + Product::version());
     EXPECT_EQ(window.banner()->LabelProducts()->text(), QStringLiteral("Vantrel Brushwinder"));
     EXPECT_EQ(window.pages()->currentIndex(), 0);
     EXPECT_EQ(window.cleanRuns()->pages()->currentIndex(), 0);
@@ -131,7 +131,7 @@ TEST_F(AppTest, WithoutTheClipOneErrorAndTheRestOfTheStartIsSkipped)
     EXPECT_EQ(modal.boxTexts(), QStringList{QStringLiteral("Cannot open AVI.")});
     MainWindow& window = mainWindow();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Vantrel Brushwinder"));
-    EXPECT_EQ(window.banner()->LabelVar()->text(), QStringLiteral("Ver ") + Product::version());
+    EXPECT_EQ(window.banner()->versionLabel()->text(), QStringLiteral("Ver ") + Product::version());
     EXPECT_EQ(window.pages()->currentIndex(), 0);
     for (const auto& row : StatusRows)
         EXPECT_EQ(statusText(row.label), QString::fromLatin1(row.initialText));

@@ -48,31 +48,30 @@ TEST(SplitRecordTest, Cases)
     const struct {
         QString line;
         char16_t separator;
-        int capacity;
-        QStringList fields; // capacity + 1 slots: the one past the capacity must stay "old"
+        int count;
+        QStringList fields; // always `count` of them
     } cases[] = {
         {u"1&*.tmp&Temp files&1"_s,
          u'&',
          4,
-         {u"1"_s, u"*.tmp"_s, u"Temp files"_s, u"1"_s, u"old"_s}},
-        {u""_s, u'&', 4, {u""_s, u"old"_s, u"old"_s, u"old"_s, u"old"_s}},
-        {u"no separator"_s, u'&', 4, {u"no separator"_s, u"old"_s, u"old"_s, u"old"_s, u"old"_s}},
-        {u"a&&b"_s, u'&', 4, {u"a"_s, u""_s, u"b"_s, u"old"_s, u"old"_s}},
-        {u"a&"_s, u'&', 4, {u"a"_s, u""_s, u"old"_s, u"old"_s, u"old"_s}},
-        {u" 1 & x "_s, u'&', 4, {u" 1 "_s, u" x "_s, u"old"_s, u"old"_s, u"old"_s}},
-        {u"1&a&b&c&d&e"_s, u'&', 4, {u"1"_s, u"a"_s, u"b"_s, u"c&d&e"_s, u"old"_s}},
+         {u"1"_s, u"*.tmp"_s, u"Temp files"_s, u"1"_s}},
+        {u""_s, u'&', 4, {u""_s, u""_s, u""_s, u""_s}},
+        {u"no separator"_s, u'&', 4, {u"no separator"_s, u""_s, u""_s, u""_s}},
+        {u"a&&b"_s, u'&', 4, {u"a"_s, u""_s, u"b"_s, u""_s}},
+        {u"a&"_s, u'&', 4, {u"a"_s, u""_s, u""_s, u""_s}},
+        {u" 1 & x "_s, u'&', 4, {u" 1 "_s, u" x "_s, u""_s, u""_s}},
+        {u"1&a&b&c&d&e"_s, u'&', 4, {u"1"_s, u"a"_s, u"b"_s, u"c&d&e"_s}},
         {u"5/3/2024 10:00:00|[Quick Clean]12 KB"_s,
          u'|',
          3,
-         {u"5/3/2024 10:00:00"_s, u"[Quick Clean]12 KB"_s, u"old"_s, u"old"_s}},
-        {u"a|b|c|d"_s, u'|', 3, {u"a"_s, u"b"_s, u"c|d"_s, u"old"_s}},
-        {u"a&b"_s, u'|', 3, {u"a&b"_s, u"old"_s, u"old"_s, u"old"_s}},
-        {u"a&b"_s, u'&', 1, {u"a&b"_s, u"old"_s}},
-        {u"a&b"_s, u'&', 0, {u"old"_s}},
+         {u"5/3/2024 10:00:00"_s, u"[Quick Clean]12 KB"_s, u""_s}},
+        {u"a|b|c|d"_s, u'|', 3, {u"a"_s, u"b"_s, u"c|d"_s}},
+        {u"a&b"_s, u'|', 3, {u"a&b"_s, u""_s, u""_s}},
+        {u"a&b"_s, u'&', 1, {u"a&b"_s}},
+        {u"a&b"_s, u'&', 0, {}},
     };
     for (const auto& c : cases) {
-        QStringList fields(c.capacity + 1, u"old"_s);
-        SplitRecord(c.line, c.separator, fields.data(), c.capacity);
+        const QStringList fields = splitRecord(c.line, c.separator, c.count);
         EXPECT_EQ(fields, c.fields)
             << c.line.toStdString() << " -> " << fields.join(u',').toStdString();
     }
@@ -266,14 +265,13 @@ TEST(InstalledScanTypesTest, EnabledPatternsAreSafe)
     for (const QByteArray& line : lines) {
         ASSERT_TRUE(line.endsWith('\r')) << line.toStdString();
         const QString record = QString::fromLatin1(line.chopped(1));
-        QString fields[5];
-        SplitRecord(record, u'&', fields, 5);
+        const QStringList fields = splitRecord(record, u'&', 5);
         SCOPED_TRACE(record.toStdString());
         EXPECT_TRUE(std::all_of(line.begin(), line.end(), [](char c) { return c > 0; }));
         EXPECT_TRUE(fields[0] == u"1" || fields[0] == u"0");
         EXPECT_FALSE(fields[1].isEmpty() || fields[2].isEmpty());
         EXPECT_EQ(fields[3], fields[0]) << "enabled exactly when in the default set";
-        EXPECT_TRUE(fields[4].isNull()) << "four fields";
+        EXPECT_TRUE(fields[4].isEmpty() && !record.endsWith(u'&')) << "four fields";
         if (!FlagFromText(fields[0]))
             continue;
         ++enabled;

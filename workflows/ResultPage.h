@@ -122,7 +122,7 @@ private:
     std::vector<ScanReport> m_pendingMatches;
     std::optional<QString> m_pendingFolder;
     std::optional<QString> m_pendingProgress;
-    QString m_pendingTotalSize;
+    qint64 m_pendingFoundBytes = 0;
     bool m_flushScheduled = false;
     QTimer m_scrollTimer; // keeps the newest rows in sight, a few times a second at most
 

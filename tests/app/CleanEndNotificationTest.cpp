@@ -85,7 +85,7 @@ TEST_F(CleanEndNotificationTest, ItsOpenShowsTheWindowAndItsRestorePutsTheCleanB
     ASSERT_TRUE(QTest::qWaitFor([&] { return !server.calls().isEmpty(); }, 10000));
     const NotificationServer::Call call = server.calls().constFirst();
     EXPECT_EQ(call.summary, QStringLiteral("Clean completed"));
-    EXPECT_EQ(call.body, QStringLiteral("3 KB moved to the trash."));
+    EXPECT_EQ(call.body, QStringLiteral("3.0 KiB moved to the trash."));
     EXPECT_EQ(call.actions, (QStringList{QStringLiteral("default"), QStringLiteral("Open"),
                                           QStringLiteral("open"), QStringLiteral("Open"),
                                           QStringLiteral("restore"), QStringLiteral("Restore")}));
@@ -140,7 +140,7 @@ TEST_F(CleanEndNotificationTest, OnlyACleanOutOfSightIsToldWithTheActionsTheServ
         });
         clean(false, 5000);
         clean(true);
-        const QString told = QString::fromUtf8(c.permanently ? "3 KB freed." : "3 KB moved to the trash.");
+        const QString told = QString::fromUtf8(c.permanently ? "3.0 KiB freed." : "3.0 KiB moved to the trash.");
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return !server.calls().isEmpty() && server.calls().constLast().body == told; },
             10000))

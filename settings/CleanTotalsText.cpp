@@ -14,8 +14,10 @@ QString countText(qint64 count)
 
 QString splitText(qint64 freedBytes, qint64 movedBytes)
 {
-    const QString freed = QCoreApplication::translate("CleanTotalsText", "%1 freed").arg(EntryTexts::sizeText(freedBytes));
-    const QString moved = QCoreApplication::translate("CleanTotalsText", "%1 moved to the trash").arg(EntryTexts::sizeText(movedBytes));
+    const QString freed = QCoreApplication::translate("CleanTotalsText", "%1 freed")
+                              .arg(EntryTexts::sizeText(freedBytes));
+    const QString moved = QCoreApplication::translate("CleanTotalsText", "%1 moved to the trash")
+                              .arg(EntryTexts::sizeText(movedBytes));
     if (freedBytes > 0 && movedBytes > 0)
         return QCoreApplication::translate("CleanTotalsText", "%1, %2").arg(freed, moved);
     if (freedBytes > 0)

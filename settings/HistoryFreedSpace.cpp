@@ -11,7 +11,8 @@ std::optional<qint64> freedBytes(const HistoryRow& row)
     const qsizetype kindEnd = row.report.indexOf(QStringLiteral("] "));
     if (kindEnd < 0)
         return std::nullopt;
-    const std::optional<StoredTotals::Split> split = StoredTotals::splitOf(row.report.mid(kindEnd + 2));
+    const std::optional<StoredTotals::Split> split =
+        StoredTotals::splitOf(row.report.mid(kindEnd + 2));
     return split ? std::optional<qint64>(split->freedBytes) : std::nullopt;
 }
 

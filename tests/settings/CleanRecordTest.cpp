@@ -81,7 +81,8 @@ TEST(CleanTotalsTextTest, StoredTextsShowTheirNumbersOrAsStored)
                   QString::fromLatin1(report.shown));
     EXPECT_EQ(CleanTotalsText::storedSizeText(QStringLiteral("48213 KB  [47 MB ]")),
               QStringLiteral("47.1 MiB"));
-    EXPECT_EQ(CleanTotalsText::storedSizeText(QStringLiteral("1.50 MB")), QStringLiteral("1.50 MB"));
+    EXPECT_EQ(CleanTotalsText::storedSizeText(QStringLiteral("1.50 MB")),
+              QStringLiteral("1.50 MB"));
 }
 
 TEST_F(CleanRecordTest, TheSplitIsRecordedAndReadBackBesideTheOldKeys)
@@ -97,8 +98,7 @@ TEST_F(CleanRecordTest, TheSplitIsRecordedAndReadBackBesideTheOldKeys)
     // The keys older versions read keep their forms.
     EXPECT_EQ(status.ReadCleanedSize(m_settings), QStringLiteral("3 KB  [0 MB ]"));
     EXPECT_EQ(status.ReadProcessedCount(m_settings), QStringLiteral("3"));
-    EXPECT_EQ(status.ReadCleanSplit(m_settings),
-              CleanTotalsText::splitText(1 * 1024, 2 * 1024));
+    EXPECT_EQ(status.ReadCleanSplit(m_settings), CleanTotalsText::splitText(1 * 1024, 2 * 1024));
     ASSERT_EQ(history.size(), 1);
     EXPECT_EQ(history[0].report,
               QStringLiteral("[Quick Clean] 1 KB freed, 2 KB moved to the trash"));

@@ -42,10 +42,12 @@ TEST(ResultTexts, DeleteTextsTellSizesInBinaryUnits)
 {
     QLocale::setDefault(QLocale::c());
     const auto systemLocale = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
-    EXPECT_EQ(ResultTexts::partText(1, 2, 78 * 1024), QStringLiteral("1 folder and 2 files, 78.0 KiB"));
+    EXPECT_EQ(ResultTexts::partText(1, 2, 78 * 1024),
+              QStringLiteral("1 folder and 2 files, 78.0 KiB"));
     EXPECT_EQ(ResultTexts::deleteCompletedText(3, 22 * 1024),
               QStringLiteral("Delete completed: 3.0 KiB freed, 22.0 MiB moved to the trash."));
-    EXPECT_EQ(ResultTexts::deleteCompletedText(0, 0), QStringLiteral("Delete completed: nothing removed."));
+    EXPECT_EQ(ResultTexts::deleteCompletedText(0, 0),
+              QStringLiteral("Delete completed: nothing removed."));
     EXPECT_EQ(ResultTexts::selectedCountText(0), QStringLiteral("0"));
 }
 

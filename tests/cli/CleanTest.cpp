@@ -240,7 +240,7 @@ TEST_F(CliTest, ACostlyCacheIsListedWithWhyAndLeftAloneByClean)
         EXPECT_EQ(clean.exitCode, 0) << clean.err.constData();
         EXPECT_TRUE(clean.out.contains(why)) << clean.out.constData();
         const QByteArray told =
-            " 1 folder (7 B) alone. " + CostlyCaches::reason().toUtf8() + ".\n  " + costly + '\n';
+            " 1 folder (7 bytes) alone. " + CostlyCaches::reason().toUtf8() + ".\n  " + costly + '\n';
         EXPECT_TRUE(clean.err.contains(told)) << clean.err.constData();
         EXPECT_TRUE(exists(costly + "/hub/model.bin"));
     }

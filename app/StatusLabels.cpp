@@ -1,6 +1,7 @@
 #include "app/StatusLabels.h"
 
 #include "platform/desktop/DataFiles.h"
+#include "settings/CleanTotalsText.h"
 #include "settings/ConfigFile.h"
 
 #include <QLabel>
@@ -39,7 +40,9 @@ void ShowStoredStatus(const StatusLabels& labels)
     // What was freed and what moved to the trash, plainly; a file of an older version has only
     // the total.
     const QString split = status.ReadCleanSplit(settingsFile);
-    labels.LabelJfcM->setText(split.isEmpty() ? status.ReadCleanedSize(settingsFile) : split);
+    labels.LabelJfcM->setText(
+        split.isEmpty() ? CleanTotalsText::storedSizeText(status.ReadCleanedSize(settingsFile))
+                        : split);
     showHealthWord(labels, status.ReadHealthWord(settingsFile));
     labels.LabelLatetime->setText(lastCleanTime);
 }

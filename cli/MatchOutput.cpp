@@ -109,7 +109,9 @@ void MatchOutput::finish()
 void MatchOutput::writeText(const FoundEntry& entry, const QByteArray& path, const QString& pattern,
                             char end)
 {
-    m_line.append(QByteArray::number(entry.size)).append('\t');
+    // Exact bytes in the form for programs, the size for people in the text form.
+    m_line.append(end == '\0' ? QByteArray::number(entry.size) : SizeForPeople(entry.size));
+    m_line.append('\t');
     m_line.append(entry.modifiedSeconds ? localTimeText(*entry.modifiedSeconds, false)
                                         : QByteArray("-"));
     m_line.append('\t').append(kindWord(entry.kind));

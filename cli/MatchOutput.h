@@ -10,9 +10,11 @@ struct FoundEntry;
 class StatusLine;
 
 // Writes the found files to standard output in the form asked for:
-// - text: "SIZE<TAB>DATE<TAB>PATTERN<TAB>PATH" lines, the path escaped when it is not UTF-8
-//   or holds control characters (\xNN for such a byte, \\ for a backslash);
-// - NUL-terminated: the same fields with the path's exact bytes, each record ended by NUL;
+// - text: "SIZE<TAB>DATE<TAB>KIND<TAB>PATTERN<TAB>PATH" lines, SIZE for people ("1.5 KiB"),
+//   the path escaped when it is not UTF-8 or holds control characters (\xNN for such a
+//   byte, \\ for a backslash);
+// - NUL-terminated: the same fields with the size in bytes and the path's exact bytes, each
+//   record ended by NUL;
 // - JSON: one object per line with size, modified, kind, pattern and path, or path_base64
 //   when the path is not UTF-8; and "unticked" with the reason for a cache costly to fetch
 //   again, which the window lists unticked and clean leaves alone.

@@ -1,5 +1,7 @@
 #include "cli/StatusLine.h"
 
+#include "engine/results/EntryTexts.h"
+
 #include <cstdio>
 #include <unistd.h>
 
@@ -71,14 +73,5 @@ void StatusLine::clear()
 
 QByteArray SizeForPeople(qint64 bytes)
 {
-    if (bytes < 1024)
-        return QByteArray::number(bytes).append(" B");
-    const char* units[] = {"KiB", "MiB", "GiB", "TiB", "PiB"};
-    double value = double(bytes) / 1024.0;
-    int unit = 0;
-    while (value >= 1024.0 && unit < 4) {
-        value /= 1024.0;
-        ++unit;
-    }
-    return QByteArray::number(value, 'f', 1).append(' ').append(units[unit]);
+    return EntryTexts::sizeText(bytes).toLocal8Bit();
 }

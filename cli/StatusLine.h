@@ -28,5 +28,6 @@ private:
     std::chrono::steady_clock::time_point m_last;
 };
 
-// A byte count for people: "0 B", "512 B", "1.5 KiB", "23.4 MiB", "1.2 GiB".
+// A byte count for people in the local encoding, as the window shows it
+// (EntryTexts::sizeText): "512 bytes", "1.5 KiB", "23.4 MiB".
 QByteArray SizeForPeople(qint64 bytes);

@@ -14,8 +14,8 @@ DesktopNotification CleanEndNotification(const CleanTally& tally)
     notification.icon = QStringLiteral("vantrel-brushwinder");
     notification.desktopEntry = QStringLiteral("io.github.vantrel.Brushwinder");
     notification.summary = QCoreApplication::translate("CleanEndNotification", "Clean completed");
-    // "3 KB freed, 22 MB moved to the trash." as a sentence of its own.
-    QString body = CleanTotalsText::splitText(tally.freedKiB, tally.movedKiB);
+    // "3.0 KiB freed, 22.0 MiB moved to the trash." as a sentence of its own.
+    QString body = CleanTotalsText::splitText(tally.freedKiB * 1024, tally.movedKiB * 1024);
     body[0] = body[0].toUpper();
     notification.body = body + u'.';
     return notification;

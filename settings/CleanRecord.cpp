@@ -6,10 +6,13 @@
 #include "platform/desktop/DataFolder.h"
 #include "platform/error/PlatformError.h"
 #include "platform/text/GuardedFile.h"
-#include "settings/CleanTotalsText.h"
+#include "engine/results/EntryTexts.h"
 #include "settings/ConfigFile.h"
 #include "settings/HistoryLength.h"
 #include "settings/ScanHistory.h"
+#include "settings/StoredTotals.h"
+
+#include <QCoreApplication>
 
 #include <QFile>
 
@@ -20,7 +23,7 @@ namespace CleanRecord {
 
 QString historyReport(const CleanTally& tally)
 {
-    return u' ' + CleanTotalsText::splitText(tally.freedKiB, tally.movedKiB);
+    return u' ' + StoredTotals::splitText(tally.freedKiB, tally.movedKiB);
 }
 
 QString record(const QString& kind, const CleanTally& tally, QList<HistoryRow>& history)
@@ -29,8 +32,8 @@ QString record(const QString& kind, const CleanTally& tally, QList<HistoryRow>& 
     try {
         const ConfigFile status;
         status.WriteLastCleanTime(DataFiles::SettingsFile);
-        status.WriteCleanTotals(CleanTotalsText::sizeText(tally.count, tally.kib()),
-                                CleanTotalsText::countText(tally.count), DataFiles::SettingsFile);
+        status.WriteCleanTotals(StoredTotals::sizeText(tally.count, tally.kib()),
+                                QString::number(tally.count), DataFiles::SettingsFile);
         status.WriteCleanSplit(tally.freedKiB, tally.movedKiB, DataFiles::SettingsFile);
     } catch (const PlatformError& failure) {
         error = failure.message();
@@ -66,9 +69,11 @@ QString notRestorableNote()
     }
     if (!freedKiB || *freedKiB <= 0)
         return {};
-    return QStringLiteral("The last clean deleted %1 for good, which cannot be restored (caches "
-                          "always go for good: in the trash they would free nothing).")
-        .arg(CleanTotalsText::amountText(*freedKiB));
+    return QCoreApplication::translate("CleanRecord",
+                                       "The last clean deleted %1 for good, which cannot be "
+                                       "restored (caches always go for good: in the trash they "
+                                       "would free nothing).")
+        .arg(EntryTexts::sizeText(*freedKiB * 1024));
 }
 
 void checkRecordable()

@@ -10,8 +10,9 @@
 // The one record of a clean, the window's and the command line's alike.
 namespace CleanRecord {
 
-// The history row's report after "[Quick Clean]" or "[Deep Clean]": " 22 MB moved to the
-// trash", " 3 KB freed", both, or " nothing removed".
+// The history row's report after "[Quick Clean]" or "[Deep Clean]", in the stored form
+// (StoredTotals::splitText): " 22 MB moved to the trash", " 3 KB freed", both, or
+// " nothing removed".
 QString historyReport(const CleanTally& tally);
 
 // Records a clean of the kind "Quick Clean" or "Deep Clean": in config.ini [Overview] the
@@ -27,7 +28,7 @@ QString record(const QString& kind, const CleanTally& tally, QList<HistoryRow>& 
 void recordInHistoryFile(const QString& kind, const CleanTally& tally);
 
 // What the undo of the last clean (restore --last, "Restore the last clean") adds to its
-// report when that clean freed something: "The last clean deleted 3 KB for good, which
+// report when that clean freed something: "The last clean deleted 3.0 KiB for good, which
 // cannot be restored (caches always go for good: in the trash they would free nothing)."
 // Empty when it freed nothing, or config.ini does not say (no clean yet, one of an older version, a
 // file it cannot read).

@@ -1,5 +1,10 @@
 #include "settings/CleanTotalsText.h"
 
+#include "engine/results/EntryTexts.h"
+#include "settings/StoredTotals.h"
+
+#include <QCoreApplication>
+
 namespace CleanTotalsText {
 
 QString countText(qint64 count)
@@ -7,39 +12,42 @@ QString countText(qint64 count)
     return QString::number(count);
 }
 
-QString sizeText(qint64 count, qint64 kib)
+QString splitText(qint64 freedBytes, qint64 movedBytes)
 {
-    if (count == 0)
-        return QStringLiteral("0  KB  [0 MB ]");
-    return QString::number(kib) + QStringLiteral(" KB  [") + QString::number(kib / 1024) +
-           QStringLiteral(" MB ]");
-}
-
-QString amountText(qint64 kib)
-{
-    // One decimal below ten of a unit, where the whole number alone would say too little.
-    const auto inUnit = [](qint64 value, qint64 unit, const char* name) -> QString {
-        const double amount = double(value) / double(unit);
-        return QString::number(amount, 'f', amount < 10 ? 1 : 0) + u' ' + QString::fromLatin1(name);
-    };
-    if (kib < 1024)
-        return QString::number(kib) + QStringLiteral(" KB");
-    if (kib < 1024 * 1024)
-        return inUnit(kib, 1024, "MB");
-    return inUnit(kib, 1024 * 1024, "GB");
-}
-
-QString splitText(qint64 freedKiB, qint64 movedKiB)
-{
-    const QString freed = amountText(freedKiB) + QStringLiteral(" freed");
-    const QString moved = amountText(movedKiB) + QStringLiteral(" moved to the trash");
-    if (freedKiB > 0 && movedKiB > 0)
-        return freed + QStringLiteral(", ") + moved;
-    if (freedKiB > 0)
+    const QString freed = QCoreApplication::translate("CleanTotalsText", "%1 freed")
+                              .arg(EntryTexts::sizeText(freedBytes));
+    const QString moved = QCoreApplication::translate("CleanTotalsText", "%1 moved to the trash")
+                              .arg(EntryTexts::sizeText(movedBytes));
+    if (freedBytes > 0 && movedBytes > 0)
+        return QCoreApplication::translate("CleanTotalsText", "%1, %2").arg(freed, moved);
+    if (freedBytes > 0)
         return freed;
-    if (movedKiB > 0)
+    if (movedBytes > 0)
         return moved;
-    return QStringLiteral("nothing removed");
+    return QCoreApplication::translate("CleanTotalsText", "nothing removed");
+}
+
+QString storedSizeText(const QString& stored)
+{
+    const std::optional<qint64> kib = StoredTotals::kibOfSizeText(stored);
+    return kib ? EntryTexts::sizeText(*kib * 1024) : stored;
+}
+
+QString historyReportText(const QString& report)
+{
+    // The report is "[kind]" and the clean's split, or an older version's totals.
+    const qsizetype kindEnd = report.indexOf(u']') + 1;
+    if (kindEnd == 0)
+        return report;
+    const QString totals = report.mid(kindEnd).trimmed();
+    QString shown;
+    if (const std::optional<StoredTotals::Split> split = StoredTotals::splitOf(totals))
+        shown = splitText(split->freedBytes, split->movedBytes);
+    else if (const std::optional<qint64> kib = StoredTotals::kibOfSizeText(totals))
+        shown = EntryTexts::sizeText(*kib * 1024);
+    else
+        return report;
+    return report.left(kindEnd) + u' ' + shown;
 }
 
 } // namespace CleanTotalsText

@@ -2,21 +2,26 @@
 
 #include <QString>
 
-// The text forms of a clean's totals, as the result page's selection labels show them and
-// as config.ini [Overview] and the history record them. Sizes are 64 bits wide.
+// The texts a person reads of a clean's totals, sizes as the locale gives them in binary
+// units (EntryTexts::sizeText). The data files keep their own forms (StoredTotals); a text
+// shown from a stored one is made from the numbers parsed back from it.
 namespace CleanTotalsText {
 
-// "Select Files:" and "Select Size:" for `count` files that count for `kib` KiB in all
-// (each file's EntryTexts::kibOf summed).
-// No file reads "0" and "0  KB  [0 MB ]".
+// "Select Files:" for `count` files.
 QString countText(qint64 count);
-QString sizeText(qint64 count, qint64 kib);
 
-// An amount of whole KiB for people: "512 KB", "22 MB", "1.5 GB".
-QString amountText(qint64 kib);
+// How much of a clean went for good and how much into the trash: "22.0 MiB moved to the
+// trash", "3.0 KiB freed", "3.0 KiB freed, 22.0 MiB moved to the trash", or "nothing
+// removed".
+QString splitText(qint64 freedBytes, qint64 movedBytes);
 
-// How much of a clean went for good and how much into the trash: "22 MB moved to the
-// trash", "3 KB freed", "3 KB freed, 22 MB moved to the trash", or "nothing removed".
-QString splitText(qint64 freedKiB, qint64 movedKiB);
+// config.ini [Overview] size (StoredTotals::sizeText) for people: "47.1 MiB"; a text of
+// another form as stored.
+QString storedSizeText(const QString& stored);
+
+// A history row's report for people: "[Quick Clean] 3.0 KiB freed" for the stored
+// "[Quick Clean] 3 KB freed", the totals of older versions likewise; a report of another
+// form as stored.
+QString historyReportText(const QString& report);
 
 } // namespace CleanTotalsText

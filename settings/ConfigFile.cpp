@@ -122,7 +122,8 @@ void ConfigFile::WriteCleanSplit(qint64 freedKiB, qint64 movedKiB, const QString
 QString ConfigFile::ReadCleanSplit(const QString& fileName) const
 {
     const std::optional<CleanSplit> split = readCleanSplit(settingsFile(fileName));
-    return split ? CleanTotalsText::splitText(split->freedKiB, split->movedKiB) : QString();
+    return split ? CleanTotalsText::splitText(split->freedKiB * 1024, split->movedKiB * 1024)
+                 : QString();
 }
 
 std::optional<qint64> ConfigFile::ReadFreedKiB(const QString& fileName) const

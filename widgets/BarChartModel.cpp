@@ -1,6 +1,6 @@
 #include "widgets/BarChartModel.h"
 
-#include <QLocale>
+#include "engine/results/EntryTexts.h"
 
 #include <algorithm>
 
@@ -49,9 +49,9 @@ QVariant BarChartModel::data(const QModelIndex& index, int role) const
     const ChartBar& bar = m_bars[index.row()];
     switch (role) {
     case Qt::DisplayRole:
-        return index.column() == NameColumn ? bar.label : sizeText(bar.bytes);
+        return index.column() == NameColumn ? bar.label : EntryTexts::sizeText(bar.bytes);
     case Qt::ToolTipRole:
-        return tr("%1: %2 bytes").arg(bar.label, QLocale().toString(bar.bytes));
+        return tr("%1: %2").arg(bar.label, EntryTexts::exactSizeText(bar.bytes));
     case BytesRole:
         return bar.bytes;
     default:
@@ -64,9 +64,4 @@ QVariant BarChartModel::headerData(int section, Qt::Orientation orientation, int
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     return section == NameColumn ? tr("Name") : tr("Size");
-}
-
-QString BarChartModel::sizeText(qint64 bytes)
-{
-    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeIecFormat);
 }

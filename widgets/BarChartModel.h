@@ -29,9 +29,6 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
-    // A size as a person reads it: "1.5 MiB".
-    static QString sizeText(qint64 bytes);
-
 private:
     QList<ChartBar> m_bars;
 };

@@ -1,5 +1,6 @@
 #include "widgets/BarChartView.h"
 
+#include "engine/results/EntryTexts.h"
 #include "widgets/BarChartModel.h"
 
 #include <QHeaderView>
@@ -94,7 +95,7 @@ void BarChartView::paintEvent(QPaintEvent*)
     int sizeWidth = 0;
     for (const ChartBar& bar : m_bars->bars())
         sizeWidth = std::max(sizeWidth,
-                             fontMetrics().horizontalAdvance(BarChartModel::sizeText(bar.bytes)));
+                             fontMetrics().horizontalAdvance(EntryTexts::sizeText(bar.bytes)));
     const qint64 largest = m_bars->largestBytes();
     for (int row = 0; row < m_bars->rowCount(); ++row)
         paintBar(painter, row, largest, sizeWidth);
@@ -131,7 +132,7 @@ void BarChartView::paintBar(QPainter& painter, int row, qint64 largest, int size
     const QRect shape(size.left(), size.top() + (size.height() - thickness) / 2, length, thickness);
     painter.fillRect(shape, palette().color(QPalette::Highlight));
     painter.drawText(QRect(shape.left() + length + gap, size.top(), sizeWidth + gap, size.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, BarChartModel::sizeText(bar.bytes));
+                     Qt::AlignLeft | Qt::AlignVCenter, EntryTexts::sizeText(bar.bytes));
 }
 
 void BarChartView::keyPressEvent(QKeyEvent* event)

@@ -93,7 +93,7 @@ bool CleanRuns::confirmDelete(ResultPage& page)
         return true;
     const auto partText = [](const RemovalSplit::Part& part) {
         return part.count() == 0 ? QString()
-                                 : ResultTexts::partText(part.folders, part.files, part.kib);
+                                 : ResultTexts::partText(part.folders, part.files, part.bytes);
     };
     const bool confirmed =
         toTrash ? confirmDeleteWithPartForGood(m_pages->window(), partText(split.forGood),

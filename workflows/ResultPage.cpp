@@ -4,8 +4,8 @@
 #include "widgets/BarChartView.h"
 #include "widgets/CheckTreeView.h"
 #include "widgets/HeaderCheckBox.h"
+#include "widgets/SizeLabel.h"
 #include "workflows/GroupSizeChart.h"
-#include "workflows/ResultTexts.h"
 #include "workflows/SelectionTotals.h"
 
 #include <QAction>
@@ -182,7 +182,7 @@ QWidget* ResultPage::createButtons()
 void ResultPage::addMatch(const ScanReport& report, qint64 foundBytes)
 {
     m_pendingMatches.push_back(report);
-    m_pendingTotalSize = ResultTexts::totalSizeText(foundBytes);
+    m_pendingFoundBytes = foundBytes;
     scheduleFlush();
 }
 
@@ -227,7 +227,7 @@ void ResultPage::flush()
     if (header->sortIndicatorSection() >= 0)
         header->setSortIndicator(-1, header->sortIndicatorOrder());
     m_totalFiles->setText(QString::number(m_list.rowCount()));
-    m_totalSize->setText(m_pendingTotalSize);
+    showSize(*m_totalSize, m_pendingFoundBytes);
     writeSelectionTotals();
     if (!m_scrollTimer.isActive())
         m_scrollTimer.start();
@@ -251,7 +251,7 @@ void ResultPage::clearList()
 void ResultPage::writeSelectionTotals()
 {
     m_selectFiles->setText(m_selection->countText());
-    m_selectSize->setText(m_selection->sizeText());
+    showSize(*m_selectSize, m_selection->checkedBytes());
 }
 
 void ResultPage::setRowsMovable(bool movable)
@@ -263,7 +263,7 @@ void ResultPage::setRowsMovable(bool movable)
 void ResultPage::writeEmptyTotals()
 {
     m_totalFiles->setText(QStringLiteral("0"));
-    m_totalSize->setText(ResultTexts::totalSizeText(0));
+    showSize(*m_totalSize, 0);
     writeSelectionTotals();
 }
 
@@ -282,7 +282,7 @@ void ResultPage::takeOutRows(const std::vector<int>& rows, qint64 foundBytes)
 {
     m_list.removeRowsAt(rows);
     m_totalFiles->setText(QString::number(m_list.rowCount()));
-    m_totalSize->setText(ResultTexts::totalSizeText(foundBytes));
+    showSize(*m_totalSize, foundBytes);
     writeSelectionTotals();
 }
 

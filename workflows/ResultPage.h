@@ -130,7 +130,7 @@ private:
     std::vector<ScanReport> m_pendingMatches;
     std::optional<QString> m_pendingFolder;
     std::optional<QString> m_pendingProgress;
-    QString m_pendingTotalSize;
+    qint64 m_pendingFoundBytes = 0;
     bool m_flushScheduled = false;
     QTimer m_scrollTimer; // keeps the newest row's group in sight, a few times a second at most
 

@@ -3,17 +3,9 @@
 #include "engine/results/EntryTexts.h"
 #include "settings/CleanTotalsText.h"
 
+#include <QCoreApplication>
+
 namespace ResultTexts {
-
-QString sizeText(qint64 bytes)
-{
-    return EntryTexts::sizeText(bytes);
-}
-
-QString totalSizeText(qint64 bytes)
-{
-    return QString::number((bytes + 1023) / 1048576) + QStringLiteral(" MB");
-}
 
 // The selection texts live in the core, where the command line records its cleans too.
 QString selectedCountText(qint64 count)
@@ -21,21 +13,16 @@ QString selectedCountText(qint64 count)
     return CleanTotalsText::countText(count);
 }
 
-QString selectedSizeText(qint64 count, qint64 kib)
+QString partText(qint64 folders, qint64 files, qint64 bytes)
 {
-    return CleanTotalsText::sizeText(count, kib);
-}
-
-QString partText(qint64 folders, qint64 files, qint64 kib)
-{
-    return EntryTexts::countText(folders, files) + QStringLiteral(", ") + QString::number(kib) +
-           QStringLiteral(" KB");
+    return QCoreApplication::translate("ResultTexts", "%1, %2")
+        .arg(EntryTexts::countText(folders, files), EntryTexts::sizeText(bytes));
 }
 
 QString deleteCompletedText(qint64 freedKiB, qint64 movedKiB)
 {
-    return QStringLiteral("Delete completed: ") + CleanTotalsText::splitText(freedKiB, movedKiB) +
-           u'.';
+    return QCoreApplication::translate("ResultTexts", "Delete completed: %1.")
+        .arg(CleanTotalsText::splitText(freedKiB * 1024, movedKiB * 1024));
 }
 
 } // namespace ResultTexts

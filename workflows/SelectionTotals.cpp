@@ -1,6 +1,5 @@
 #include "workflows/SelectionTotals.h"
 
-#include "engine/results/EntryTexts.h"
 #include "engine/results/ResultListModel.h"
 #include "workflows/ResultTexts.h"
 
@@ -23,32 +22,23 @@ QString SelectionTotals::countText() const
     return ResultTexts::selectedCountText(m_checkedCount);
 }
 
-QString SelectionTotals::sizeText() const
-{
-    return ResultTexts::selectedSizeText(m_checkedCount, m_checkedKiB);
-}
-
 QString SelectionTotals::summaryText() const
 {
-    return ResultTexts::partText(m_checkedFolders, m_checkedCount - m_checkedFolders, m_checkedKiB);
-}
-
-qint64 SelectionTotals::rowKiB(int row) const
-{
-    return EntryTexts::kibOf(m_list.sizeOf(row));
+    return ResultTexts::partText(m_checkedFolders, m_checkedCount - m_checkedFolders,
+                                  m_checkedBytes);
 }
 
 void SelectionTotals::rowsAdded(int first, int last)
 {
     for (int row = first; row <= last; ++row) {
-        const qint64 kib = rowKiB(row);
+        const qint64 bytes = m_list.sizeOf(row);
         const bool folder = m_list.isFolder(row);
-        m_allKiB += kib;
+        m_allBytes += bytes;
         m_allFolders += folder;
         if (m_list.isChecked(row)) {
             ++m_checkedCount;
             m_checkedFolders += folder;
-            m_checkedKiB += kib;
+            m_checkedBytes += bytes;
         }
     }
 }
@@ -56,14 +46,14 @@ void SelectionTotals::rowsAdded(int first, int last)
 void SelectionTotals::rowsLeaving(int first, int last)
 {
     for (int row = first; row <= last; ++row) {
-        const qint64 kib = rowKiB(row);
+        const qint64 bytes = m_list.sizeOf(row);
         const bool folder = m_list.isFolder(row);
-        m_allKiB -= kib;
+        m_allBytes -= bytes;
         m_allFolders -= folder;
         if (m_list.isChecked(row)) {
             --m_checkedCount;
             m_checkedFolders -= folder;
-            m_checkedKiB -= kib;
+            m_checkedBytes -= bytes;
         }
     }
 }
@@ -73,22 +63,22 @@ void SelectionTotals::rowChecked(int row, bool checked)
     const int sign = checked ? 1 : -1;
     m_checkedCount += sign;
     m_checkedFolders += sign * int(m_list.isFolder(row));
-    m_checkedKiB += sign * rowKiB(row);
+    m_checkedBytes += sign * m_list.sizeOf(row);
 }
 
 void SelectionTotals::allChecked(bool checked)
 {
     m_checkedCount = checked ? m_list.rowCount() : 0;
     m_checkedFolders = checked ? m_allFolders : 0;
-    m_checkedKiB = checked ? m_allKiB : 0;
+    m_checkedBytes = checked ? m_allBytes : 0;
 }
 
 void SelectionTotals::reset()
 {
     m_checkedCount = 0;
     m_checkedFolders = 0;
-    m_checkedKiB = 0;
-    m_allKiB = 0;
+    m_checkedBytes = 0;
+    m_allBytes = 0;
     m_allFolders = 0;
     rowsAdded(0, m_list.rowCount() - 1);
 }

@@ -4,9 +4,8 @@
 
 class ResultListModel;
 
-// The count and KiB of the checked rows of a result list, kept current as rows come, go
+// The count and bytes of the checked rows of a result list, kept current as rows come, go
 // and change their check marks, so the selection labels never need a pass over the list.
-// A row counts for its entry's size in whole KiB, rounded up, as its size text shows.
 class SelectionTotals final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SelectionTotals)
@@ -17,16 +16,14 @@ public:
     qint64 checkedCount() const { return m_checkedCount; }
     // Of them, the rows that are folders, each with all it holds.
     qint64 checkedFolders() const { return m_checkedFolders; }
-    qint64 checkedKiB() const { return m_checkedKiB; }
+    qint64 checkedBytes() const { return m_checkedBytes; }
 
-    // The texts "Select Files:" and "Select Size:" show for the current selection.
+    // The text "Select Files:" shows for the current selection.
     QString countText() const;
-    QString sizeText() const;
-    // "3 folders and 41 files, 450 KB": what a delete of the selection takes.
+    // "3 folders and 41 files, 450.0 KiB": what a delete of the selection takes.
     QString summaryText() const;
 
 private:
-    qint64 rowKiB(int row) const;
     void rowsAdded(int first, int last);
     void rowsLeaving(int first, int last);
     void rowChecked(int row, bool checked);
@@ -37,6 +34,6 @@ private:
     qint64 m_checkedCount = 0;
     qint64 m_checkedFolders = 0;
     qint64 m_allFolders = 0;
-    qint64 m_checkedKiB = 0;
-    qint64 m_allKiB = 0; // of every row, checked or not: what select-all makes checked
+    qint64 m_checkedBytes = 0;
+    qint64 m_allBytes = 0; // of every row, checked or not: what select-all makes checked
 };

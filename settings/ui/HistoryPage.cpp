@@ -7,6 +7,7 @@
 #include "Product.h"
 #include "settings/CleanRecord.h"
 #include "settings/ui/HistoryRows.h"
+#include "settings/ui/ShownHistoryReports.h"
 #include "widgets/CheckTableView.h"
 #include "widgets/ErrorBox.h"
 
@@ -57,7 +58,9 @@ HistoryPage::HistoryPage(QWidget* parent)
     , m_restore(new QPushButton(QStringLiteral("Restore the last clean")))
 {
     m_list->setCaptionsEditable(true);
-    m_view->setList(m_list, {200, 200});
+    auto* shown = new ShownHistoryReports(this);
+    shown->setSourceModel(m_list);
+    m_view->setList(shown, {200, 200});
     m_view->setItemDelegate(new PlainRowDelegate(m_view));
     m_view->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);

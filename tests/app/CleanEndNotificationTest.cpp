@@ -78,17 +78,16 @@ protected:
 
 TEST_F(CleanEndNotificationTest, ItsOpenShowsTheWindowAndItsRestorePutsTheCleanBack)
 {
-    NotificationServer server(m_bus.address(),
-                                    {QStringLiteral("actions"), QStringLiteral("body")});
+    NotificationServer server(m_bus.address(), {QStringLiteral("actions"), QStringLiteral("body")});
     ASSERT_TRUE(server.isServing());
     clean(true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !server.calls().isEmpty(); }, 10000));
     const NotificationServer::Call call = server.calls().constFirst();
     EXPECT_EQ(call.summary, QStringLiteral("Clean completed"));
-    EXPECT_EQ(call.body, QStringLiteral("3 KB moved to the trash."));
+    EXPECT_EQ(call.body, QStringLiteral("3.0 KiB moved to the trash."));
     EXPECT_EQ(call.actions, (QStringList{QStringLiteral("default"), QStringLiteral("Open"),
-                                          QStringLiteral("open"), QStringLiteral("Open"),
-                                          QStringLiteral("restore"), QStringLiteral("Restore")}));
+                                         QStringLiteral("open"), QStringLiteral("Open"),
+                                         QStringLiteral("restore"), QStringLiteral("Restore")}));
     EXPECT_FALSE(mainWindow().isVisible());
 
     {
@@ -140,7 +139,8 @@ TEST_F(CleanEndNotificationTest, OnlyACleanOutOfSightIsToldWithTheActionsTheServ
         });
         clean(false, 5000);
         clean(true);
-        const QString told = QString::fromUtf8(c.permanently ? "3 KB freed." : "3 KB moved to the trash.");
+        const QString told =
+            QString::fromUtf8(c.permanently ? "3.0 KiB freed." : "3.0 KiB moved to the trash.");
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return !server.calls().isEmpty() && server.calls().constLast().body == told; },
             10000))

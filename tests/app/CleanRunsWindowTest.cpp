@@ -78,7 +78,7 @@ TEST_F(CleanRunsWindowTest, AQuickCleanTurnsTheWindowAndItsDeleteShowsTheNewStat
     EXPECT_EQ(mainWindow().pages()->currentIndex(), 0);
     EXPECT_TRUE(navigationEnabled());
     EXPECT_EQ(statusText(&StatusLabels::LabelPPn), QStringLiteral("1"));
-    EXPECT_EQ(statusText(&StatusLabels::LabelJfcM), QStringLiteral("3 KB moved to the trash"));
+    EXPECT_EQ(statusText(&StatusLabels::LabelJfcM), QStringLiteral("3.0 KiB moved to the trash"));
     // What moved to the trash freed nothing: no clean has freed space yet.
     EXPECT_EQ(statusText(&StatusLabels::healthWord), QStringLiteral("Bad"));
     // The dropped worker deletes itself once its thread ends; the window must outlive it.

@@ -90,7 +90,7 @@ TEST_F(SharedRecordsTest, ACommandLineCleanShowsInTheOverviewAndTheHistory)
     EXPECT_TRUE(QTest::qWaitFor([&] { return shownHistory() == QStringList{others}; }, 10000))
         << shownHistory().join(u'\n').toStdString();
     EXPECT_EQ(statusText(&StatusLabels::LabelPPn), QStringLiteral("1"));
-    EXPECT_EQ(statusText(&StatusLabels::LabelJfcM), QStringLiteral("1 KB freed"));
+    EXPECT_EQ(statusText(&StatusLabels::LabelJfcM), QStringLiteral("1.0 KiB freed"));
     EXPECT_EQ(statusText(&StatusLabels::healthWord), QStringLiteral("Best"));
 }
 

@@ -66,7 +66,7 @@ TEST_F(CliTest, CleanRemovesOldTrashItemsForGoodAndCountsThemFreedWhileTheRestGo
                                              QStringLiteral("--deep"), QFile::decodeName(drive)},
                                             -1, "n\n");
     qputenv("XDG_DATA_HOME", savedDataHome);
-    EXPECT_TRUE(asked.terminal.contains("Move 1 file (3 B) to the trash and delete 1 file "
+    EXPECT_TRUE(asked.terminal.contains("Move 1 file (3 bytes) to the trash and delete 1 file "
                                         "(1.5 KiB) for good? Caches and old trash items go for "
                                         "good: in the trash they would free nothing."))
         << asked.terminal.constData();

@@ -195,14 +195,14 @@ TEST_F(CliTest, ACleanToTheTrashDeletesACacheForGoodAndTellsWhatItFreed)
         const ReadingDataFolder data(programFolder());
         const QString settings = QStringLiteral("config.ini");
         EXPECT_EQ(ConfigFile().ReadCleanSplit(settings),
-                  QStringLiteral("3 KB freed, 2 KB moved to the trash"));
+                  QStringLiteral("3.0 KiB freed, 2.0 KiB moved to the trash"));
         EXPECT_EQ(ConfigFile().ReadHealthWord(settings), QStringLiteral("Best"));
     }
 
     const Run restore = run({QStringLiteral("restore"), QStringLiteral("--last")});
     EXPECT_EQ(restore.exitCode, 0) << restore.err.constData();
     EXPECT_EQ(restore.err, "Restored 1 of 1 entries of the last clean.\nThe last clean deleted "
-                           "3 KB for good, which cannot be restored (caches always go for good: "
+                           "3.0 KiB for good, which cannot be restored (caches always go for good: "
                            "in the trash they would free nothing).\n");
     EXPECT_EQ(readFile(junk), QByteArray(1025, 'j'));
     EXPECT_FALSE(exists(cache));
@@ -240,7 +240,7 @@ TEST_F(CliTest, ACostlyCacheIsListedWithWhyAndLeftAloneByClean)
         EXPECT_EQ(clean.exitCode, 0) << clean.err.constData();
         EXPECT_TRUE(clean.out.contains(why)) << clean.out.constData();
         const QByteArray told =
-            " 1 folder (7 B) alone. " + CostlyCaches::reason().toUtf8() + ".\n  " + costly + '\n';
+            " 1 folder (7 bytes) alone. " + CostlyCaches::reason().toUtf8() + ".\n  " + costly + '\n';
         EXPECT_TRUE(clean.err.contains(told)) << clean.err.constData();
         EXPECT_TRUE(exists(costly + "/hub/model.bin"));
     }

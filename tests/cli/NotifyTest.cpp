@@ -52,8 +52,8 @@ TEST_F(NotifyTest, ACleanWithNotifyShowsOneNotificationOfWhatItFreedAndMoved)
         const char* body; // none: no notification
     } cases[] = {
         {"to the trash", {QStringLiteral("--trash"), QStringLiteral("--notify")},
-         "3 KB moved to the trash."},
-        {"for good", {QStringLiteral("--permanent"), QStringLiteral("--notify")}, "3 KB freed."},
+         "3.0 KiB moved to the trash."},
+        {"for good", {QStringLiteral("--permanent"), QStringLiteral("--notify")}, "3.0 KiB freed."},
         {"without --notify", {QStringLiteral("--trash")}, nullptr},
     };
     qsizetype shown = 0;

@@ -66,11 +66,11 @@ TEST_F(CliTest, ScanListsEveryMatchInTextNulAndJsonForms)
         shownPaths += fields[4];
         EXPECT_EQ(fields[2], fields[4] == folder ? "folder" : "file") << line.constData();
         if (fields[4] == plain) {
-            EXPECT_EQ(fields[0], "5");
+            EXPECT_EQ(fields[0], "5 bytes"); // for people; -0 and --json give bytes
             EXPECT_EQ(fields[3], "*.tmp");
         }
         if (fields[4] == folder) {
-            EXPECT_EQ(fields[0], "7");
+            EXPECT_EQ(fields[0], "7 bytes");
         }
         if (fields[4] == backup) {
             EXPECT_EQ(fields[3], "*~");
@@ -85,8 +85,11 @@ TEST_F(CliTest, ScanListsEveryMatchInTextNulAndJsonForms)
     QList<QByteArray> records = nul.out.split('\0');
     ASSERT_EQ(records.takeLast(), QByteArray());
     QList<QByteArray> exactPaths;
-    for (const QByteArray& record : records)
+    for (const QByteArray& record : records) {
         exactPaths += fieldsOf(record).value(4);
+        if (fieldsOf(record).value(4) == plain)
+            EXPECT_EQ(fieldsOf(record).value(0), "5");
+    }
     EXPECT_EQ(sorted(exactPaths), sorted({plain, notUtf8, backup, folder}));
 
     // JSON: one object per line, the path in base64 when it is not UTF-8.
@@ -261,7 +264,7 @@ TEST_F(CliTest, SummaryPrintsTheGroupsWithTheirCountsAndSizes)
     ASSERT_EQ(scan.exitCode, 0) << scan.err.constData();
     QByteArrayList lines = scan.out.split('\n');
     ASSERT_EQ(lines.takeLast(), QByteArray());
-    const QByteArrayList expected{"3.9 KiB\t2\tTemporary files", "500 B\t1\t*~"};
+    const QByteArrayList expected{"3.9 KiB\t2\tTemporary files", "500 bytes\t1\t*~"};
     const QByteArray cacheLine = "3.9 KiB\t1\tCache of fontconfig";
     // The cache homes are walked where they lie; here they lie in the walked folder.
     EXPECT_EQ(lines.contains(cacheLine) ? lines.size() - 1 : lines.size(), expected.size())

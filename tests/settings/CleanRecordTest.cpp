@@ -7,7 +7,11 @@
 #include "settings/CleanTotalsText.h"
 #include "settings/ConfigFile.h"
 #include "settings/ScanHistory.h"
+#include "settings/StoredTotals.h"
 #include "tests/support/TestEnvironment.h"
+
+#include <QLocale>
+#include <QScopeGuard>
 
 #include <string>
 #include <utility>
@@ -20,21 +24,65 @@ protected:
     const QString m_undo = QStringLiteral("lastcleantrash");
 };
 
+// The history keeps the form older versions read; the text shown is made from its numbers.
 TEST(CleanTotalsTextTest, SplitSaysWhatWasFreedAndWhatWasMoved)
 {
+    QLocale::setDefault(QLocale::c());
+    const auto systemLocale = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
     const struct {
         qint64 freed, moved;
-        const char* text;
+        const char* stored;
+        const char* shown;
     } cases[] = {
-        {0, 0, "nothing removed"},
-        {3, 0, "3 KB freed"},
-        {0, 22 * 1024, "22 MB moved to the trash"},
-        {1023, 1536, "1023 KB freed, 1.5 MB moved to the trash"},
-        {0, 50 * 1024 + 256, "50 MB moved to the trash"},
-        {5 * 1024 * 1024 + 512 * 1024, 0, "5.5 GB freed"},
+        {0, 0, "nothing removed", "nothing removed"},
+        {3, 0, "3 KB freed", "3.0 KiB freed"},
+        {0, 22 * 1024, "22 MB moved to the trash", "22.0 MiB moved to the trash"},
+        {1023, 1536, "1023 KB freed, 1.5 MB moved to the trash",
+         "1023.0 KiB freed, 1.5 MiB moved to the trash"},
+        {0, 50 * 1024 + 256, "50 MB moved to the trash", "50.3 MiB moved to the trash"},
+        {5 * 1024 * 1024 + 512 * 1024, 0, "5.5 GB freed", "5.5 GiB freed"},
     };
-    for (const auto& test : cases)
-        EXPECT_EQ(CleanTotalsText::splitText(test.freed, test.moved).toStdString(), test.text);
+    for (const auto& test : cases) {
+        const QString stored = StoredTotals::splitText(test.freed, test.moved);
+        EXPECT_EQ(stored.toStdString(), test.stored);
+        EXPECT_EQ(CleanTotalsText::splitText(test.freed * 1024, test.moved * 1024).toStdString(),
+                  test.shown);
+        // A row is shown from what its stored text says, as near as that gives it.
+        const QString row = QStringLiteral("[Quick Clean] ") + stored;
+        const std::optional<StoredTotals::Split> parsed = StoredTotals::splitOf(stored);
+        ASSERT_TRUE(parsed) << test.stored;
+        EXPECT_EQ(CleanTotalsText::historyReportText(row),
+                  QStringLiteral("[Quick Clean] ") +
+                      CleanTotalsText::splitText(parsed->freedBytes, parsed->movedBytes));
+    }
+}
+
+// Stored texts of other forms, older versions' totals among them, and what is shown for them.
+TEST(CleanTotalsTextTest, StoredTextsShowTheirNumbersOrAsStored)
+{
+    QLocale::setDefault(QLocale::c());
+    const auto systemLocale = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+    const struct {
+        const char* stored;
+        const char* shown;
+    } reports[] = {
+        {"[Quick Clean] 70 KB  [0 MB ]", "[Quick Clean] 70.0 KiB"},
+        {"[Quick Clean]48213 KB  [47 MB ]", "[Quick Clean] 47.1 MiB"},
+        {"[Deep Clean] 0  KB  [0 MB ]", "[Deep Clean] 0 bytes"},
+        {"[Deep Clean]3 KB", "[Deep Clean]3 KB"},
+        {"[Deep Clean] 2 KB moved to the trash, 3 KB freed",
+         "[Deep Clean] 2 KB moved to the trash, 3 KB freed"},
+        {"[Deep Clean] 3 KB freed, ", "[Deep Clean] 3 KB freed, "},
+        {"3 KB freed", "3 KB freed"},
+        {"", ""},
+    };
+    for (const auto& report : reports)
+        EXPECT_EQ(CleanTotalsText::historyReportText(QString::fromLatin1(report.stored)),
+                  QString::fromLatin1(report.shown));
+    EXPECT_EQ(CleanTotalsText::storedSizeText(QStringLiteral("48213 KB  [47 MB ]")),
+              QStringLiteral("47.1 MiB"));
+    EXPECT_EQ(CleanTotalsText::storedSizeText(QStringLiteral("1.50 MB")),
+              QStringLiteral("1.50 MB"));
 }
 
 TEST_F(CleanRecordTest, TheSplitIsRecordedAndReadBackBesideTheOldKeys)
@@ -50,8 +98,7 @@ TEST_F(CleanRecordTest, TheSplitIsRecordedAndReadBackBesideTheOldKeys)
     // The keys older versions read keep their forms.
     EXPECT_EQ(status.ReadCleanedSize(m_settings), QStringLiteral("3 KB  [0 MB ]"));
     EXPECT_EQ(status.ReadProcessedCount(m_settings), QStringLiteral("3"));
-    EXPECT_EQ(status.ReadCleanSplit(m_settings),
-              QStringLiteral("1 KB freed, 2 KB moved to the trash"));
+    EXPECT_EQ(status.ReadCleanSplit(m_settings), CleanTotalsText::splitText(1 * 1024, 2 * 1024));
     ASSERT_EQ(history.size(), 1);
     EXPECT_EQ(history[0].report,
               QStringLiteral("[Quick Clean] 1 KB freed, 2 KB moved to the trash"));
@@ -69,7 +116,7 @@ TEST_F(CleanRecordTest, TheUndoIsToldWhatTheLastCleanFreedForGood)
     for (const auto& [tally, note] : {
              std::pair{CleanTally{2, 0, 8}, QString()},
              std::pair{CleanTally{3, 1536, 8},
-                       QStringLiteral("The last clean deleted 1.5 MB for good, which cannot be "
+                       QStringLiteral("The last clean deleted 1.5 MiB for good, which cannot be "
                                       "restored (caches always go for good: in the trash they "
                                       "would free nothing).")},
          }) {

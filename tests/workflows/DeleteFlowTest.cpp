@@ -2,10 +2,12 @@
 
 #include "engine/clean/CleanUndo.h"
 #include "engine/clean/DeleteWorker.h"
+#include "engine/results/EntryTexts.h"
 #include "engine/results/ResultListModel.h"
 #include "engine/results/ScanReport.h"
 #include "engine/scan/CostlyCaches.h"
 #include "platform/text/IniFile.h"
+#include "settings/CleanTotalsText.h"
 #include "settings/ScanHistory.h"
 #include "settings/ui/HistoryPage.h"
 #include "settings/ui/HistoryRows.h"
@@ -17,6 +19,7 @@
 #include "widgets/HeaderCheckBox.h"
 #include "workflows/DriveChoicePage.h"
 #include "workflows/ResultPage.h"
+#include "workflows/SelectionTotals.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -187,7 +190,7 @@ TEST_F(DeleteFlowTest, DeleteWithEveryRowUncheckedRecordsZero)
     const QString root = makeTree({{QStringLiteral("a.tmp"), 10}, {QStringLiteral("b.tmp"), 20}});
     quickScan(root);
     QTest::mouseClick(quick()->selectAllBox(), Qt::LeftButton);
-    EXPECT_EQ(quick()->selectSize()->text(), QStringLiteral("0  KB  [0 MB ]"));
+    EXPECT_EQ(quick()->selectSize()->text(), QStringLiteral("0 bytes"));
 
     // Even deleting for good asks nothing, and nothing is reported: nothing was checked.
     deleteForGood();
@@ -225,7 +228,14 @@ TEST_F(DeleteFlowTest, QuickDeleteMovesTheCheckedFilesToTheTrash)
     QTest::mouseClick(quick()->listView()->viewport(), Qt::LeftButton);
     ASSERT_TRUE(
         QTest::qWaitFor([this] { return quick()->selectFiles()->text() == QStringLiteral("2"); }));
-    const QString selected = quick()->selectSize()->text();
+    const qint64 selected = quick()->selection().checkedBytes();
+    EXPECT_EQ(quick()->selectSize()->text(), EntryTexts::sizeText(selected));
+    EXPECT_EQ(quick()->selectSize()->toolTip(), EntryTexts::exactSizeText(selected));
+    qint64 kib = 0; // what the clean counts: each file's whole KiB
+    for (int row = 0; row < quick()->list().rowCount(); ++row) {
+        if (quick()->list().isChecked(row))
+            kib += EntryTexts::kibOf(quick()->list().sizeOf(row));
+    }
 
     m_runs->quickDeleteClicked();
     DeleteWorker* worker = m_runs->deleteWorker();
@@ -241,10 +251,11 @@ TEST_F(DeleteFlowTest, QuickDeleteMovesTheCheckedFilesToTheTrash)
         EXPECT_EQ(QFile::exists(path), path == keptPath) << name.toStdString();
         EXPECT_EQ(isInTrash(QFile::encodeName(path)), path != keptPath) << name.toStdString();
     }
-    // Every checked file went, so the figures are the selection totals.
-    const QString moved = selected.section(u' ', 0, 0) + QStringLiteral(" KB moved to the trash");
-    expectOverview(QStringLiteral("2"), selected, moved);
-    EXPECT_EQ(m_history.subItem(0, 0), QStringLiteral("[Quick Clean] ") + moved);
+    // Every checked file went: the stored forms keep KB, what is shown reads in binary units.
+    const QString moved = CleanTotalsText::splitText(0, kib * 1024);
+    expectOverview(QStringLiteral("2"), QStringLiteral("%1 KB  [0 MB ]").arg(kib), moved);
+    EXPECT_EQ(m_history.subItem(0, 0),
+              QStringLiteral("[Quick Clean] %1 KB moved to the trash").arg(kib));
     EXPECT_EQ(quick()->deleteProgress()->text(),
               QStringLiteral("Delete completed: ") + moved + u'.');
     EXPECT_EQ(quick()->list().rowCount(), 0);
@@ -268,16 +279,18 @@ TEST_F(DeleteFlowTest, AFolderRowCountsAllItHoldsEverywhere)
     EXPECT_EQ(deep()->list().sizeOf(folderRow), 450 * 1024);
     EXPECT_EQ(deep()->list().subItem(folderRow, 1), QStringLiteral("450.0 KiB"));
 
+    const qint64 selected = deep()->selection().checkedBytes();
     ModalWindows modal(answerDelete);
     m_runs->deepDeleteClicked();
     ASSERT_TRUE(waitForDeleteDone());
     ASSERT_TRUE(QTest::qWaitFor([&] { return modal.boxTexts().size() == 1; }));
-    EXPECT_TRUE(modal.boxTexts()[0].contains(QStringLiteral("1 folder and 1 file, 453 KB")))
+    EXPECT_TRUE(modal.boxTexts()[0].contains(QStringLiteral("1 folder and 1 file, ") +
+                                             EntryTexts::sizeText(selected)))
         << modal.boxTexts()[0].toStdString();
     EXPECT_FALSE(QFile::exists(root + QStringLiteral("cache.tmp")));
     EXPECT_FALSE(QFile::exists(root + QStringLiteral("a.tmp")));
     expectOverview(QStringLiteral("2"), QStringLiteral("453 KB  [0 MB ]"),
-                   QStringLiteral("453 KB freed"));
+                   QStringLiteral("453.0 KiB freed"));
 }
 
 TEST_F(DeleteFlowTest, DeepDeletePermanentlyWithAFileThatCannotGo)
@@ -314,10 +327,10 @@ TEST_F(DeleteFlowTest, DeepDeletePermanentlyWithAFileThatCannotGo)
     EXPECT_TRUE(QFile::exists(proc + QStringLiteral("uuid")));
     // Only the two files really removed are recorded: 3 KiB + 2 KiB.
     expectOverview(QStringLiteral("2"), QStringLiteral("5 KB  [0 MB ]"),
-                   QStringLiteral("5 KB freed"));
+                   QStringLiteral("5.0 KiB freed"));
     EXPECT_EQ(m_history.subItem(0, 0), QStringLiteral("[Deep Clean] 5 KB freed"));
     // The Deep Clean page keeps "Delete completed: ..." in its total until the next match.
-    EXPECT_EQ(deep()->totalFiles()->text(), QStringLiteral("Delete completed: 5 KB freed."));
+    EXPECT_EQ(deep()->totalFiles()->text(), QStringLiteral("Delete completed: 5.0 KiB freed."));
     EXPECT_EQ(deep()->selectFiles()->text(), QStringLiteral("3"));
 }
 
@@ -353,7 +366,7 @@ TEST_F(DeleteFlowTest, TheRecordSumsTheKiBOfEachRemovedFilesBytes)
     ASSERT_TRUE(waitForDeleteDone());
     // 3 × 1 + 2 + 5242881 KiB.
     expectOverview(QStringLiteral("5"), QStringLiteral("5242886 KB  [5120 MB ]"),
-                   QStringLiteral("5.0 GB freed"));
+                   QStringLiteral("5.0 GiB freed"));
     EXPECT_EQ(m_history.subItem(0, 0), QStringLiteral("[Quick Clean] 5.0 GB freed"));
 }
 
@@ -400,7 +413,7 @@ TEST_F(DeleteFlowTest, FilesThatCannotGoAreToldAndLeftOutOfTheRecord)
     EXPECT_FALSE(QFile::exists(root + QStringLiteral("b.tmp")));
     // Only the two files removed are recorded: 3 KiB + 5 KiB.
     expectOverview(QStringLiteral("2"), QStringLiteral("8 KB  [0 MB ]"),
-                   QStringLiteral("8 KB moved to the trash"));
+                   QStringLiteral("8.0 KiB moved to the trash"));
     ASSERT_EQ(m_history.rowCount(), 1);
     EXPECT_EQ(m_history.subItem(0, 0), QStringLiteral("[Quick Clean] 8 KB moved to the trash"));
 }
@@ -456,7 +469,7 @@ TEST_F(DeleteFlowTest, AFileGoneSinceTheScanIsTold)
     EXPECT_TRUE(
         modal.boxTexts()[0].contains(QStringLiteral("\n  ") + root + QStringLiteral("b.tmp")));
     expectOverview(QStringLiteral("1"), QStringLiteral("1 KB  [0 MB ]"),
-                   QStringLiteral("1 KB moved to the trash"));
+                   QStringLiteral("1.0 KiB moved to the trash"));
 }
 
 // config.ini cannot be written (a folder stands in its place, which stops root too): the
@@ -510,7 +523,7 @@ TEST_F(DeleteFlowTest, DeleteForGoodAsksFirst)
     cancelling.reset();
     EXPECT_EQ(title, QStringLiteral("Vantrel Brushwinder"));
     EXPECT_TRUE(question.contains(QStringLiteral("Select Files: 2\n")));
-    EXPECT_TRUE(question.endsWith(QStringLiteral("Select Size: 8 KB  [0 MB ]")));
+    EXPECT_TRUE(question.endsWith(QStringLiteral("Select Size: 7.8 KiB")));
     EXPECT_EQ(informative, QStringLiteral("This cannot be undone."));
     buttons.sort();
     EXPECT_EQ(buttons, (QStringList{QStringLiteral("Cancel"), QStringLiteral("Delete")}));
@@ -535,7 +548,7 @@ TEST_F(DeleteFlowTest, DeleteForGoodAsksFirst)
         EXPECT_FALSE(isInTrash(QFile::encodeName(root + name)));
     }
     expectOverview(QStringLiteral("2"), QStringLiteral("8 KB  [0 MB ]"),
-                   QStringLiteral("8 KB freed"));
+                   QStringLiteral("8.0 KiB freed"));
 }
 
 // The window's undo: a clean to the trash records its entries, and the history page's
@@ -594,11 +607,11 @@ TEST_F(DeleteFlowTest, ADeleteToTheTrashTakesACacheForGoodAndSaysSo)
         QTest::mouseClick(quick()->deleteButton(), Qt::LeftButton);
     }
     EXPECT_EQ(question, QStringLiteral("Delete part of the selection for good?\n"
-                                       "Freed at once, for good: 1 folder, 3 KB\n"
-                                       "Moved to the trash: 1 file, 2 KB\n"
+                                       "Freed at once, for good: 1 folder, 2.9 KiB\n"
+                                       "Moved to the trash: 1 file, 1.0 KiB\n"
                                        "Caches and old trash items go for good: in the trash they "
                                        "would free nothing.\n\n"
-                                       "Select Files: 2\nSelect Size: 5 KB  [0 MB ]"));
+                                       "Select Files: 2\nSelect Size: 3.9 KiB"));
     EXPECT_EQ(informative, QStringLiteral("What goes for good cannot be undone."));
     EXPECT_TRUE(QFile::exists(cache));
     EXPECT_EQ(m_runs->deleteWorker(), nullptr);
@@ -612,16 +625,17 @@ TEST_F(DeleteFlowTest, ADeleteToTheTrashTakesACacheForGoodAndSaysSo)
     EXPECT_FALSE(QFile::exists(cache));
     EXPECT_FALSE(isInTrash(QFile::encodeName(cache)));
     EXPECT_TRUE(isInTrash(QFile::encodeName(root + QStringLiteral("a.tmp"))));
-    const QString split = QStringLiteral("3 KB freed, 2 KB moved to the trash");
+    const QString split = QStringLiteral("3.0 KiB freed, 2.0 KiB moved to the trash");
     expectOverview(QStringLiteral("2"), QStringLiteral("5 KB  [0 MB ]"), split);
-    EXPECT_EQ(m_history.subItem(0, 0), QStringLiteral("[Quick Clean] ") + split);
+    EXPECT_EQ(m_history.subItem(0, 0),
+              QStringLiteral("[Quick Clean] 3 KB freed, 2 KB moved to the trash"));
     EXPECT_EQ(quick()->deleteProgress()->text(),
               QStringLiteral("Delete completed: ") + split + u'.');
 
     HistoryPage page;
     page.updateRestore();
     ASSERT_TRUE(page.restoreButton()->isEnabled());
-    const QString note = QStringLiteral("The last clean deleted 3 KB for good, which cannot be "
+    const QString note = QStringLiteral("The last clean deleted 3.0 KiB for good, which cannot be "
                                         "restored (caches always go for good: in the trash they "
                                         "would free nothing).");
     EXPECT_TRUE(page.restoreButton()->toolTip().endsWith(note));
@@ -657,7 +671,7 @@ TEST_F(DeleteFlowTest, ACostlyCacheIsListedUntickedAndTheDeleteLeavesIt)
     quick()->flush();
     quick()->writeSelectionTotals();
     EXPECT_EQ(quick()->selectFiles()->text(), QStringLiteral("1"));
-    EXPECT_EQ(quick()->selectSize()->text(), QStringLiteral("2 KB  [0 MB ]"));
+    EXPECT_EQ(quick()->selectSize()->text(), QStringLiteral("1.0 KiB"));
 
     ModalWindows modal; // nothing goes for good: a delete to the trash asks nothing
     m_runs->quickDeleteClicked();

@@ -1,11 +1,11 @@
 // "Keep: never list again" on the results pages.
+#include "engine/results/EntryTexts.h"
 #include "tests/support/FixtureEntries.h"
 #include "tests/support/ModalWindows.h"
 #include "tests/workflows/CleanRunsFixture.h"
 #include "widgets/CheckTreeView.h"
 #include "workflows/DriveChoicePage.h"
 #include "workflows/ResultPage.h"
-#include "workflows/ResultTexts.h"
 
 #include <QAction>
 #include <QDir>
@@ -81,9 +81,9 @@ TEST_F(KeepRowsTest, KeepPutsTheSelectedRowsOnTheKeepListAndTakesThemOut)
     ASSERT_EQ(list.rowCount(), 1);
     EXPECT_EQ(list.caption(0), QStringLiteral("b.tmp"));
     EXPECT_EQ(quick()->totalFiles()->text(), QStringLiteral("1"));
-    EXPECT_EQ(quick()->totalSize()->text(), ResultTexts::totalSizeText(500 * 1024));
+    EXPECT_EQ(quick()->totalSize()->text(), EntryTexts::sizeText(500 * 1024));
     EXPECT_EQ(quick()->selectFiles()->text(), QStringLiteral("1"));
-    EXPECT_EQ(quick()->selectSize()->text(), ResultTexts::selectedSizeText(1, 500));
+    EXPECT_EQ(quick()->selectSize()->text(), EntryTexts::sizeText(500 * 1024));
 }
 
 // On the Deep Clean page too; a keep-list that cannot be written leaves every row.

@@ -1,3 +1,4 @@
+#include "engine/results/EntryTexts.h"
 #include "tests/support/AccessibleTree.h"
 #include "tests/workflows/CleanRunsFixture.h"
 #include "widgets/CheckTreeView.h"
@@ -57,7 +58,7 @@ TEST_F(ResultListKeyboardTest, CtrlATicksAllRows)
     EXPECT_EQ(quick()->list().checkedCount(), 2);
     EXPECT_TRUE(quick()->selectAllBox()->isChecked());
     EXPECT_EQ(quick()->selectFiles()->text(), QStringLiteral("2"));
-    EXPECT_EQ(quick()->selectSize()->text(), QStringLiteral("1200 KB  [1 MB ]"));
+    EXPECT_EQ(quick()->selectSize()->text(), EntryTexts::sizeText(1200 * 1024));
 }
 
 // Assistive technology finds the select-all box on the results page, reads its state and

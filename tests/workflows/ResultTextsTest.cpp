@@ -13,8 +13,8 @@
 
 namespace {
 
-// A list's size reads as the locale gives a size in binary units (here the C locale's); the
-// totals still count whole KiB, rounded up.
+// Every size a person reads is the locale's size in binary units (here the C locale's),
+// with the exact bytes for a tooltip; a clean's totals still count whole KiB, rounded up.
 TEST(ResultTexts, SizeTextIsTheLocalesBinarySize)
 {
     QLocale::setDefault(QLocale::c());
@@ -26,37 +26,28 @@ TEST(ResultTexts, SizeTextIsTheLocalesBinarySize)
                  {1023, "1023 bytes"},
                  {1024, "1.0 KiB"},
                  {1536, "1.5 KiB"},
+                 {1'047'552, "1023.0 KiB"},
+                 {73289LL * 1024, "71.6 MiB"},
                  {3 * 1024LL * 1024 * 1024, "3.0 GiB"},
-                 {5'000'000'001LL, "4.7 GiB"}};
+                 {5'000'000'001LL, "4.7 GiB"},
+                 {5LL << 40, "5.0 TiB"}};
     for (const auto& c : cases) {
-        EXPECT_EQ(ResultTexts::sizeText(c.bytes), QString::fromLatin1(c.text)) << c.bytes;
+        EXPECT_EQ(EntryTexts::sizeText(c.bytes), QString::fromLatin1(c.text)) << c.bytes;
         EXPECT_EQ(EntryTexts::exactSizeText(c.bytes), QStringLiteral("%1 bytes").arg(c.bytes));
         EXPECT_EQ(EntryTexts::kibOf(c.bytes), (c.bytes + 1023) / 1024);
     }
 }
 
-TEST(ResultTexts, TotalSizeReachesTheNextMiBOnlyWithinItsLast1023Bytes)
+TEST(ResultTexts, DeleteTextsTellSizesInBinaryUnits)
 {
-    const struct {
-        qint64 bytes;
-        const char* text;
-    } cases[] = {{0, "0 MB"},
-                 {1'047'552, "0 MB"},
-                 {1'047'553, "1 MB"},
-                 {2'097'152, "2 MB"},
-                 {5LL * 1024 * 1024 * 1024, "5120 MB"}};
-    for (const auto& c : cases)
-        EXPECT_EQ(ResultTexts::totalSizeText(c.bytes), QString::fromLatin1(c.text)) << c.bytes;
-}
-
-TEST(ResultTexts, SelectionTexts)
-{
-    EXPECT_EQ(ResultTexts::selectedSizeText(0, 0), QStringLiteral("0  KB  [0 MB ]"));
-    // Checked rows of 0 KiB read with one blank before "KB".
-    EXPECT_EQ(ResultTexts::selectedSizeText(3, 0), QStringLiteral("0 KB  [0 MB ]"));
-    EXPECT_EQ(ResultTexts::selectedSizeText(2, 1200), QStringLiteral("1200 KB  [1 MB ]"));
-    EXPECT_EQ(ResultTexts::selectedSizeText(1, 4LL * 1024 * 1024 * 1024),
-              QStringLiteral("4294967296 KB  [4194304 MB ]"));
+    QLocale::setDefault(QLocale::c());
+    const auto systemLocale = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+    EXPECT_EQ(ResultTexts::partText(1, 2, 78 * 1024),
+              QStringLiteral("1 folder and 2 files, 78.0 KiB"));
+    EXPECT_EQ(ResultTexts::deleteCompletedText(3, 22 * 1024),
+              QStringLiteral("Delete completed: 3.0 KiB freed, 22.0 MiB moved to the trash."));
+    EXPECT_EQ(ResultTexts::deleteCompletedText(0, 0),
+              QStringLiteral("Delete completed: nothing removed."));
     EXPECT_EQ(ResultTexts::selectedCountText(0), QStringLiteral("0"));
 }
 
@@ -81,18 +72,17 @@ void addFiles(ResultListModel& list, const QList<std::pair<qint64, bool>>& files
         list.setChecked(first + i, files[i].second);
 }
 
-// What a pass over every row gives: the reference the running totals must match, each row
-// counting for its size in whole KiB, rounded up.
+// What a pass over every row gives: the reference the running totals must match.
 std::pair<qint64, qint64> fullPass(const ResultListModel& list)
 {
-    qint64 count = 0, kib = 0;
+    qint64 count = 0, bytes = 0;
     for (int row = 0; row < list.rowCount(); ++row) {
         if (list.isChecked(row)) {
             ++count;
-            kib += (list.sizeOf(row) + 1023) / 1024;
+            bytes += list.sizeOf(row);
         }
     }
-    return {count, kib};
+    return {count, bytes};
 }
 
 TEST(SelectionTotals, FollowAddsChecksSelectAllAndRemovals)
@@ -101,10 +91,9 @@ TEST(SelectionTotals, FollowAddsChecksSelectAllAndRemovals)
     SelectionTotals totals(list);
     addFiles(list, {{700 * 1024, true}, {500 * 1024, true}});
     EXPECT_EQ(totals.countText(), QStringLiteral("2"));
-    EXPECT_EQ(totals.sizeText(), QStringLiteral("1200 KB  [1 MB ]"));
-    // Each file counts for its own whole KiB: three of one byte are 3 KB, not 1.
-    addFiles(list, {{1, true}, {1, true}, {1, true}});
-    EXPECT_EQ(totals.sizeText(), QStringLiteral("1203 KB  [1 MB ]"));
+    EXPECT_EQ(totals.checkedBytes(), 1200 * 1024);
+    addFiles(list, {{1, true}, {1, true}, {1, false}});
+    EXPECT_EQ(totals.checkedBytes(), 1200 * 1024 + 2);
 
     std::mt19937 random(7);
     for (int step = 0; step < 2000; ++step) {
@@ -134,9 +123,9 @@ TEST(SelectionTotals, FollowAddsChecksSelectAllAndRemovals)
                           random() % 2 ? Qt::AscendingOrder : Qt::DescendingOrder);
             break;
         }
-        const auto [count, kib] = fullPass(list);
+        const auto [count, bytes] = fullPass(list);
         ASSERT_EQ(totals.checkedCount(), count) << "step " << step;
-        ASSERT_EQ(totals.checkedKiB(), kib) << "step " << step;
+        ASSERT_EQ(totals.checkedBytes(), bytes) << "step " << step;
     }
 }
 

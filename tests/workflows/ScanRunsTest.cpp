@@ -13,12 +13,15 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
+
+#include <numeric>
 
 namespace {
 
@@ -116,9 +119,10 @@ TEST_F(CleanRunsTest, ScanWithMatchesFillsTheListAndRaisesTheBalloon)
     EXPECT_EQ(list.sizeOf(0), 1500);
     EXPECT_EQ(list.subItems(1).value(3), root + QStringLiteral("sub/b.tmp"));
     EXPECT_EQ(quick()->totalFiles()->text(), QStringLiteral("2"));
-    EXPECT_EQ(quick()->totalSize()->text(), QStringLiteral("0 MB"));
+    const qint64 found = list.sizeOf(0) + list.sizeOf(1);
+    EXPECT_EQ(quick()->totalSize()->text(), EntryTexts::sizeText(found));
     EXPECT_EQ(quick()->selectFiles()->text(), QStringLiteral("2"));
-    EXPECT_EQ(quick()->selectSize()->text(), QStringLiteral("2 KB  [0 MB ]"));
+    EXPECT_EQ(quick()->selectSize()->text(), EntryTexts::sizeText(found));
 
     EXPECT_FALSE(quick()->pauseButton()->isEnabled());
     EXPECT_FALSE(quick()->continueButton()->isEnabled());
@@ -136,9 +140,9 @@ TEST_F(CleanRunsTest, ScanWithoutMatchShowsZeroTotals)
     const auto expectZeroTotals = [](ResultPage* page) {
         EXPECT_EQ(page->list().rowCount(), 0);
         EXPECT_EQ(page->totalFiles()->text(), QStringLiteral("0"));
-        EXPECT_EQ(page->totalSize()->text(), QStringLiteral("0 MB"));
+        EXPECT_EQ(page->totalSize()->text(), EntryTexts::sizeText(0));
         EXPECT_EQ(page->selectFiles()->text(), QStringLiteral("0"));
-        EXPECT_EQ(page->selectSize()->text(), QStringLiteral("0  KB  [0 MB ]"));
+        EXPECT_EQ(page->selectSize()->text(), EntryTexts::sizeText(0));
         EXPECT_FALSE(page->pauseButton()->isEnabled());
         EXPECT_FALSE(page->continueButton()->isEnabled());
         EXPECT_FALSE(page->deleteButton()->isEnabled());
@@ -146,7 +150,7 @@ TEST_F(CleanRunsTest, ScanWithoutMatchShowsZeroTotals)
 
     quickScan(matches);
     EXPECT_EQ(quick()->totalFiles()->text(), QStringLiteral("2"));
-    EXPECT_EQ(quick()->totalSize()->text(), QStringLiteral("1 MB"));
+    EXPECT_EQ(quick()->totalSize()->text(), EntryTexts::sizeText(2'003'000));
     m_runs->cancelRunClicked();
     m_signals.clear();
     quickScan(noMatch);
@@ -410,22 +414,19 @@ TEST_F(CleanRunsTest, SizeAndTotalTexts)
     const struct {
         QList<qint64> sizes;
         QStringList sizeTexts; // in the order of the sizes
-        const char* totalSize;
-        const char* selectSize;
+        const char* totalSize; // of every file, all of them ticked
     } cases[] = {
         {{0, 1, 1024, 1025},
          {QStringLiteral("0 bytes"), QStringLiteral("1 bytes"), QStringLiteral("1.0 KiB"),
           QStringLiteral("1.0 KiB")},
-         "0 MB",
-         "4 KB  [0 MB ]"},
-        {{1'047'552}, {QStringLiteral("1023.0 KiB")}, "0 MB", "1023 KB  [0 MB ]"},
-        {{1'047'553}, {QStringLiteral("1023.0 KiB")}, "1 MB", "1024 KB  [1 MB ]"},
-        {{2'097'152}, {QStringLiteral("2.0 MiB")}, "2 MB", "2048 KB  [2 MB ]"},
+         "2.0 KiB"},
+        {{1'047'552}, {QStringLiteral("1023.0 KiB")}, "1023.0 KiB"},
+        {{1'047'553}, {QStringLiteral("1023.0 KiB")}, "1023.0 KiB"},
+        {{2'097'152}, {QStringLiteral("2.0 MiB")}, "2.0 MiB"},
         {{700 * 1024, 500 * 1024},
          {QStringLiteral("700.0 KiB"), QStringLiteral("500.0 KiB")},
-         "1 MB",
-         "1200 KB  [1 MB ]"},
-        {{3LL << 30}, {QStringLiteral("3.0 GiB")}, "3072 MB", "3145728 KB  [3072 MB ]"},
+         "1.2 MiB"},
+        {{3LL << 30}, {QStringLiteral("3.0 GiB")}, "3.0 GiB"},
     };
     for (const auto& c : cases) {
         QList<std::pair<QString, qint64>> files;
@@ -441,9 +442,13 @@ TEST_F(CleanRunsTest, SizeAndTotalTexts)
                       QStringLiteral("%1 bytes").arg(c.sizes[file]));
         }
         EXPECT_EQ(quick()->totalFiles()->text(), QString::number(c.sizes.size()));
-        EXPECT_EQ(quick()->totalSize()->text(), QString::fromLatin1(c.totalSize));
+        const QString exact =
+            QStringLiteral("%1 bytes").arg(std::accumulate(c.sizes.begin(), c.sizes.end(), 0LL));
         EXPECT_EQ(quick()->selectFiles()->text(), QString::number(c.sizes.size()));
-        EXPECT_EQ(quick()->selectSize()->text(), QString::fromLatin1(c.selectSize));
+        for (const QLabel* size : {quick()->totalSize(), quick()->selectSize()}) {
+            EXPECT_EQ(size->text(), QString::fromLatin1(c.totalSize));
+            EXPECT_EQ(size->toolTip(), exact);
+        }
     }
 }
 
@@ -467,14 +472,14 @@ TEST_F(CleanRunsTest, SelectionLabelsFollowClicksNotKeys)
     // The listing order of the folder decides which file is row 0.
     const int checkedRow = quick()->list().isChecked(0) ? 0 : 1;
     const qint64 kib = quick()->list().caption(checkedRow) == QStringLiteral("a.tmp") ? 700 : 500;
-    EXPECT_EQ(quick()->selectSize()->text(), QStringLiteral("%1 KB  [0 MB ]").arg(kib));
+    EXPECT_EQ(quick()->selectSize()->text(), EntryTexts::sizeText(kib * 1024));
 
     QTest::mouseClick(quick()->selectAllBox(), Qt::LeftButton);
     EXPECT_EQ(quick()->list().checkedCount(), 0);
     EXPECT_EQ(quick()->selectFiles()->text(), QStringLiteral("0"));
-    EXPECT_EQ(quick()->selectSize()->text(), QStringLiteral("0  KB  [0 MB ]"));
+    EXPECT_EQ(quick()->selectSize()->text(), EntryTexts::sizeText(0));
     QTest::mouseClick(quick()->selectAllBox(), Qt::LeftButton);
-    EXPECT_EQ(quick()->selectSize()->text(), QStringLiteral("1200 KB  [1 MB ]"));
+    EXPECT_EQ(quick()->selectSize()->text(), EntryTexts::sizeText(1200 * 1024));
 
     // New rows are checked even with the box unticked; select-all on an empty list writes
     // the zero texts.
@@ -485,7 +490,7 @@ TEST_F(CleanRunsTest, SelectionLabelsFollowClicksNotKeys)
     m_outer->setCurrentIndex(1);
     QTest::mouseClick(quick()->selectAllBox(), Qt::LeftButton);
     EXPECT_EQ(quick()->selectFiles()->text(), QStringLiteral("0"));
-    EXPECT_EQ(quick()->selectSize()->text(), QStringLiteral("0  KB  [0 MB ]"));
+    EXPECT_EQ(quick()->selectSize()->text(), EntryTexts::sizeText(0));
 }
 
 // A click on a column header sorts the list by it, sizes as numbers ("2 KB" before "10 KB");

@@ -87,8 +87,9 @@ TEST_F(CliTest, ScanListsEveryMatchInTextNulAndJsonForms)
     QList<QByteArray> exactPaths;
     for (const QByteArray& record : records) {
         exactPaths += fieldsOf(record).value(4);
-        if (fieldsOf(record).value(4) == plain)
+        if (fieldsOf(record).value(4) == plain) {
             EXPECT_EQ(fieldsOf(record).value(0), "5");
+        }
     }
     EXPECT_EQ(sorted(exactPaths), sorted({plain, notUtf8, backup, folder}));
 

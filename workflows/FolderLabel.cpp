@@ -31,10 +31,11 @@ FolderLabel::FolderLabel(const QString& text, QWidget* parent)
     setTextFormat(Qt::PlainText);
 }
 
-void FolderLabel::showPath(const QString& path)
+void FolderLabel::showPath(const QString& path, const QString& lead)
 {
+    m_lead = lead;
     m_path = path;
-    m_shown = elided(path);
+    m_shown = m_lead + elided(path);
     setText(m_shown);
 }
 
@@ -42,13 +43,13 @@ void FolderLabel::resizeEvent(QResizeEvent* event)
 {
     QLabel::resizeEvent(event);
     if (!m_shown.isNull() && text() == m_shown) {
-        m_shown = elided(m_path);
+        m_shown = m_lead + elided(m_path);
         setText(m_shown);
     }
 }
 
 QString FolderLabel::elided(const QString& path) const
 {
-    const int width = contentsRect().width();
+    const int width = qMax(0, contentsRect().width() - fontMetrics().horizontalAdvance(m_lead));
     return fontMetrics().elidedText(cutToWidth(path, width), Qt::ElideMiddle, width);
 }

@@ -11,6 +11,7 @@
 #include "engine/results/ResultListModel.h"
 #include "engine/results/ScanReport.h"
 #include "engine/scan/CleanKind.h"
+#include "workflows/DeleteProgress.h"
 #include "workflows/FolderLabel.h"
 #include "workflows/ResultGroupModel.h"
 
@@ -19,6 +20,7 @@ class CheckTreeView;
 class HeaderCheckBox;
 class QAction;
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class SelectionTotals;
 
@@ -35,7 +37,7 @@ struct ResultPageSetup {
     bool progressDisablesCancel;
 };
 
-// A results page: the folder being searched, the result list with its select-all box, the
+// A results page: how far the scan has come and the folder being searched, the result list with its select-all box, the
 // running and selection totals, the delete progress, the run buttons and the animation.
 // The list shows its entries grouped (ResultGroupModel), groups largest first; a group of
 // many entries starts folded, and a group keeps what the user made of it while the list
@@ -48,7 +50,9 @@ struct ResultPageSetup {
 // What a worker reports reaches the page once per hand-over: every match of a hand-over goes
 // into a pending batch, which reaches the list in one insertion when the hand-over is over,
 // and the folder and delete progress labels take the last text reported. The labels then
-// show what they would show had each report been handled on its own.
+// show what they would show had each report been handled on its own. The scan's progress
+// line ("12,345 folders, 1,024 found, 71.6 MiB: /home/ann/.cache/…") is written a few times a
+// second at most, whatever the pace of the reports.
 class ResultPage final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ResultPage)
@@ -61,10 +65,16 @@ public:
 
     // A match: a checked row, and "Total Size:" for the run's byte total after it.
     void addMatch(const ScanReport& report, qint64 foundBytes);
-    // The folder being searched.
-    void showFolder(const QString& directory);
+    // The folder being searched, and how many folders the scan has walked so far.
+    void showFolder(const QString& directory, quint64 foldersWalked);
+    // "Scan completed." in place of the progress line.
+    void showScanCompleted();
     // The delete progress label, shown with this text.
     void showDeleteProgress(const QString& text);
+    // The delete progress bar and its text, shown with these counts.
+    void showDeleteCounts(const DeleteProgress& progress);
+    // Hides the delete progress: its label, its bar and their text.
+    void hideDeleteProgress();
     // Brings pending rows and texts onto the page now.
     void flush();
     // Empties the list (pending rows first reach it, as they would have one by one).
@@ -93,6 +103,8 @@ public:
     QLabel* selectFiles() const { return m_selectFiles; }
     QLabel* selectSize() const { return m_selectSize; }
     QLabel* deleteProgress() const { return m_deleteProgress; }
+    QProgressBar* deleteBar() const { return m_deleteBar; }
+    QLabel* deleteCounts() const { return m_deleteCounts; }
     QPushButton* pauseButton() const { return m_pause; }
     QPushButton* continueButton() const { return m_continue; }
     QPushButton* cancelButton() const { return m_cancel; }
@@ -105,7 +117,10 @@ private:
     QWidget* createTotals();
     QWidget* createResultGroup();
     QWidget* createButtons();
+    QWidget* createDeleteCounts();
     void scheduleFlush();
+    void scheduleScanProgress();
+    void writeScanProgress();
     void selectAllClicked(bool checked);
     // Folds or unfolds each group: as the user left it, else by its size.
     void applyFolding();
@@ -120,8 +135,12 @@ private:
     SelectionTotals* m_selection;
 
     std::vector<ScanReport> m_pendingMatches;
-    std::optional<QString> m_pendingFolder;
     std::optional<QString> m_pendingProgress;
+    std::optional<DeleteProgress> m_pendingCounts;
+    QString m_place;             // the folder the scan was in at its last report
+    quint64 m_foldersWalked = 0; // by then
+    qint64 m_foundBytes = 0;
+    QTimer m_progressTimer; // writes the scan's progress line a few times a second at most
     QString m_pendingTotalSize;
     bool m_flushScheduled = false;
     QTimer m_scrollTimer; // keeps the newest rows in sight, a few times a second at most
@@ -133,6 +152,9 @@ private:
     QLabel* m_selectFiles;
     QLabel* m_selectSize;
     QLabel* m_deleteProgress;
+    QWidget* m_deleteCountsRow;
+    QProgressBar* m_deleteBar;
+    QLabel* m_deleteCounts;
     CheckTreeView* m_listView;
     HeaderCheckBox* m_selectAll;
     QPushButton* m_pause;

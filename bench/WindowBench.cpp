@@ -307,9 +307,8 @@ int rowsMode(int count)
     qint64 sortStallMs = 0;
     for (int column : {int(ResultListModel::SizeColumn), int(ResultListModel::PathColumn)}) {
         bool sorted = false;
-        const QMetaObject::Connection taken =
-            QObject::connect(&page.list(), &QAbstractItemModel::layoutChanged, &page,
-                             [&sorted] { sorted = true; });
+        const QMetaObject::Connection taken = QObject::connect(
+            &page.list(), &QAbstractItemModel::layoutChanged, &page, [&sorted] { sorted = true; });
         stall.start();
         clock.restart();
         page.listView()->sortByColumn(column, Qt::DescendingOrder);

@@ -202,8 +202,9 @@ void ResultPage::scheduleScanProgress()
 void ResultPage::writeScanProgress()
 {
     const qint64 found = m_list.rowCount() + qint64(m_pendingMatches.size());
-    m_scanningPath->showPath(
-        m_place, ProgressTexts::scanText(m_foldersWalked, found, m_foundBytes) + QStringLiteral(": "));
+    m_scanningPath->showPath(m_place,
+                             ProgressTexts::scanText(m_foldersWalked, found, m_foundBytes) +
+                                 QStringLiteral(": "));
 }
 
 void ResultPage::showScanCompleted()
@@ -244,13 +245,13 @@ void ResultPage::flush()
     m_flushScheduled = false;
     if (m_pendingCounts) {
         m_deleteCountsRow->show();
-        // A bar counts in int: a list has fewer rows than that.
-        m_deleteBar->setRange(0, int(m_pendingCounts->total));
+        // A bar counts in int: a list has fewer rows than that. A range of none would show
+        // a busy bar.
+        m_deleteBar->setRange(0, int(qMax<qint64>(1, m_pendingCounts->total)));
         m_deleteBar->setValue(int(m_pendingCounts->done));
-        m_deleteCounts->setText(ProgressTexts::deleteText(m_pendingCounts->done,
-                                                          m_pendingCounts->total,
-                                                          m_pendingCounts->doneBytes,
-                                                          m_pendingCounts->totalBytes));
+        m_deleteCounts->setText(
+            ProgressTexts::deleteText(m_pendingCounts->done, m_pendingCounts->total,
+                                      m_pendingCounts->doneBytes, m_pendingCounts->totalBytes));
         m_pendingCounts.reset();
     }
     if (m_pendingProgress) {

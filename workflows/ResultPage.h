@@ -37,13 +37,12 @@ struct ResultPageSetup {
     bool progressDisablesCancel;
 };
 
-// A results page: how far the scan has come and the folder being searched, the result list with its select-all box, the
-// running and selection totals, the delete progress, the run buttons and the animation.
-// The list shows its entries grouped (ResultGroupModel), groups largest first; a group of
-// many entries starts folded, and a group keeps what the user made of it while the list
-// changes. A click on a column header sorts the entries within each group by that column;
-// rows found after a sort come below the sorted ones, and the header's arrow goes, as the
-// list is no longer in order.
+// A results page: how far the scan has come and the folder being searched, the result list with its
+// select-all box, the running and selection totals, the delete progress, the run buttons and the
+// animation. The list shows its entries grouped (ResultGroupModel), groups largest first; a group
+// of many entries starts folded, and a group keeps what the user made of it while the list changes.
+// A click on a column header sorts the entries within each group by that column; rows found after a
+// sort come below the sorted ones, and the header's arrow goes, as the list is no longer in order.
 // Rows can be selected (several with Shift and Ctrl); the list's context menu and Ctrl+K
 // offer to keep the selected ones, which the runs carry out (keepAction()).
 //

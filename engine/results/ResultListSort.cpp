@@ -100,8 +100,7 @@ void ResultListModel::sortInBackground(int column, Qt::SortOrder order)
     // The thread owns what it sorts; the list, which may be gone by then, takes the result
     // on its own thread when the thread has finished.
     auto sorted = std::make_shared<std::vector<quint32>>();
-    QThread* thread =
-        QThread::create([input, sorted] { *sorted = sortedRows(std::move(*input)); });
+    QThread* thread = QThread::create([input, sorted] { *sorted = sortedRows(std::move(*input)); });
     connect(thread, &QThread::finished, this, [this, request, changes, sorted] {
         backgroundSortEnded(request, changes, std::move(*sorted));
     });

@@ -522,11 +522,13 @@ TEST_F(CleanRunsTest, AHeaderClickSortsTheResultList)
     const QStringList ascending{QStringLiteral("b.tmp-"), QStringLiteral("a.tmp+"),
                                 QStringLiteral("c.tmp+")};
     clickSize();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return captions() == ascending; })) << captions().join(u' ').toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return captions() == ascending; }))
+        << captions().join(u' ').toStdString();
     const QStringList descending{QStringLiteral("c.tmp+"), QStringLiteral("a.tmp+"),
                                  QStringLiteral("b.tmp-")};
     clickSize();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return captions() == descending; })) << captions().join(u' ').toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return captions() == descending; }))
+        << captions().join(u' ').toStdString();
     EXPECT_EQ(header->sortIndicatorSection(), int(ResultListModel::SizeColumn));
 
     m_runs->quickDeleteClicked();
@@ -555,7 +557,8 @@ TEST_F(CleanRunsTest, AScanShowsItsFoldersFindsAndPlaceOnItsProgressLine)
     ASSERT_TRUE(QTest::qWaitFor([this] { return m_runs->scanWorker()->IsPaused(); }, 10000));
 
     // Each find is a file of one byte in a folder of its own.
-    const QRegularExpression line(QStringLiteral("^([\\d,]+) folders, ([\\d,]+) found, (.+): (/.+)$"));
+    const QRegularExpression line(
+        QStringLiteral("^([\\d,]+) folders, ([\\d,]+) found, (.+): (/.+)$"));
     QRegularExpressionMatch shown;
     const auto caughtUp = [&] {
         shown = line.match(quick()->scanningPath()->text());

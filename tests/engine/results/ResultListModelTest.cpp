@@ -171,41 +171,42 @@ TEST(ResultListModel, SortsByEachColumnStablyKeepingMarksAndEntries)
         {4, Qt::DescendingOrder, {"x.tmp", "old.tmp", "m~", "z.bak", "cache.tmp"}},
     };
     for (const auto& c : cases) {
-      for (const bool inBackground : {false, true}) {
-        SCOPED_TRACE(std::to_string(c.column) + (c.order == Qt::AscendingOrder ? " up" : " down") +
-                     (inBackground ? " in the background" : " at once"));
-        ResultListModel list(Columns);
-        addSortCases(list);
-        QList<ScannedEntry> before;
-        for (int row = 0; row < list.rowCount(); ++row)
-            before += scannedEntry(list, row);
-        QSignalSpy layout(&list, &QAbstractItemModel::layoutChanged);
+        for (const bool inBackground : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.column) +
+                         (c.order == Qt::AscendingOrder ? " up" : " down") +
+                         (inBackground ? " in the background" : " at once"));
+            ResultListModel list(Columns);
+            addSortCases(list);
+            QList<ScannedEntry> before;
+            for (int row = 0; row < list.rowCount(); ++row)
+                before += scannedEntry(list, row);
+            QSignalSpy layout(&list, &QAbstractItemModel::layoutChanged);
 
-        if (inBackground) {
-            list.sortInBackground(c.column, c.order);
-            EXPECT_EQ(captions(list).first(), QStringLiteral("x.tmp")); // not sorted yet
-            ASSERT_TRUE(layout.wait());
-        } else {
-            list.sort(c.column, c.order);
-        }
+            if (inBackground) {
+                list.sortInBackground(c.column, c.order);
+                EXPECT_EQ(captions(list).first(), QStringLiteral("x.tmp")); // not sorted yet
+                ASSERT_TRUE(layout.wait());
+            } else {
+                list.sort(c.column, c.order);
+            }
 
-        EXPECT_EQ(layout.count(), 1);
-        QStringList expected;
-        for (const char* name : c.names)
-            expected += QString::fromLatin1(name);
-        EXPECT_EQ(captions(list), expected);
-        for (int row = 0; row < list.rowCount(); ++row) {
-            EXPECT_EQ(list.isChecked(row), list.caption(row) != u"old.tmp") << row;
-            const ScannedEntry entry = scannedEntry(list, row);
-            EXPECT_TRUE(entry.path.endsWith(list.caption(row).toUtf8())) << row;
-            const auto was = std::find_if(before.begin(), before.end(), [&](const ScannedEntry& e) {
-                return e.path == entry.path;
-            });
-            ASSERT_NE(was, before.end());
-            EXPECT_EQ(was->entry, entry.entry);
-            EXPECT_EQ(was->folder, entry.folder);
+            EXPECT_EQ(layout.count(), 1);
+            QStringList expected;
+            for (const char* name : c.names)
+                expected += QString::fromLatin1(name);
+            EXPECT_EQ(captions(list), expected);
+            for (int row = 0; row < list.rowCount(); ++row) {
+                EXPECT_EQ(list.isChecked(row), list.caption(row) != u"old.tmp") << row;
+                const ScannedEntry entry = scannedEntry(list, row);
+                EXPECT_TRUE(entry.path.endsWith(list.caption(row).toUtf8())) << row;
+                const auto was =
+                    std::find_if(before.begin(), before.end(),
+                                 [&](const ScannedEntry& e) { return e.path == entry.path; });
+                ASSERT_NE(was, before.end());
+                EXPECT_EQ(was->entry, entry.entry);
+                EXPECT_EQ(was->folder, entry.folder);
+            }
         }
-      }
     }
 }
 
@@ -217,30 +218,26 @@ TEST(ResultListModel, ABackgroundSortIsDroppedWhenTheRowsChangedMeanwhile)
     const QStringList bySize{QStringLiteral("cache.tmp"), QStringLiteral("z.bak"),
                              QStringLiteral("old.tmp"), QStringLiteral("x.tmp"),
                              QStringLiteral("m~")};
-    const QStringList asCame{QStringLiteral("x.tmp"), QStringLiteral("z.bak"),
-                             QStringLiteral("m~"), QStringLiteral("cache.tmp"),
-                             QStringLiteral("old.tmp")};
+    const QStringList asCame{QStringLiteral("x.tmp"), QStringLiteral("z.bak"), QStringLiteral("m~"),
+                             QStringLiteral("cache.tmp"), QStringLiteral("old.tmp")};
     const struct {
         const char* change;
         std::function<void(ResultListModel&)> make;
         bool dropped;
         QStringList expected;
     } cases[] = {
-        {"appended", [](ResultListModel& list) {
+        {"appended",
+         [](ResultListModel& list) {
              add(list, list.folders()->addRoot("/s/", {7, 9}), "a.new", EntryKind::File, 1, 1,
                  "*.new");
          },
          false, bySize + QStringList{QStringLiteral("a.new")}},
-        {"taken out", [](ResultListModel& list) { list.removeRowAt(4); }, true,
-         asCame.first(4)},
-        {"held for a delete", [](ResultListModel& list) { list.dropPendingSort(); }, true,
-         asCame},
-        {"sorted again", [](ResultListModel& list) {
-             list.sortInBackground(ResultListModel::NameColumn);
-         },
-         false, QStringList{QStringLiteral("cache.tmp"), QStringLiteral("m~"),
-                            QStringLiteral("old.tmp"), QStringLiteral("x.tmp"),
-                            QStringLiteral("z.bak")}},
+        {"taken out", [](ResultListModel& list) { list.removeRowAt(4); }, true, asCame.first(4)},
+        {"held for a delete", [](ResultListModel& list) { list.dropPendingSort(); }, true, asCame},
+        {"sorted again",
+         [](ResultListModel& list) { list.sortInBackground(ResultListModel::NameColumn); }, false,
+         QStringList{QStringLiteral("cache.tmp"), QStringLiteral("m~"), QStringLiteral("old.tmp"),
+                     QStringLiteral("x.tmp"), QStringLiteral("z.bak")}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.change);

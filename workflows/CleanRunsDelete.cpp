@@ -22,8 +22,23 @@
 #include <QPushButton>
 
 namespace {
+
 const QString SettingsFileName = DataFiles::SettingsFile;
+
+// What a delete of the checked entries takes, none of it done yet.
+DeleteProgress checkedTotals(const FoundEntries& entries)
+{
+    DeleteProgress progress;
+    for (qsizetype row = 0; row < entries.count(); ++row) {
+        if (entries.isChecked(row)) {
+            ++progress.total;
+            progress.totalBytes += entries.size(row);
+        }
+    }
+    return progress;
 }
+
+} // namespace
 
 void CleanRuns::quickDeleteClicked()
 {
@@ -131,14 +146,7 @@ void CleanRuns::createDeleteWorker(ResultPage& page, void (CleanRuns::*onDeletin
         });
     m_deleteWorkers = worker;
     m_deletePage = &page;
-    m_deleteProgress = {};
-    const FoundEntries& entries = page.list().entries();
-    for (qsizetype row = 0; row < entries.count(); ++row) {
-        if (entries.isChecked(row)) {
-            ++m_deleteProgress.total;
-            m_deleteProgress.totalBytes += entries.size(row);
-        }
-    }
+    m_deleteProgress = checkedTotals(page.list().entries());
     page.showDeleteCounts(m_deleteProgress);
     // The worker goes through the rows by their places: they stay where they are until it
     // is done.

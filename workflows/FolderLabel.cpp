@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr int MinimumPathChars = 12;
+
 // Laying out a text costs its length, so a path is first cut to what any label could show:
 // a few characters per pixel of its width, from each end.
 QString cutToWidth(const QString& path, int width)
@@ -50,6 +52,10 @@ void FolderLabel::resizeEvent(QResizeEvent* event)
 
 QString FolderLabel::elided(const QString& path) const
 {
-    const int width = qMax(0, contentsRect().width() - fontMetrics().horizontalAdvance(m_lead));
+    int width = contentsRect().width();
+    // However little room the lead leaves, the place shows its two ends.
+    if (!m_lead.isEmpty())
+        width = qMax(width - fontMetrics().horizontalAdvance(m_lead),
+                     fontMetrics().averageCharWidth() * MinimumPathChars);
     return fontMetrics().elidedText(cutToWidth(path, width), Qt::ElideMiddle, width);
 }

@@ -75,6 +75,11 @@ RowSortInput ResultListModel::sortInput(int column, Qt::SortOrder order) const
         return {};
     }
     if (input.byName) {
+        // A million names are copied: the block is sized once.
+        size_t bytes = keys.size();
+        for (const RowSortInput::Key& key : keys)
+            bytes += size_t(entries.name(key.row).size());
+        input.names.reserve(bytes);
         for (RowSortInput::Key& key : keys) {
             const QByteArrayView name = entries.name(key.row);
             input.addName(key, name.data(), name.size());

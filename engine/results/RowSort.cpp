@@ -1,7 +1,6 @@
 #include "engine/results/RowSort.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string_view>
 
 namespace {

@@ -12,7 +12,9 @@ struct RowSortInput {
     struct Key {
         qint64 value = 0;
         quint32 row = 0;
-        quint32 name = 0; // where the row's name starts in `names`: its length, then its bytes
+        // Where the row's name starts in `names`: its length, then its bytes (the block stays
+        // under 4 GiB up to 16 million names of the longest kind).
+        quint32 name = 0;
     };
     std::vector<Key> keys; // one per row, in row order
     std::string names;     // only when sorting by names

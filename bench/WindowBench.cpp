@@ -299,6 +299,7 @@ int rowsMode(int count)
         scrollMs = std::max(scrollMs, clock.nsecsElapsed() / 1e6);
     }
     const qint64 stallMs = stall.longestMs();
+    const qint64 listedKiB = peakMemoryKiB();
     // A click on a column header: by size, then by path. The sort runs in the background:
     // "sort_ms" is the click to the sorted list painted, "sort_stall_ms" the longest the
     // event loop went without turning meanwhile, the taking of the order and its repaint
@@ -325,6 +326,7 @@ int rowsMode(int count)
     print("scroll_ms", scrollMs);
     print("sort_ms", sortMs);
     printCount("sort_stall_ms", sortStallMs);
+    print("listed_peak_mb", listedKiB / 1024.0);
     print("peak_mb", peakMemoryKiB() / 1024.0);
     return 0;
 }

@@ -9,14 +9,15 @@
 #
 # Prints the time to add the rows, the longest select-all click, scroll and sort (each with
 # the repaint it causes; a sort from the click until its order is taken), the longest gap
-# between event-loop turns before the sorts and during them (sort_stall_ms), and as its last
-# line "peak_mb M": the peak resident memory of the whole process.
+# between event-loop turns before the sorts and during them (sort_stall_ms), the peak
+# resident memory once the rows are listed (listed_peak_mb), and as its last line "peak_mb M":
+# the peak resident memory of the whole process, the sorts' copies of the keys included.
 set -euo pipefail
 source "$(dirname "$0")/window_common.sh"
 
 build_window_bench
 out=$(window_bench rows "${ROWS:-1000000}")
-for name in rows add_s select_all_ms scroll_ms sort_ms max_stall_ms sort_stall_ms; do
+for name in rows add_s select_all_ms scroll_ms sort_ms max_stall_ms sort_stall_ms listed_peak_mb; do
     printf '%s %s\n' "$name" "$(field "$name" <<<"$out")"
 done
 printf 'peak_mb %.0f\n' "$(field peak_mb <<<"$out")"

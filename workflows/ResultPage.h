@@ -48,10 +48,10 @@ struct ResultPageSetup {
 //
 // What a worker reports reaches the page once per hand-over: every match of a hand-over goes
 // into a pending batch, which reaches the list in one insertion when the hand-over is over,
-// and the folder and delete progress labels take the last text reported. The labels then
-// show what they would show had each report been handled on its own. The scan's progress
-// line ("12,345 folders, 1,024 found, 71.6 MiB: /home/ann/.cache/…") is written a few times a
-// second at most, whatever the pace of the reports.
+// and the delete progress labels take the last text reported. The labels then show what they
+// would show had each report been handled on its own. The scan's progress line in place of
+// the folder ("12,345 folders, 1,024 found, 71.6 MiB: /home/ann/.cache/…") is written a few
+// times a second at most, from the last folder and counts reported.
 class ResultPage final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ResultPage)

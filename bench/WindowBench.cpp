@@ -10,7 +10,8 @@
 //       the same with the trash as the delete mode; the trash is the one under
 //       $XDG_DATA_HOME, which must be set (to a folder of the benchmark's own)
 //   window-bench rows N
-//       N matches through the receivers, then select-all, scrolling and sorting; peak memory
+//       N matches of four types through the receivers, then select-all, scrolling and
+//       sorting; peak memory
 //
 // With --stall, "max_stall_ms" is the longest gap between two turns of the event loop; the
 // meter wakes the loop every millisecond, so timings are taken without it.
@@ -255,8 +256,10 @@ int rowsMode(int count)
     const std::shared_ptr<FolderTable> folders = window.quick().list().folders();
     const FolderTable::Index root = folders->addRoot("/home/user/.cache/thumbnails/large/", {1, 1});
     FolderTable::Index folder = root;
+    // Four types, so the rows fall into groups as a scan's do.
+    const QString types[] = {QStringLiteral("*.tmp"), QStringLiteral("*.bak"), QStringLiteral("*~"),
+                             QStringLiteral("*.old")};
     ScanReport report;
-    report.ScanType = QStringLiteral("*.tmp");
     report.Folders = folders;
     report.Entry.kind = EntryKind::File;
     report.Entry.modifiedSeconds = 1715508930; // 12 May 2024
@@ -265,6 +268,7 @@ int rowsMode(int count)
             const QByteArray name = "d" + QByteArray::number(i / 1000);
             folder = folders->addFolder(root, name, {1, quint64(2 + i / 1000)});
         }
+        report.ScanType = types[i % 4];
         report.Entry.folder = folder;
         report.Entry.name = QByteArray("file-") + QByteArray::number(i) + ".tmp";
         report.Entry.identity = {1, quint64(1'000'000 + i)};
@@ -295,13 +299,25 @@ int rowsMode(int count)
         scrollMs = std::max(scrollMs, clock.nsecsElapsed() / 1e6);
     }
     const qint64 stallMs = stall.longestMs();
-    // A click on a column header: by size, then by path, each with its repaint.
+    const qint64 listedKiB = peakMemoryKiB();
+    // A click on a column header: by size, then by path. The sort runs in the background:
+    // "sort_ms" is the click to the sorted list painted, "sort_stall_ms" the longest the
+    // event loop went without turning meanwhile, the taking of the order and its repaint
+    // included.
     double sortMs = 0;
+    qint64 sortStallMs = 0;
     for (int column : {int(ResultListModel::SizeColumn), int(ResultListModel::PathColumn)}) {
+        bool sorted = false;
+        const QMetaObject::Connection taken = QObject::connect(
+            &page.list(), &QAbstractItemModel::layoutChanged, &page, [&sorted] { sorted = true; });
+        stall.start();
         clock.restart();
         page.listView()->sortByColumn(column, Qt::DescendingOrder);
+        runEventLoop([&sorted] { return sorted; });
         page.listView()->viewport()->repaint();
         sortMs = std::max(sortMs, clock.nsecsElapsed() / 1e6);
+        sortStallMs = std::max(sortStallMs, stall.longestMs());
+        QObject::disconnect(taken);
     }
     printCount("rows", page.list().rowCount());
     printCount("select_files", page.selectFiles()->text().toLongLong());
@@ -309,6 +325,8 @@ int rowsMode(int count)
     print("select_all_ms", selectAllMs);
     print("scroll_ms", scrollMs);
     print("sort_ms", sortMs);
+    printCount("sort_stall_ms", sortStallMs);
+    print("listed_peak_mb", listedKiB / 1024.0);
     print("peak_mb", peakMemoryKiB() / 1024.0);
     return 0;
 }

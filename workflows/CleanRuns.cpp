@@ -138,12 +138,12 @@ void CleanRuns::deepScanResult(const ScanReport& report)
 
 void CleanRuns::quickScanFolder(const QString& directory)
 {
-    m_quick->showFolder(directory);
+    scanFolder(*m_quick, directory);
 }
 
 void CleanRuns::deepScanFolder(const QString& directory)
 {
-    m_deep->showFolder(directory);
+    scanFolder(*m_deep, directory);
 }
 
 // Runs
@@ -248,6 +248,13 @@ void CleanRuns::resume(ResultPage& page)
     page.animation()->play();
 }
 
+// The worker calls it with its newest folder a few times a second: the folder count read
+// then is as fresh as the folder.
+void CleanRuns::scanFolder(ResultPage& page, const QString& directory)
+{
+    page.showFolder(directory, m_scanWorker ? m_scanWorker->foldersWalked() : 0);
+}
+
 void CleanRuns::scanResult(ResultPage& page, const ScanReport& report)
 {
     if (!report.Finished) {
@@ -256,7 +263,7 @@ void CleanRuns::scanResult(ResultPage& page, const ScanReport& report)
         return;
     }
     page.flush();
-    page.scanningPath()->setText(QStringLiteral("Scan completed."));
+    page.showScanCompleted();
     page.pauseButton()->setEnabled(false);
     page.continueButton()->setEnabled(false);
     page.animation()->stop();
@@ -286,6 +293,6 @@ void CleanRuns::cancel()
     m_quick->setRowsMovable(true);
     m_deep->setRowsMovable(true);
     emit runEnded();
-    m_deep->deleteProgress()->hide();
-    m_quick->deleteProgress()->hide();
+    m_deep->hideDeleteProgress();
+    m_quick->hideDeleteProgress();
 }

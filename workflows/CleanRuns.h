@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/clean/CleanResult.h"
+#include "workflows/DeleteProgress.h"
 
 #include <QList>
 #include <QObject>
@@ -114,6 +115,7 @@ private:
                           void (CleanRuns::*onScanDirectory)(const QString&));
     void pause(ResultPage& page);
     void resume(ResultPage& page);
+    void scanFolder(ResultPage& page, const QString& directory);
     void scanResult(ResultPage& page, const ScanReport& report);
     void cancel();
 
@@ -148,4 +150,6 @@ private:
     // What the current delete removed and what stayed, as its completion records and
     // reports them.
     std::optional<CleanResult> m_removal;
+    // How far the current delete has come, as its bar shows it.
+    DeleteProgress m_deleteProgress;
 };

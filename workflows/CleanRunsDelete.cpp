@@ -22,8 +22,23 @@
 #include <QPushButton>
 
 namespace {
+
 const QString SettingsFileName = DataFiles::SettingsFile;
+
+// What a delete of the checked entries takes, none of it done yet.
+DeleteProgress checkedTotals(const FoundEntries& entries)
+{
+    DeleteProgress progress;
+    for (qsizetype row = 0; row < entries.count(); ++row) {
+        if (entries.isChecked(row)) {
+            ++progress.total;
+            progress.totalBytes += entries.size(row);
+        }
+    }
+    return progress;
 }
+
+} // namespace
 
 void CleanRuns::quickDeleteClicked()
 {
@@ -131,6 +146,8 @@ void CleanRuns::createDeleteWorker(ResultPage& page, void (CleanRuns::*onDeletin
         });
     m_deleteWorkers = worker;
     m_deletePage = &page;
+    m_deleteProgress = checkedTotals(page.list().entries());
+    page.showDeleteCounts(m_deleteProgress);
     // The worker goes through the rows by their places: they stay where they are until it
     // is done.
     page.setRowsMovable(false);
@@ -148,7 +165,11 @@ void CleanRuns::deleting(ResultPage& page, const QString& path)
 // says what it was.
 void CleanRuns::deleteOutcome(ResultPage& page, int row, const RemovalOutcome& outcome)
 {
-    m_removal->count(outcome, page.list().sizeOf(row), page.list().entries().at(row));
+    const qint64 bytes = page.list().sizeOf(row);
+    m_removal->count(outcome, bytes, page.list().entries().at(row));
+    ++m_deleteProgress.done;
+    m_deleteProgress.doneBytes += bytes;
+    page.showDeleteCounts(m_deleteProgress);
 }
 
 void CleanRuns::deleteDone(ResultPage& page, bool finished)

@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr int MinimumPathChars = 12;
+
 // Laying out a text costs its length, so a path is first cut to what any label could show:
 // a few characters per pixel of its width, from each end.
 QString cutToWidth(const QString& path, int width)
@@ -31,10 +33,11 @@ FolderLabel::FolderLabel(const QString& text, QWidget* parent)
     setTextFormat(Qt::PlainText);
 }
 
-void FolderLabel::showPath(const QString& path)
+void FolderLabel::showPath(const QString& path, const QString& lead)
 {
+    m_lead = lead;
     m_path = path;
-    m_shown = elided(path);
+    m_shown = m_lead + elided(path);
     setText(m_shown);
 }
 
@@ -42,13 +45,17 @@ void FolderLabel::resizeEvent(QResizeEvent* event)
 {
     QLabel::resizeEvent(event);
     if (!m_shown.isNull() && text() == m_shown) {
-        m_shown = elided(m_path);
+        m_shown = m_lead + elided(m_path);
         setText(m_shown);
     }
 }
 
 QString FolderLabel::elided(const QString& path) const
 {
-    const int width = contentsRect().width();
+    int width = contentsRect().width();
+    // However little room the lead leaves, the place shows its two ends.
+    if (!m_lead.isEmpty())
+        width = qMax(width - fontMetrics().horizontalAdvance(m_lead),
+                     fontMetrics().averageCharWidth() * MinimumPathChars);
     return fontMetrics().elidedText(cutToWidth(path, width), Qt::ElideMiddle, width);
 }

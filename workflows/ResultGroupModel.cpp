@@ -24,8 +24,7 @@ ResultGroupModel::ResultGroupModel(ResultListModel& list, QObject* parent)
             &ResultGroupModel::regroupLater);
     connect(&list, &QAbstractItemModel::modelAboutToBeReset, this,
             &ResultGroupModel::regroupLater);
-    connect(&list, &QAbstractItemModel::layoutAboutToBeChanged, this,
-            &ResultGroupModel::regroupLater);
+    connect(&list, &ResultListModel::rowsReordered, this, &ResultGroupModel::rowsReordered);
     connect(&list, &ResultListModel::checkStateChanged, this, &ResultGroupModel::entryChecked);
     connect(&list, &ResultListModel::allCheckStatesChanged, this, &ResultGroupModel::allChecked);
     connect(&list, &QAbstractItemModel::dataChanged, this,
@@ -70,7 +69,7 @@ void ResultGroupModel::regroupLater()
 
 void ResultGroupModel::finishRegroup()
 {
-    if (m_stale) // else a sort has regrouped already
+    if (m_stale) // else it has regrouped already
         regroup();
 }
 
@@ -102,6 +101,24 @@ void ResultGroupModel::regroup()
     for (size_t place = 0; place < m_order.size(); ++place)
         m_placeOf[m_order[place]] = int(place);
     m_stale = false;
+    endResetModel();
+}
+
+void ResultGroupModel::rowsReordered(const std::vector<quint32>& order)
+{
+    if (m_stale)
+        return; // the regrouping takes the new order
+    // A sort keeps every entry in its group: each group takes its entries anew in the list's
+    // new order, which costs a pass over the rows and no look-up of their groups.
+    beginResetModel();
+    std::vector<quint32> groupOfRow(order.size());
+    for (size_t row = 0; row < order.size(); ++row)
+        groupOfRow[row] = m_groupOfRow[order[row]];
+    m_groupOfRow = std::move(groupOfRow);
+    for (EntryGroup& group : m_grouper.groups())
+        group.entries.clear();
+    for (size_t row = 0; row < m_groupOfRow.size(); ++row)
+        m_grouper.groups()[m_groupOfRow[row]].entries.push_back(quint32(row));
     endResetModel();
 }
 
@@ -411,6 +428,5 @@ void ResultGroupModel::sort(int column, Qt::SortOrder order)
 {
     if (column < 0)
         return; // the list keeps its order
-    m_list.sort(column, order);
-    regroup(); // at once: a sort is asked for, and shown, in one step
+    m_list.sortInBackground(column, order);
 }

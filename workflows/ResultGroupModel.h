@@ -17,12 +17,13 @@ class ScanType;
 // keeps per group only the places of its entries (and per place its group), 8 bytes an entry.
 //
 // A group row has a tri-state check mark (ticking it ticks its entries), its count, its
-// size and the size of what is ticked. Groups come largest first. Sorting sorts the flat list,
-// so each group's entries follow its order.
+// size and the size of what is ticked. Groups come largest first. Sorting sorts the flat list
+// in the background, so each group's entries follow its order once it is taken.
 //
-// Rows the list appends join their groups as they come. Any other change of the list (rows
-// taken out, a sort, a clear) regroups it once, when the current turn of the event loop is
-// over, so a delete that takes rows out in many small runs costs one pass per turn.
+// Rows the list appends join their groups as they come, and a sort moves them within their
+// groups. Any other change of the list (rows taken out, a clear) regroups it once, when the
+// current turn of the event loop is over, so a delete that takes rows out in many small runs
+// costs one pass per turn.
 class ResultGroupModel final : public QAbstractItemModel {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ResultGroupModel)
@@ -62,7 +63,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
-    // Sorts the entries within each group; the groups keep their order by size.
+    // Sorts the entries within each group, in the background (the list's sortInBackground);
+    // the groups keep their order by size.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
 private:
@@ -75,6 +77,7 @@ private:
     void regroupLater();
     void finishRegroup();
     void rowsAppended(int first, int last);
+    void rowsReordered(const std::vector<quint32>& order);
     void entryChecked(int row, bool checked);
     void allChecked(bool checked);
     void setGroupChecked(int group, bool checked);

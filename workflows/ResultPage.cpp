@@ -6,6 +6,7 @@
 #include "widgets/HeaderCheckBox.h"
 #include "widgets/SizeLabel.h"
 #include "workflows/GroupSizeChart.h"
+#include "workflows/ProgressTexts.h"
 #include "workflows/SelectionTotals.h"
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -24,6 +26,8 @@
 namespace {
 
 constexpr int ScrollIntervalMs = 100;
+// A line of numbers rewritten more often than this reads as a flicker.
+constexpr int ProgressIntervalMs = 250;
 
 // A value label whose text may be long (a path): it never widens the page.
 QLabel* pathLabel(const QString& text, QWidget* parent)
@@ -68,12 +72,16 @@ ResultPage::ResultPage(const ResultPageSetup& setup, QWidget* parent)
     layout->addLayout(scanning);
     layout->addWidget(createTotals());
     layout->addWidget(m_deleteProgress);
+    layout->addWidget(createDeleteCounts());
     layout->addWidget(createResultGroup(), 1);
     layout->addWidget(createButtons());
 
     m_scrollTimer.setSingleShot(true);
     m_scrollTimer.setInterval(ScrollIntervalMs);
     connect(&m_scrollTimer, &QTimer::timeout, this, &ResultPage::showNewestGroup);
+    m_progressTimer.setSingleShot(true);
+    m_progressTimer.setInterval(ProgressIntervalMs);
+    connect(&m_progressTimer, &QTimer::timeout, this, &ResultPage::writeScanProgress);
 }
 
 ResultPage::~ResultPage() = default;
@@ -106,6 +114,20 @@ QWidget* ResultPage::createTotals()
     return totals;
 }
 
+QWidget* ResultPage::createDeleteCounts()
+{
+    m_deleteCountsRow = new QWidget(this);
+    m_deleteBar = new QProgressBar(m_deleteCountsRow);
+    m_deleteBar->setTextVisible(false); // the label beside it says more
+    m_deleteCounts = valueLabel(QString(), m_deleteCountsRow);
+    auto* row = new QHBoxLayout(m_deleteCountsRow);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(m_deleteBar, 1);
+    row->addWidget(m_deleteCounts);
+    m_deleteCountsRow->hide();
+    return m_deleteCountsRow;
+}
+
 QWidget* ResultPage::createResultGroup()
 {
     auto* group = new QGroupBox(QStringLiteral("Result list"), this);
@@ -131,6 +153,10 @@ QWidget* ResultPage::createResultGroup()
             [this](const QModelIndex& index) { remember(index, false); });
     connect(&m_groups, &QAbstractItemModel::modelReset, this, &ResultPage::applyFolding);
     connect(&m_groups, &QAbstractItemModel::rowsInserted, this, &ResultPage::applyFolding);
+    // A sort the list dropped left it in no order the arrow could show.
+    connect(&m_list, &ResultListModel::sortDropped, this, [this] {
+        m_listView->header()->setSortIndicator(-1, m_listView->header()->sortIndicatorOrder());
+    });
     // Where the space goes above the list; the user may drag it smaller or away.
     auto* split = new QSplitter(Qt::Vertical, group);
     split->addWidget(createChart(split));
@@ -182,20 +208,54 @@ QWidget* ResultPage::createButtons()
 void ResultPage::addMatch(const ScanReport& report, qint64 foundBytes)
 {
     m_pendingMatches.push_back(report);
-    m_pendingFoundBytes = foundBytes;
+    m_foundBytes = foundBytes;
     scheduleFlush();
+    scheduleScanProgress();
 }
 
-void ResultPage::showFolder(const QString& directory)
+void ResultPage::showFolder(const QString& directory, quint64 foldersWalked)
 {
-    m_pendingFolder = directory;
-    scheduleFlush();
+    m_place = directory;
+    m_foldersWalked = foldersWalked;
+    scheduleScanProgress();
+}
+
+void ResultPage::scheduleScanProgress()
+{
+    if (!m_progressTimer.isActive())
+        m_progressTimer.start();
+}
+
+void ResultPage::writeScanProgress()
+{
+    const qint64 found = m_list.rowCount() + qint64(m_pendingMatches.size());
+    m_scanningPath->showPath(m_place,
+                             ProgressTexts::scanText(m_foldersWalked, found, m_foundBytes) +
+                                 QStringLiteral(": "));
+}
+
+void ResultPage::showScanCompleted()
+{
+    m_progressTimer.stop();
+    m_scanningPath->setText(QStringLiteral("Scan completed."));
 }
 
 void ResultPage::showDeleteProgress(const QString& text)
 {
     m_pendingProgress = text;
     scheduleFlush();
+}
+
+void ResultPage::showDeleteCounts(const DeleteProgress& progress)
+{
+    m_pendingCounts = progress;
+    scheduleFlush();
+}
+
+void ResultPage::hideDeleteProgress()
+{
+    m_deleteProgress->hide();
+    m_deleteCountsRow->hide();
 }
 
 void ResultPage::scheduleFlush()
@@ -210,9 +270,16 @@ void ResultPage::scheduleFlush()
 void ResultPage::flush()
 {
     m_flushScheduled = false;
-    if (m_pendingFolder) {
-        m_scanningPath->showPath(*m_pendingFolder);
-        m_pendingFolder.reset();
+    if (m_pendingCounts) {
+        m_deleteCountsRow->show();
+        // A bar counts in int: a list has fewer rows than that. A range of none would show
+        // a busy bar.
+        m_deleteBar->setRange(0, int(qMax<qint64>(1, m_pendingCounts->total)));
+        m_deleteBar->setValue(int(m_pendingCounts->done));
+        m_deleteCounts->setText(
+            ProgressTexts::deleteText(m_pendingCounts->done, m_pendingCounts->total,
+                                      m_pendingCounts->doneBytes, m_pendingCounts->totalBytes));
+        m_pendingCounts.reset();
     }
     if (m_pendingProgress) {
         m_deleteProgress->show();
@@ -227,7 +294,7 @@ void ResultPage::flush()
     if (header->sortIndicatorSection() >= 0)
         header->setSortIndicator(-1, header->sortIndicatorOrder());
     m_totalFiles->setText(QString::number(m_list.rowCount()));
-    showSize(*m_totalSize, m_pendingFoundBytes);
+    showSize(*m_totalSize, m_foundBytes);
     writeSelectionTotals();
     if (!m_scrollTimer.isActive())
         m_scrollTimer.start();
@@ -244,6 +311,7 @@ void ResultPage::showNewestGroup()
 void ResultPage::clearList()
 {
     flush();
+    m_progressTimer.stop(); // what it would write is of the list going
     m_list.clear();
     m_expanded.clear(); // a new scan starts with every group by its size
 }
@@ -256,6 +324,8 @@ void ResultPage::writeSelectionTotals()
 
 void ResultPage::setRowsMovable(bool movable)
 {
+    if (!movable)
+        m_list.dropPendingSort();
     m_listView->header()->setSectionsClickable(movable);
     m_keep->setEnabled(movable);
 }

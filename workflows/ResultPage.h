@@ -11,6 +11,7 @@
 #include "engine/results/ResultListModel.h"
 #include "engine/results/ScanReport.h"
 #include "engine/scan/CleanKind.h"
+#include "workflows/DeleteProgress.h"
 #include "workflows/FolderLabel.h"
 #include "workflows/ResultGroupModel.h"
 
@@ -20,6 +21,7 @@ class CheckTreeView;
 class HeaderCheckBox;
 class QAction;
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class SelectionTotals;
 
@@ -36,9 +38,9 @@ struct ResultPageSetup {
     bool progressDisablesCancel;
 };
 
-// A results page: the folder being searched, the result list with its select-all box and a
-// chart of its largest groups above it, the running and selection totals, the delete
-// progress, the run buttons and the animation.
+// A results page: how far the scan has come and the folder being searched, the result list
+// with its select-all box and a chart of its largest groups above it, the running and
+// selection totals, the delete progress, the run buttons and the animation.
 // The list shows its entries grouped (ResultGroupModel), groups largest first; a group of
 // many entries starts folded, and a group keeps what the user made of it while the list
 // changes. A click on a column header sorts the entries within each group by that column;
@@ -49,8 +51,10 @@ struct ResultPageSetup {
 //
 // What a worker reports reaches the page once per hand-over: every match of a hand-over goes
 // into a pending batch, which reaches the list in one insertion when the hand-over is over,
-// and the folder and delete progress labels take the last text reported. The labels then
-// show what they would show had each report been handled on its own.
+// and the delete progress labels take the last text reported. The labels then show what they
+// would show had each report been handled on its own. The scan's progress line in place of
+// the folder ("12,345 folders, 1,024 found, 71.6 MiB: /home/ann/.cache/…") is written a few
+// times a second at most, from the last folder and counts reported.
 class ResultPage final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ResultPage)
@@ -63,10 +67,16 @@ public:
 
     // A match: a checked row, and "Total Size:" for the run's byte total after it.
     void addMatch(const ScanReport& report, qint64 foundBytes);
-    // The folder being searched.
-    void showFolder(const QString& directory);
+    // The folder being searched, and how many folders the scan has walked so far.
+    void showFolder(const QString& directory, quint64 foldersWalked);
+    // "Scan completed." in place of the progress line.
+    void showScanCompleted();
     // The delete progress label, shown with this text.
     void showDeleteProgress(const QString& text);
+    // The delete progress bar and its text, shown with these counts.
+    void showDeleteCounts(const DeleteProgress& progress);
+    // Hides the delete progress: its label, its bar and their text.
+    void hideDeleteProgress();
     // Brings pending rows and texts onto the page now.
     void flush();
     // Empties the list (pending rows first reach it, as they would have one by one).
@@ -97,6 +107,8 @@ public:
     QLabel* selectFiles() const { return m_selectFiles; }
     QLabel* selectSize() const { return m_selectSize; }
     QLabel* deleteProgress() const { return m_deleteProgress; }
+    QProgressBar* deleteBar() const { return m_deleteBar; }
+    QLabel* deleteCounts() const { return m_deleteCounts; }
     QPushButton* pauseButton() const { return m_pause; }
     QPushButton* continueButton() const { return m_continue; }
     QPushButton* cancelButton() const { return m_cancel; }
@@ -109,11 +121,14 @@ private:
     QWidget* createTotals();
     QWidget* createResultGroup();
     QWidget* createButtons();
+    QWidget* createDeleteCounts();
     QWidget* createChart(QWidget* parent);
     // Unfolds the group in `row`, makes it current and scrolls it to the top of the list.
     void showGroup(int row);
     void scheduleFlush();
     void showNewestGroup();
+    void scheduleScanProgress();
+    void writeScanProgress();
     void selectAllClicked(bool checked);
     // Folds or unfolds each group: as the user left it, else by its size.
     void applyFolding();
@@ -128,9 +143,12 @@ private:
     SelectionTotals* m_selection;
 
     std::vector<ScanReport> m_pendingMatches;
-    std::optional<QString> m_pendingFolder;
     std::optional<QString> m_pendingProgress;
-    qint64 m_pendingFoundBytes = 0;
+    std::optional<DeleteProgress> m_pendingCounts;
+    QString m_place;             // the folder the scan was in at its last report
+    quint64 m_foldersWalked = 0; // by then
+    qint64 m_foundBytes = 0;
+    QTimer m_progressTimer; // writes the scan's progress line a few times a second at most
     bool m_flushScheduled = false;
     QTimer m_scrollTimer; // keeps the newest row's group in sight, a few times a second at most
 
@@ -141,6 +159,9 @@ private:
     QLabel* m_selectFiles;
     QLabel* m_selectSize;
     QLabel* m_deleteProgress;
+    QWidget* m_deleteCountsRow;
+    QProgressBar* m_deleteBar;
+    QLabel* m_deleteCounts;
     CheckTreeView* m_listView;
     BarChartView* m_chart;
     HeaderCheckBox* m_selectAll;

@@ -10,35 +10,7 @@
 #include <QFile>
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
-#include <limits>
-#include <numeric>
-
-namespace {
-
-int compareBytes(QByteArrayView a, QByteArrayView b)
-{
-    const qsizetype common = std::min(a.size(), b.size());
-    if (common > 0) {
-        if (const int order = std::memcmp(a.data(), b.data(), size_t(common)); order != 0)
-            return order < 0 ? -1 : 1;
-    }
-    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
-}
-
-// The moment a date is shown for: files whose last write shows as a date sort by it, the
-// others (folders, gone entries, times the list shows as "no date") before every date.
-qint64 dateKey(const FoundEntries& entries, qsizetype at, qint64 firstShown, qint64 lastShown)
-{
-    const std::optional<qint64> seconds = entries.modifiedSeconds(at);
-    if (entries.kind(at) != EntryKind::File || !seconds || *seconds < firstShown ||
-        *seconds >= lastShown)
-        return std::numeric_limits<qint64>::min();
-    return *seconds;
-}
-
-} // namespace
 
 ResultListModel::ResultListModel(const QStringList& columnCaptions, QObject* parent)
     : QAbstractTableModel(parent)
@@ -104,6 +76,7 @@ void ResultListModel::removeRowAt(int row)
     if (!m_editedCaptions.isEmpty())
         m_editedCaptions.remove(m_entries.key(row));
     m_entries.removeAt(row);
+    ++m_orderChanges;
     endRemoveRows();
 }
 
@@ -124,6 +97,7 @@ void ResultListModel::removeRowsAt(std::vector<int> rows)
                 m_editedCaptions.remove(m_entries.key(row));
         }
         m_entries.removeRange(first, last - first + 1);
+        ++m_orderChanges;
         endRemoveRows();
     }
 }
@@ -135,6 +109,7 @@ void ResultListModel::clear()
     m_patterns.clear();
     m_patternIndex.clear();
     m_editedCaptions.clear();
+    ++m_orderChanges;
     endResetModel();
 }
 
@@ -300,90 +275,4 @@ QVariant ResultListModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
         return columnCaption(section);
     return QAbstractTableModel::headerData(section, orientation, role);
-}
-
-std::vector<ResultListModel::SortKey> ResultListModel::sortKeys(int column) const
-{
-    const FoundEntries& entries = m_entries;
-    std::vector<SortKey> keys(static_cast<size_t>(entries.count()));
-    for (quint32 row = 0; row < keys.size(); ++row)
-        keys[row].row = row;
-    switch (column) {
-    case NameColumn:
-        break; // by names alone
-    case TypeColumn: {
-        // Each type's place among the types in the order of their texts.
-        std::vector<int> byText(size_t(m_patterns.size()));
-        std::iota(byText.begin(), byText.end(), 0);
-        std::sort(byText.begin(), byText.end(),
-                  [this](int a, int b) { return m_patterns[a] < m_patterns[b]; });
-        std::vector<qint64> place(byText.size());
-        for (size_t i = 0; i < byText.size(); ++i)
-            place[size_t(byText[i])] = qint64(i);
-        for (SortKey& key : keys)
-            key.value = place[size_t(entries.pattern(key.row))];
-        break;
-    }
-    case SizeColumn:
-        for (SortKey& key : keys)
-            key.value = entries.size(key.row);
-        break;
-    case DateColumn: {
-        const qint64 firstShown = QDateTime(QDate(1980, 1, 1), QTime(0, 0)).toSecsSinceEpoch();
-        const qint64 lastShown = QDateTime(QDate(2108, 1, 1), QTime(0, 0)).toSecsSinceEpoch();
-        for (SortKey& key : keys)
-            key.value = dateKey(entries, key.row, firstShown, lastShown);
-        break;
-    }
-    case PathColumn: {
-        const std::vector<FolderTable::Index> place = entries.folders()->pathOrder();
-        for (SortKey& key : keys)
-            key.value = place[entries.folder(key.row)];
-        break;
-    }
-    default:
-        return {};
-    }
-    return keys;
-}
-
-void ResultListModel::sort(int column, Qt::SortOrder order)
-{
-    if (rowCount() < 2 || column < 0 || column >= int(m_columns.size()))
-        return;
-    std::vector<SortKey> keys = sortKeys(column);
-    if (keys.empty())
-        return;
-    // Names and paths compare their names where the key is equal (a path's key is its
-    // folder's place); rows equal in all keep their order, whichever the direction.
-    const bool byName = column == NameColumn || column == PathColumn;
-    const int direction = order == Qt::AscendingOrder ? 1 : -1;
-    std::sort(keys.begin(), keys.end(), [&](const SortKey& a, const SortKey& b) {
-        int before = a.value < b.value ? -1 : a.value > b.value ? 1 : 0;
-        if (before == 0 && byName)
-            before = compareBytes(m_entries.name(a.row), m_entries.name(b.row));
-        if (before != 0)
-            return direction * before < 0;
-        return a.row < b.row;
-    });
-    std::vector<quint32> sorted(keys.size());
-    for (size_t at = 0; at < keys.size(); ++at)
-        sorted[at] = keys[at].row;
-    keys = {};
-
-    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    // The rows the view keeps track of (its current row, say) follow their entries.
-    const QModelIndexList kept = persistentIndexList();
-    if (!kept.isEmpty()) {
-        std::vector<quint32> newRow(sorted.size());
-        for (quint32 row = 0; row < sorted.size(); ++row)
-            newRow[sorted[row]] = row;
-        QModelIndexList moved;
-        moved.reserve(kept.size());
-        for (const QModelIndex& index : kept)
-            moved += this->index(int(newRow[size_t(index.row())]), index.column());
-        changePersistentIndexList(kept, moved);
-    }
-    m_entries.reorder(sorted);
-    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }

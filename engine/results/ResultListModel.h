@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/results/FoundEntries.h"
+#include "engine/results/RowSort.h"
 
 #include <QAbstractTableModel>
 #include <QHash>
@@ -24,7 +25,9 @@ struct ScanReport;
 // Rows come in batches from a scan, go one at a time in a delete, and can be sorted by any
 // column: names and paths by their bytes (a path folder by folder: the entries of a folder
 // together, before those of its subfolders), sizes and dates as numbers, types by their
-// text. Sorting is stable and keeps each row's entry and check mark together.
+// text. Sorting is stable and keeps each row's entry and check mark together. A sort asked for
+// from the window runs on a thread of its own, over a copy of the keys, so a million rows do
+// not hold up the window: its order is taken when it ends, unless the rows changed meanwhile.
 class ResultListModel final : public QAbstractTableModel {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ResultListModel)
@@ -85,24 +88,37 @@ public:
                         int role = Qt::DisplayRole) const override;
     // A column of -1 leaves the order as it is.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+    // The same sort, worked out on another thread and taken when it ends, when a newer sort
+    // has not been asked for meanwhile. Rows appended meanwhile stay below the sorted ones;
+    // rows taken out, a clear or dropPendingSort() make it stale: it is dropped and
+    // sortDropped() says so.
+    void sortInBackground(int column, Qt::SortOrder order = Qt::AscendingOrder);
+    // Makes a sort under way stale: the rows must stay where they are (a delete works
+    // through them by their places).
+    void dropPendingSort() { ++m_orderChanges; }
 
 signals:
     // A single row's check state changed (by the user or by setChecked).
     void checkStateChanged(int row, bool checked);
     // Every row's check state was set at once (setAllChecked).
     void allCheckStatesChanged(bool checked);
+    // A sort put the rows in this order (element i is the row now i-th): sent between
+    // layoutAboutToBeChanged and layoutChanged, once the rows have moved.
+    void rowsReordered(const std::vector<quint32>& order);
+    // A sort in the background was dropped: the rows changed while it ran.
+    void sortDropped();
 
 private:
     bool validRow(int row) const { return row >= 0 && row < rowCount(); }
     QString text(int row, int column) const;
     int patternIndex(const QString& pattern);
-    // A row and what it sorts by in a column (for names and paths, then by its name).
-    struct SortKey {
-        qint64 value = 0;
-        quint32 row = 0;
-    };
-    // Every row's key in the column, in row order; none for a column that does not sort.
-    std::vector<SortKey> sortKeys(int column) const;
+    // What sorting by the column takes; no keys for a column that does not sort, or fewer
+    // than two rows.
+    RowSortInput sortInput(int column, Qt::SortOrder order) const;
+    // Puts the rows in this order: element i is the row to come i-th. Rows past its end (rows
+    // appended after it was worked out) stay where they are.
+    void applyOrder(std::vector<quint32> order);
+    void backgroundSortEnded(quint64 request, quint64 orderChanges, std::vector<quint32> order);
 
     QStringList m_columns;
     FoundEntries m_entries;
@@ -111,4 +127,8 @@ private:
     QHash<QString, int> m_patternIndex;
     // Captions edited in place, by the key of their entry: few or none.
     QHash<quint64, QString> m_editedCaptions;
+    // Counts the sorts asked for in the background, and the changes that make a sort under
+    // way stale: rows taken out, a clear, a sort taken.
+    quint64 m_sortRequests = 0;
+    quint64 m_orderChanges = 0;
 };

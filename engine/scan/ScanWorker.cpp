@@ -109,6 +109,8 @@ void ScanWorker::holdWhilePaused()
 
 void ScanWorker::ReportDirectory(const QByteArray& folder)
 {
+    // Only a count: whoever reads it needs no order with anything else the worker writes.
+    m_foldersWalked.fetch_add(1, std::memory_order_relaxed);
     // Decoding and queuing a path costs its length: done only for a folder that is shown.
     if (m_showNextFolder || m_queue->intervalPassed()) {
         m_showNextFolder = false;

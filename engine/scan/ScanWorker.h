@@ -58,6 +58,10 @@ public:
     // The owner's stop request while walking; set by the worker itself when it is done.
     std::atomic<bool> Stopped = false;
 
+    // The folders walked so far: read from any thread, a few times a second, to show how far
+    // the scan has come.
+    quint64 foldersWalked() const { return m_foldersWalked.load(std::memory_order_relaxed); }
+
     QStringList roots() const;
     QStringList patterns() const { return m_plan.patterns(); }
     const QList<ScanType>& types() const { return m_plan.types; }
@@ -83,6 +87,7 @@ private:
     ScanReport m_lastReport;        // the final report repeats the last match's fields
     bool m_showNextFolder = false;  // the next folder entered is reported whatever the time
     bool m_folderPending = false;   // a folder entered has not been reported
+    std::atomic<quint64> m_foldersWalked = 0;
 
     mutable std::mutex m_pauseMutex;
     std::condition_variable m_resumed;

@@ -27,8 +27,12 @@
 #include <QFile>
 #include <QHash>
 #include <QMessageBox>
+#include <QLabel>
+#include <QLocale>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <memory>
@@ -743,4 +747,38 @@ TEST_F(DeleteFlowTest, TheWindowAndTheCommandLineRecordTheSameClean)
         << " | " << byWindow.report.toStdString()
         << "\ncommand line: " << byCommandLine.count.toStdString() << " | "
         << byCommandLine.size.toStdString() << " | " << byCommandLine.report.toStdString();
+}
+
+// The delete's bar counts the checked entries and reaches their number, and the text beside
+// it counts their bytes too; an unchecked row counts for neither.
+TEST_F(DeleteFlowTest, TheDeleteProgressCountsTheCheckedEntriesToTheirTotal)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const auto systemLocale = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+    const QString root = makeTree({{QStringLiteral("a.tmp"), 3000},
+                                   {QStringLiteral("b.tmp"), 5000},
+                                   {QStringLiteral("c.tmp"), 100}});
+    quickScan(root);
+    for (int row = 0; row < quick()->list().rowCount(); ++row)
+        quick()->list().setChecked(row, quick()->list().caption(row) != u"c.tmp");
+    QStringList shown; // as the run ends, before the progress is hidden
+    const QObject noting;
+    QObject::connect(
+        m_runs.get(), &CleanRuns::runEnded, &noting,
+        [&] {
+            const QProgressBar* bar = quick()->deleteBar();
+            shown = {QStringLiteral("%1/%2").arg(bar->value()).arg(bar->maximum()),
+                     quick()->deleteCounts()->text(),
+                     bar->isVisibleTo(quick()) ? QStringLiteral("shown") : QStringLiteral("hidden")};
+        },
+        Qt::DirectConnection);
+
+    m_runs->quickDeleteClicked();
+    ASSERT_TRUE(waitForDeleteDone());
+
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("2/2"),
+                                  QStringLiteral("2 of 2 entries, 7.8 KiB of 7.8 KiB"),
+                                  QStringLiteral("shown")}));
+    EXPECT_FALSE(quick()->deleteBar()->isVisibleTo(quick()));
+    EXPECT_TRUE(QFile::exists(root + QStringLiteral("c.tmp")));
 }

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -62,7 +63,9 @@ TEST_F(KeepRowsTest, KeepPutsTheSelectedRowsOnTheKeepListAndTakesThemOut)
     const QByteArray root = makeKeepTree();
     quickScan(QFile::decodeName(root));
     ResultListModel& list = quick()->list();
+    QSignalSpy sorted(&list, &QAbstractItemModel::layoutChanged);
     quick()->groups().sort(ResultListModel::NameColumn);
+    ASSERT_TRUE(sorted.wait());
     ASSERT_EQ(list.rowCount(), 4);
     ASSERT_EQ(list.entries().kind(2), EntryKind::Folder);
     list.setChecked(0, false);

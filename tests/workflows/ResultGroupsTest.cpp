@@ -200,12 +200,15 @@ TEST_F(ResultGroupsTest, AHeaderClickSortsWithinGroups)
             QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
                    header->height() / 2));
     };
+    // The sort runs in the background: the rows move once it has ended.
+    const QStringList ascending{QStringLiteral("c.tmp"), QStringLiteral("a.tmp"),
+                                QStringLiteral("b.tmp")};
     click(ResultListModel::SizeColumn);
-    EXPECT_EQ(entryNames(0), (QStringList{QStringLiteral("c.tmp"), QStringLiteral("a.tmp"),
-                                          QStringLiteral("b.tmp")}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return entryNames(0) == ascending; }));
+    const QStringList descending{QStringLiteral("b.tmp"), QStringLiteral("a.tmp"),
+                                 QStringLiteral("c.tmp")};
     click(ResultListModel::SizeColumn);
-    EXPECT_EQ(entryNames(0), (QStringList{QStringLiteral("b.tmp"), QStringLiteral("a.tmp"),
-                                          QStringLiteral("c.tmp")}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return entryNames(0) == descending; }));
     EXPECT_EQ(cell(0, 0), QStringLiteral("Temporary files"));
     EXPECT_EQ(entryNames(1), QStringList{QStringLiteral("x.log")});
     EXPECT_TRUE(quick()->listView()->isExpanded(groups().index(0, 0)));

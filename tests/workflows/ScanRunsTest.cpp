@@ -17,10 +17,12 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <numeric>
 
 namespace {
@@ -520,12 +522,17 @@ TEST_F(CleanRunsTest, AHeaderClickSortsTheResultList)
         return texts;
     };
 
+    // The sort runs in the background: the rows move once it has ended.
+    const QStringList ascending{QStringLiteral("b.tmp-"), QStringLiteral("a.tmp+"),
+                                QStringLiteral("c.tmp+")};
     clickSize();
-    EXPECT_EQ(captions(), (QStringList{QStringLiteral("b.tmp-"), QStringLiteral("a.tmp+"),
-                                       QStringLiteral("c.tmp+")}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return captions() == ascending; }))
+        << captions().join(u' ').toStdString();
+    const QStringList descending{QStringLiteral("c.tmp+"), QStringLiteral("a.tmp+"),
+                                 QStringLiteral("b.tmp-")};
     clickSize();
-    EXPECT_EQ(captions(), (QStringList{QStringLiteral("c.tmp+"), QStringLiteral("a.tmp+"),
-                                       QStringLiteral("b.tmp-")}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return captions() == descending; }))
+        << captions().join(u' ').toStdString();
     EXPECT_EQ(header->sortIndicatorSection(), int(ResultListModel::SizeColumn));
 
     m_runs->quickDeleteClicked();
@@ -539,4 +546,43 @@ TEST_F(CleanRunsTest, AHeaderClickSortsTheResultList)
     // Rows found after a sort come below the sorted ones: the arrow goes.
     quickScan(makeTree({{QStringLiteral("d.tmp"), 1}}));
     EXPECT_EQ(header->sortIndicatorSection(), -1);
+}
+
+// While it scans, the page says how many folders the walk went through, what it found and its
+// size, and where it is: a folder under one of the roots.
+TEST_F(CleanRunsTest, AScanShowsItsFoldersFindsAndPlaceOnItsProgressLine)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const auto systemLocale = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
+    setQuickRoots(wideRoots());
+    m_runs->quickCleanClicked();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return quick()->list().rowCount() > 0; }, 10000));
+    m_runs->quickPauseClicked();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return m_runs->scanWorker()->IsPaused(); }, 10000));
+
+    // Each find is a file of one byte in a folder of its own.
+    const QRegularExpression line(
+        QStringLiteral("^([\\d,]+) folders, ([\\d,]+) found, (.+): (/.+)$"));
+    QRegularExpressionMatch shown;
+    const auto caughtUp = [&] {
+        shown = line.match(quick()->scanningPath()->text());
+        return shown.hasMatch() &&
+               QLocale().toLongLong(shown.captured(2)) == quick()->list().rowCount();
+    };
+    ASSERT_TRUE(QTest::qWaitFor(caughtUp, 10000)) << quick()->scanningPath()->text().toStdString();
+    const qint64 found = quick()->list().rowCount();
+    const qint64 folders = QLocale().toLongLong(shown.captured(1));
+    EXPECT_GT(folders, found); // the roots' folders too
+    EXPECT_LE(quint64(folders), m_runs->scanWorker()->foldersWalked());
+    EXPECT_EQ(shown.captured(3), EntryTexts::sizeText(found));
+    // The place may be cut in the middle to fit: its start is a root's, or a folder's below.
+    const QString head = shown.captured(4).section(QChar(0x2026), 0, 0);
+    EXPECT_TRUE(std::any_of(wideRoots().begin(), wideRoots().end(), [&](const QString& root) {
+        return root.startsWith(head) || head.startsWith(root);
+    })) << shown.captured(4).toStdString();
+
+    m_runs->quickContinueClicked();
+    ASSERT_TRUE(waitForScanEnd(quick()));
+    EXPECT_EQ(quick()->scanningPath()->text(), QStringLiteral("Scan completed."));
+    EXPECT_GE(m_runs->scanWorker()->foldersWalked(), quint64(100 * 201));
 }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -132,8 +133,24 @@ TEST(ResultListModel, ACostlyCacheComesUntickedAndItsRowSaysWhy)
     EXPECT_EQ(list.checkedCount(), 2);
 }
 
-// Entries whose columns each sort differently from the order they came in, and from the order
-// of their texts: "2 KB" < "10 KB" < "100 KB" as numbers, a date beside "no date".
+// A list whose columns each sort differently from the order its rows came in, and from the
+// order of their texts: "2 KB" < "10 KB" < "100 KB" as numbers, a date beside "no date". The
+// row "old.tmp" is unticked.
+void addSortCases(ResultListModel& list)
+{
+    const auto folders = list.folders();
+    const FolderTable::Index root = folders->addRoot("/r/", {7, 1});
+    const FolderTable::Index b = folders->addFolder(root, "b", {7, 2});
+    const FolderTable::Index bc = folders->addFolder(root, "b-c", {7, 3});
+    add(list, b, "x.tmp", EntryKind::File, 10240, 1'500'000'000, "*.tmp");
+    add(list, root, "z.bak", EntryKind::File, 2048, 1'000'000'000, "*.bak");
+    add(list, bc, "m~", EntryKind::File, 102400, 1'200'000'000, "*~");
+    add(list, root, "cache.tmp", EntryKind::Folder, 0, 1'300'000'000, "*.tmp");
+    add(list, b, "old.tmp", EntryKind::File, 2048, 5, "*.tmp"); // 1970: shown as no date
+    list.setChecked(4, false);
+}
+
+// Sorted at once or on another thread, the rows come in the same order.
 TEST(ResultListModel, SortsByEachColumnStablyKeepingMarksAndEntries)
 {
     const struct {
@@ -154,41 +171,93 @@ TEST(ResultListModel, SortsByEachColumnStablyKeepingMarksAndEntries)
         {4, Qt::DescendingOrder, {"x.tmp", "old.tmp", "m~", "z.bak", "cache.tmp"}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.column) + (c.order == Qt::AscendingOrder ? " up" : " down"));
-        ResultListModel list(Columns);
-        const auto folders = list.folders();
-        const FolderTable::Index root = folders->addRoot("/r/", {7, 1});
-        const FolderTable::Index b = folders->addFolder(root, "b", {7, 2});
-        const FolderTable::Index bc = folders->addFolder(root, "b-c", {7, 3});
-        add(list, b, "x.tmp", EntryKind::File, 10240, 1'500'000'000, "*.tmp");
-        add(list, root, "z.bak", EntryKind::File, 2048, 1'000'000'000, "*.bak");
-        add(list, bc, "m~", EntryKind::File, 102400, 1'200'000'000, "*~");
-        add(list, root, "cache.tmp", EntryKind::Folder, 0, 1'300'000'000, "*.tmp");
-        add(list, b, "old.tmp", EntryKind::File, 2048, 5, "*.tmp"); // 1970: shown as no date
-        list.setChecked(4, false);
-        QList<ScannedEntry> before;
-        for (int row = 0; row < list.rowCount(); ++row)
-            before += scannedEntry(list, row);
-        QSignalSpy layout(&list, &QAbstractItemModel::layoutChanged);
+        for (const bool inBackground : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.column) +
+                         (c.order == Qt::AscendingOrder ? " up" : " down") +
+                         (inBackground ? " in the background" : " at once"));
+            ResultListModel list(Columns);
+            addSortCases(list);
+            QList<ScannedEntry> before;
+            for (int row = 0; row < list.rowCount(); ++row)
+                before += scannedEntry(list, row);
+            QSignalSpy layout(&list, &QAbstractItemModel::layoutChanged);
 
-        list.sort(c.column, c.order);
+            if (inBackground) {
+                list.sortInBackground(c.column, c.order);
+                EXPECT_EQ(captions(list).first(), QStringLiteral("x.tmp")); // not sorted yet
+                ASSERT_TRUE(layout.wait());
+            } else {
+                list.sort(c.column, c.order);
+            }
 
-        EXPECT_EQ(layout.count(), 1);
-        QStringList expected;
-        for (const char* name : c.names)
-            expected += QString::fromLatin1(name);
-        EXPECT_EQ(captions(list), expected);
-        for (int row = 0; row < list.rowCount(); ++row) {
-            EXPECT_EQ(list.isChecked(row), list.caption(row) != u"old.tmp") << row;
-            const ScannedEntry entry = scannedEntry(list, row);
-            EXPECT_TRUE(entry.path.endsWith(list.caption(row).toUtf8())) << row;
-            const auto was = std::find_if(before.begin(), before.end(), [&](const ScannedEntry& e) {
-                return e.path == entry.path;
-            });
-            ASSERT_NE(was, before.end());
-            EXPECT_EQ(was->entry, entry.entry);
-            EXPECT_EQ(was->folder, entry.folder);
+            EXPECT_EQ(layout.count(), 1);
+            QStringList expected;
+            for (const char* name : c.names)
+                expected += QString::fromLatin1(name);
+            EXPECT_EQ(captions(list), expected);
+            for (int row = 0; row < list.rowCount(); ++row) {
+                EXPECT_EQ(list.isChecked(row), list.caption(row) != u"old.tmp") << row;
+                const ScannedEntry entry = scannedEntry(list, row);
+                EXPECT_TRUE(entry.path.endsWith(list.caption(row).toUtf8())) << row;
+                const auto was =
+                    std::find_if(before.begin(), before.end(),
+                                 [&](const ScannedEntry& e) { return e.path == entry.path; });
+                ASSERT_NE(was, before.end());
+                EXPECT_EQ(was->entry, entry.entry);
+                EXPECT_EQ(was->folder, entry.folder);
+            }
         }
+    }
+}
+
+// A sort in the background is taken only onto the rows it sorted: rows appended meanwhile
+// stay below them; rows taken out, or a delete about to start, drop it; a newer sort
+// replaces it (taken first, the replaced one would show its order).
+TEST(ResultListModel, ABackgroundSortIsDroppedWhenTheRowsChangedMeanwhile)
+{
+    const QStringList bySize{QStringLiteral("cache.tmp"), QStringLiteral("z.bak"),
+                             QStringLiteral("old.tmp"), QStringLiteral("x.tmp"),
+                             QStringLiteral("m~")};
+    const QStringList asCame{QStringLiteral("x.tmp"), QStringLiteral("z.bak"), QStringLiteral("m~"),
+                             QStringLiteral("cache.tmp"), QStringLiteral("old.tmp")};
+    const struct {
+        const char* change;
+        std::function<void(ResultListModel&)> make;
+        bool dropped;
+        QStringList expected;
+    } cases[] = {
+        {"appended",
+         [](ResultListModel& list) {
+             add(list, list.folders()->addRoot("/s/", {7, 9}), "a.new", EntryKind::File, 1, 1,
+                 "*.new");
+         },
+         false, bySize + QStringList{QStringLiteral("a.new")}},
+        {"taken out", [](ResultListModel& list) { list.removeRowAt(4); }, true, asCame.first(4)},
+        {"held for a delete", [](ResultListModel& list) { list.dropPendingSort(); }, true, asCame},
+        {"sorted again",
+         [](ResultListModel& list) { list.sortInBackground(ResultListModel::NameColumn); }, false,
+         QStringList{QStringLiteral("cache.tmp"), QStringLiteral("m~"), QStringLiteral("old.tmp"),
+                     QStringLiteral("x.tmp"), QStringLiteral("z.bak")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        ResultListModel list(Columns);
+        addSortCases(list);
+        QSignalSpy layout(&list, &QAbstractItemModel::layoutChanged);
+        QSignalSpy dropped(&list, &ResultListModel::sortDropped);
+
+        list.sortInBackground(ResultListModel::SizeColumn);
+        // Before the event loop turns: the thread's result cannot have been taken yet.
+        c.make(list);
+        if (c.dropped) {
+            ASSERT_TRUE(dropped.wait());
+            EXPECT_EQ(layout.count(), 0);
+        } else {
+            ASSERT_TRUE(layout.wait());
+            EXPECT_EQ(layout.count(), 1);
+            EXPECT_EQ(dropped.count(), 0);
+        }
+        EXPECT_EQ(captions(list), c.expected);
     }
 }
 

@@ -1,0 +1,42 @@
+#include "engine/results/RowSort.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace {
+
+std::string_view nameOf(const RowSortInput& input, const RowSortInput::Key& key)
+{
+    const char* at = input.names.data() + key.name;
+    return {at + 1, size_t(static_cast<unsigned char>(*at))};
+}
+
+} // namespace
+
+void RowSortInput::addName(Key& key, const char* bytes, qsizetype size)
+{
+    key.name = quint32(names.size());
+    names += char(static_cast<unsigned char>(size));
+    names.append(bytes, size_t(size));
+}
+
+std::vector<quint32> sortedRows(RowSortInput input)
+{
+    const int direction = input.descending ? -1 : 1;
+    std::sort(input.keys.begin(), input.keys.end(),
+              [&](const RowSortInput::Key& a, const RowSortInput::Key& b) {
+                  int before = a.value < b.value ? -1 : a.value > b.value ? 1 : 0;
+                  // std::string_view compares as unsigned bytes, as file names sort.
+                  if (before == 0 && input.byName) {
+                      const int names = nameOf(input, a).compare(nameOf(input, b));
+                      before = names < 0 ? -1 : names > 0 ? 1 : 0;
+                  }
+                  if (before != 0)
+                      return direction * before < 0;
+                  return a.row < b.row;
+              });
+    std::vector<quint32> rows(input.keys.size());
+    for (size_t at = 0; at < rows.size(); ++at)
+        rows[at] = input.keys[at].row;
+    return rows;
+}

@@ -43,11 +43,8 @@ TEST_F(CliTest, CleanRemovesOldTrashItemsForGoodAndCountsThemFreedWhileTheRestGo
         GTEST_SKIP() << why.toStdString();
     const QByteArray drive = makeFolder(m_tree + "drive") + '/';
     ASSERT_TRUE(PrivateMount::mountTmpfs(QFile::decodeName(drive)));
-    QFile scanTypes(dataFile(QStringLiteral("scandisk")));
-    ASSERT_TRUE(scanTypes.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    scanTypes.write("1&*.tmp&Temporary files&1\r\n"
+    writeScanTypes("1&*.tmp&Temporary files&1\r\n"
                     "1&[trash older than 30 days]&Trash items older than 30 days&0\r\n");
-    scanTypes.close();
     m_environment.insert(QStringLiteral("XDG_DATA_HOME"), QFile::decodeName(drive + "data"));
     const QByteArray trash = drive + "data/Trash/";
     const QByteArray old = FixtureEntries::makeFile(trash + "files/old.txt", QByteArray(1500, 'o'));

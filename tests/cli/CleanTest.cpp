@@ -153,10 +153,7 @@ TEST_F(CliTest, FileHeldOpenIsKeptAndNamedAndOnlyRemovedFilesAreRecorded)
 TEST_F(CliTest, ACleanToTheTrashDeletesACacheForGoodAndTellsWhatItFreed)
 {
     // A location type inside a folder named as a cache, where this test's tree lies.
-    QFile scanTypes(dataFile(QStringLiteral("scandisk")));
-    ASSERT_TRUE(scanTypes.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    scanTypes.write("1&*.tmp&Temporary files&1\r\n1&" + m_tree + "cache/*&A cache&1\r\n");
-    scanTypes.close();
+    writeScanTypes("1&*.tmp&Temporary files&1\r\n1&" + m_tree + "cache/*&A cache&1\r\n");
     const QByteArray cache = makeFile("cache/app/blob", QByteArray(3000, 'c')).chopped(5);
     const QByteArray junk = makeFile("docs/a.tmp", QByteArray(1025, 'j'));
     const QStringList clean{QStringLiteral("clean"), QStringLiteral("--trash"),
@@ -213,10 +210,7 @@ TEST_F(CliTest, ACleanToTheTrashDeletesACacheForGoodAndTellsWhatItFreed)
 // The walk marks such caches among the cache homes; until it does, there is none to leave.
 TEST_F(CliTest, ACostlyCacheIsListedWithWhyAndLeftAloneByClean)
 {
-    QFile scanTypes(dataFile(QStringLiteral("scandisk")));
-    ASSERT_TRUE(scanTypes.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    scanTypes.write("1&*.tmp&Temporary files&1\r\n1&[cache homes]&Caches&1\r\n");
-    scanTypes.close();
+    writeScanTypes("1&*.tmp&Temporary files&1\r\n1&[cache homes]&Caches&1\r\n");
     m_environment.insert(QStringLiteral("XDG_CACHE_HOME"), QFile::decodeName(m_tree + "cache"));
     const QByteArray costly = makeFile("cache/torch/hub/model.bin", "weights").chopped(14);
     const QByteArray cheap = makeFile("cache/go-build/ab/cd", "object").chopped(6);

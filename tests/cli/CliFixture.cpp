@@ -49,11 +49,11 @@ void CliTest::TearDown()
     FixtureEntries::removeTree(m_tree);
 }
 
-void CliTest::writeScanTypes()
+void CliTest::writeScanTypes(const QByteArray& records)
 {
     QFile scanTypes(dataFile(QStringLiteral("scandisk")));
-    ASSERT_TRUE(scanTypes.open(QIODevice::WriteOnly));
-    scanTypes.write(FixtureScanTypes);
+    ASSERT_TRUE(scanTypes.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    scanTypes.write(records);
 }
 
 CliTest::Run CliTest::run(const QStringList& arguments) const

@@ -10,9 +10,13 @@
 
 #include <gtest/gtest.h>
 
+// What the fixture's scandisk enables: *.tmp and *~ ("*.log" is there but off).
+inline constexpr char FixtureScanTypes[] =
+    "1&*.tmp&Temporary files&1\r\n1&*~&Backup copies&1\r\n0&*.log&Log files&0\r\n";
+
 // Runs the real brushwinder executable. A copy of it lives in a temporary folder whose
 // name holds a blank and a "%" (so the unit files must quote its path), and that folder is
-// its data folder: every test starts there with the junk-file types below and without
+// its data folder: every test starts there with the junk-file types above and without
 // config.ini, scanhistoryfile or lastcleantrash. HOME and the XDG folders are the test
 // process's temporary ones; no D-Bus session is handed on, so no test reaches a real systemd
 // user manager.
@@ -38,8 +42,9 @@ protected:
     Run runProgram(const QString& program, const QStringList& arguments) const;
     // The same with arguments of any bytes (not only text), started in `folder`.
     Run runInFolder(const QByteArray& folder, const QByteArrayList& arguments) const;
-    // The fixture's scandisk, written anew.
-    static void writeScanTypes();
+    // The scandisk, written anew: the fixture's types, or these records.
+    static void writeScanTypes(const QByteArray& records);
+    static void writeScanTypes() { writeScanTypes(FixtureScanTypes); }
 
     // The environment every run gets.
     QProcessEnvironment runEnvironment() const;
@@ -56,7 +61,3 @@ protected:
     // A command the program is started through, its path and arguments following.
     QStringList m_launcher;
 };
-
-// What the fixture's scandisk enables: *.tmp and *~ ("*.log" is there but off).
-inline constexpr char FixtureScanTypes[] =
-    "1&*.tmp&Temporary files&1\r\n1&*~&Backup copies&1\r\n0&*.log&Log files&0\r\n";

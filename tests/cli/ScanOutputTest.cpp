@@ -249,10 +249,7 @@ TEST_F(CliTest, ATypeThatMatchesEveryNameIsSkippedAndSaidSo)
 // description, the cache homes by application.
 TEST_F(CliTest, SummaryPrintsTheGroupsWithTheirCountsAndSizes)
 {
-    QFile scanTypes(dataFile(QStringLiteral("scandisk")));
-    ASSERT_TRUE(scanTypes.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    scanTypes.write("1&*.tmp&Temporary files&1\r\n1&*~&&1\r\n1&[cache homes]&Caches&1\r\n");
-    scanTypes.close();
+    writeScanTypes("1&*.tmp&Temporary files&1\r\n1&*~&&1\r\n1&[cache homes]&Caches&1\r\n");
     m_environment.insert(QStringLiteral("XDG_CACHE_HOME"), QFile::decodeName(m_tree + "cache"));
     makeFile("a.tmp", QByteArray(3000, 'a'));
     makeFile("b.tmp", QByteArray(1000, 'b'));

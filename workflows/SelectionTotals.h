@@ -14,8 +14,6 @@ public:
     explicit SelectionTotals(ResultListModel& list, QObject* parent = nullptr);
 
     qint64 checkedCount() const { return m_checkedCount; }
-    // Of them, the rows that are folders, each with all it holds.
-    qint64 checkedFolders() const { return m_checkedFolders; }
     qint64 checkedBytes() const { return m_checkedBytes; }
 
     // The text "Select Files:" shows for the current selection.
@@ -32,7 +30,7 @@ private:
 
     ResultListModel& m_list;
     qint64 m_checkedCount = 0;
-    qint64 m_checkedFolders = 0;
+    qint64 m_checkedFolders = 0; // of the checked rows, the folders, each with all it holds
     qint64 m_allFolders = 0;
     qint64 m_checkedBytes = 0;
     qint64 m_allBytes = 0; // of every row, checked or not: what select-all makes checked

@@ -3,17 +3,13 @@
 #include "settings/HistoryFreedSpace.h"
 #include "settings/ScanHistory.h"
 
-#include <ranges>
-
 QList<ChartBar> freedSpaceBars(const QList<HistoryRow>& history, int count)
 {
     QList<ChartBar> bars;
     // The history is oldest first.
-    for (const HistoryRow& row : history | std::views::reverse) {
-        if (bars.size() >= count)
-            break;
-        if (const std::optional<qint64> freed = HistoryFreedSpace::freedBytes(row))
-            bars += ChartBar{row.time, *freed};
+    for (auto row = history.crbegin(); row != history.crend() && bars.size() < count; ++row) {
+        if (const std::optional<qint64> freed = HistoryFreedSpace::freedBytes(*row))
+            bars += ChartBar{row->time, *freed};
     }
     return bars;
 }

@@ -1,5 +1,6 @@
 #include "workflows/DriveChoicePage.h"
 
+#include "engine/results/EntryTexts.h"
 #include "engine/scan/DriveList.h"
 #include "widgets/Artwork.h"
 #include "widgets/CheckListView.h"
@@ -56,14 +57,15 @@ QWidget* DriveChoicePage::createDriveGroup()
 
 void DriveChoicePage::showDrives(const QList<Drive>& drives)
 {
+    const auto sizeText = [](quint64 bytes) { return EntryTexts::sizeText(qint64(bytes)); };
     QList<CheckableListModel::Row> rows;
     for (const Drive& drive : drives) {
         rows +=
             CheckableListModel::Row{false,
                                     drive.root,
                                     {drive.fileSystem, DriveTypeText(drive.kind),
-                                     drive.space ? GigabytesText(drive.space->total) : QString(),
-                                     drive.space ? GigabytesText(drive.space->free) : QString()}};
+                                     drive.space ? sizeText(drive.space->total) : QString(),
+                                     drive.space ? sizeText(drive.space->free) : QString()}};
     }
     m_drives.clear();
     m_drives.appendRows(rows);

@@ -1,6 +1,5 @@
 #include "engine/scan/DriveList.h"
 
-#include "platform/desktop/RegionalFormat.h"
 
 #include <QFile>
 #include <QSet>
@@ -59,17 +58,4 @@ QList<Drive> ReadDrives(const MountTable::Sources& sources)
         drives += Drive{rootOf(mount), space ? mount.fileSystem : QString(), kind, space};
     }
     return drives;
-}
-
-QString GigabytesText(quint64 bytes)
-{
-    return GigabytesText(bytes, RegionalFormat::decimalPoint());
-}
-
-QString GigabytesText(quint64 bytes, QChar decimalPoint)
-{
-    constexpr long double gibibyte = 1024.0L * 1024.0L * 1024.0L;
-    QString text = QString::number(double(bytes / gibibyte), 'f', 2);
-    text.replace(u'.', decimalPoint);
-    return text + QStringLiteral(" GB");
 }

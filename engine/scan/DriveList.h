@@ -25,6 +25,3 @@ QList<Drive> ReadDrives(const MountTable::Sources& sources);
 // "Hard Disk", "Network Disk" or "RAM Disk": the type the drive list shows.
 QString DriveTypeText(MountTable::DriveKind kind);
 
-// A byte count in GiB with two decimals and the user's decimal point, then " GB".
-QString GigabytesText(quint64 bytes);
-QString GigabytesText(quint64 bytes, QChar decimalPoint);

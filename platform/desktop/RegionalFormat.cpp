@@ -30,11 +30,6 @@ QString longTime(const QTime& time)
     return locale.toString(time, longTimeFormat(locale));
 }
 
-QChar decimalPoint()
-{
-    return QLocale::system().decimalPoint().front();
-}
-
 QChar timeSeparator()
 {
     const QString format = longTimeFormat(QLocale::system());

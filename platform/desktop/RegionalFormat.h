@@ -13,7 +13,6 @@ namespace RegionalFormat {
 QString shortDate(const QDate& date);
 // Hours, minutes and seconds in the long time format, without a time zone.
 QString longTime(const QTime& time);
-QChar decimalPoint();
 // The character between hours and minutes in the user's time format (":" when the format
 // puts none there).
 QChar timeSeparator();

@@ -247,7 +247,7 @@ TEST_F(CleanRunsTest, DriveRowsShowWhatEachDriveIs)
     EXPECT_EQ(rows.caption(0), QStringLiteral("/disk/"));
     EXPECT_EQ(rows.subItems(0),
               (QStringList{QStringLiteral("ext4"), QStringLiteral("Hard Disk"),
-                           GigabytesText(3ULL << 30), GigabytesText(1ULL << 29)}));
+                           EntryTexts::sizeText(3LL << 30), EntryTexts::sizeText(1LL << 29)}));
     EXPECT_EQ(rows.caption(1), QStringLiteral("/share/"));
     EXPECT_EQ(rows.subItems(1),
               (QStringList{QString(), QStringLiteral("Network Disk"), QString(), QString()}));

@@ -1,10 +1,8 @@
 #include "engine/scan/DriveList.h"
 #include "tests/support/TestEnvironment.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 
 #include <algorithm>
 
@@ -125,36 +123,6 @@ TEST_F(DriveListTest, EachMountHasTheKindItsFileSystemAndDeviceSay)
         ASSERT_NE(mount, mounts.end()) << c.root.toStdString();
         EXPECT_EQ(MountTable::kindOf(*mount, m_sources), c.kind) << c.root.toStdString();
     }
-}
-
-TEST(DriveSizeTextTest, GibibytesWithTwoDecimals)
-{
-    constexpr quint64 cluster = 8 * 512;
-    EXPECT_EQ(GigabytesText(26214400 * cluster), QStringLiteral("100.00 GB"));
-    EXPECT_EQ(GigabytesText(1310720 * cluster), QStringLiteral("5.00 GB"));
-    EXPECT_EQ(GigabytesText(0), QStringLiteral("0.00 GB"));
-    EXPECT_EQ(GigabytesText(3ULL << 29), QStringLiteral("1.50 GB"));
-    EXPECT_EQ(GigabytesText(5000ULL << 30), QStringLiteral("5000.00 GB")); // no thousands separator
-    EXPECT_EQ(GigabytesText(26214400 * cluster, u','), QStringLiteral("100,00 GB"));
-}
-
-// The user's decimal point comes from the regional settings the process starts with, so
-// this runs the test program once more under a locale with a decimal comma.
-TEST(DriveSizeTextTest, TheUsersDecimalPoint)
-{
-    if (qEnvironmentVariableIsSet("BRUSHWINDER_DECIMAL_COMMA_RUN")) {
-        EXPECT_EQ(GigabytesText(26214400ULL * 8 * 512), QStringLiteral("100,00 GB"));
-        return;
-    }
-    QProcess run;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
-    environment.insert(QStringLiteral("BRUSHWINDER_DECIMAL_COMMA_RUN"), QStringLiteral("1"));
-    run.setProcessEnvironment(environment);
-    run.start(QCoreApplication::applicationFilePath(),
-              {QStringLiteral("--gtest_filter=DriveSizeTextTest.TheUsersDecimalPoint")});
-    ASSERT_TRUE(run.waitForFinished(60000));
-    EXPECT_EQ(run.exitCode(), 0) << run.readAll().toStdString();
 }
 
 } // namespace

@@ -38,8 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // surrogate cannot be written as it was read, and a match-all pattern loads disabled.
     const bool everyLineIsARecord =
         std::all_of(lines.begin(), lines.end(), [](const QString& line) {
-            QString fields[4];
-            SplitRecord(line, u'&', fields, 4);
+            const QStringList fields = splitRecord(line, u'&', 4);
             return line.count(u'&') >= 3 && (fields[0] == u"1" || fields[0] == u"0") &&
                    !(fields[0] == u"1" && MatchesEveryName(fields[1])) && line.isValidUtf16();
         });

@@ -25,19 +25,6 @@ namespace {
 
 const QString SettingsFileName = DataFiles::SettingsFile;
 
-// What a delete of the checked entries takes, none of it done yet.
-DeleteProgress checkedTotals(const FoundEntries& entries)
-{
-    DeleteProgress progress;
-    for (qsizetype row = 0; row < entries.count(); ++row) {
-        if (entries.isChecked(row)) {
-            ++progress.total;
-            progress.totalBytes += entries.size(row);
-        }
-    }
-    return progress;
-}
-
 } // namespace
 
 void CleanRuns::quickDeleteClicked()
@@ -146,7 +133,9 @@ void CleanRuns::createDeleteWorker(ResultPage& page, void (CleanRuns::*onDeletin
         });
     m_deleteWorkers = worker;
     m_deletePage = &page;
-    m_deleteProgress = checkedTotals(page.list().entries());
+    // What the delete takes: the checked rows, whose totals the page keeps current.
+    m_deleteProgress = {.total = page.selection().checkedCount(),
+                        .totalBytes = page.selection().checkedBytes()};
     page.showDeleteCounts(m_deleteProgress);
     // The worker goes through the rows by their places: they stay where they are until it
     // is done.

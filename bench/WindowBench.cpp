@@ -31,6 +31,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -312,7 +313,8 @@ int rowsMode(int count)
             &page.list(), &QAbstractItemModel::layoutChanged, &page, [&sorted] { sorted = true; });
         stall.start();
         clock.restart();
-        page.listView()->sortByColumn(column, Qt::DescendingOrder);
+        // What a click on the header does; sortByColumn() would sort twice in Qt 6.4.
+        page.listView()->header()->setSortIndicator(column, Qt::DescendingOrder);
         runEventLoop([&sorted] { return sorted; });
         page.listView()->viewport()->repaint();
         sortMs = std::max(sortMs, clock.nsecsElapsed() / 1e6);

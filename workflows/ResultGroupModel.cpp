@@ -22,8 +22,7 @@ ResultGroupModel::ResultGroupModel(ResultListModel& list, QObject* parent)
             [this](const QModelIndex&, int first, int last) { rowsAppended(first, last); });
     connect(&list, &QAbstractItemModel::rowsAboutToBeRemoved, this,
             &ResultGroupModel::regroupLater);
-    connect(&list, &QAbstractItemModel::modelAboutToBeReset, this,
-            &ResultGroupModel::regroupLater);
+    connect(&list, &QAbstractItemModel::modelAboutToBeReset, this, &ResultGroupModel::regroupLater);
     connect(&list, &ResultListModel::rowsReordered, this, &ResultGroupModel::rowsReordered);
     connect(&list, &ResultListModel::checkStateChanged, this, &ResultGroupModel::entryChecked);
     connect(&list, &ResultListModel::allCheckStatesChanged, this, &ResultGroupModel::allChecked);
@@ -51,8 +50,8 @@ quint32 ResultGroupModel::groupOfListRow(int row)
 {
     const FoundEntries& entries = m_list.entries();
     const int pattern = entries.pattern(row);
-    const bool byApplication = RuleFilters::is(m_list.scanTypes().value(pattern),
-                                               RuleFilters::cacheHomes);
+    const bool byApplication =
+        RuleFilters::is(m_list.scanTypes().value(pattern), RuleFilters::cacheHomes);
     return m_grouper.groupOf(pattern, byApplication, *entries.folders(), entries.folder(row),
                              entries.name(row));
 }
@@ -108,9 +107,19 @@ void ResultGroupModel::rowsReordered(const std::vector<quint32>& order)
 {
     if (m_stale)
         return; // the regrouping takes the new order
-    // A sort keeps every entry in its group: each group takes its entries anew in the list's
-    // new order, which costs a pass over the rows and no look-up of their groups.
-    beginResetModel();
+    // A sort keeps every entry in its group and the groups in their order: each group takes
+    // its entries anew in the list's new order, which costs a pass over the rows and no
+    // look-up of their groups. The rows the view keeps track of (its current row, the
+    // selection, the unfolded groups) follow their entries.
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    QModelIndexList keptEntries;
+    std::vector<quint32> keptListRows;
+    for (const QModelIndex& kept : persistentIndexList()) {
+        if (kept.internalId() != GroupId) {
+            keptEntries += kept;
+            keptListRows.push_back(quint32(listRow(kept)));
+        }
+    }
     std::vector<quint32> groupOfRow(order.size());
     for (size_t row = 0; row < order.size(); ++row)
         groupOfRow[row] = m_groupOfRow[order[row]];
@@ -119,7 +128,19 @@ void ResultGroupModel::rowsReordered(const std::vector<quint32>& order)
         group.entries.clear();
     for (size_t row = 0; row < m_groupOfRow.size(); ++row)
         m_grouper.groups()[m_groupOfRow[row]].entries.push_back(quint32(row));
-    endResetModel();
+    if (!keptEntries.isEmpty()) {
+        std::vector<quint32> newRow(order.size());
+        for (quint32 row = 0; row < order.size(); ++row)
+            newRow[order[row]] = row;
+        QModelIndexList moved;
+        moved.reserve(keptEntries.size());
+        for (qsizetype at = 0; at < keptEntries.size(); ++at) {
+            moved += indexOfListRow(int(newRow[keptListRows[size_t(at)]]))
+                         .siblingAtColumn(keptEntries[at].column());
+        }
+        changePersistentIndexList(keptEntries, moved);
+    }
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 void ResultGroupModel::rowsAppended(int first, int last)
@@ -149,8 +170,8 @@ void ResultGroupModel::rowsAppended(int first, int last)
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto run = added.begin(); run != added.end();) {
         const quint32 group = run->first;
-        const auto end = std::find_if(run, added.end(),
-                                      [group](const auto& one) { return one.first != group; });
+        const auto end =
+            std::find_if(run, added.end(), [group](const auto& one) { return one.first != group; });
         EntryGroup& target = m_grouper.groups()[group];
         const int at = int(target.entries.size());
         beginInsertRows(groupIndex(group), at, at + int(end - run) - 1);
@@ -208,8 +229,8 @@ void ResultGroupModel::allChecked(bool checked)
         return;
     for (size_t group = 0; group < m_states.size(); ++group) {
         const EntryGroup& entries = m_grouper.groups()[group];
-        m_states[group] = checked ? GroupState{qint64(entries.entries.size()), entries.bytes}
-                                  : GroupState{};
+        m_states[group] =
+            checked ? GroupState{qint64(entries.entries.size()), entries.bytes} : GroupState{};
         groupChanged(quint32(group));
     }
 }
@@ -230,7 +251,8 @@ void ResultGroupModel::groupChanged(quint32 group)
     emit dataChanged(groupIndex(group), groupIndex(group, last));
     const int entries = int(m_grouper.groups()[group].entries.size());
     if (entries > 0)
-        emit dataChanged(index(0, 0, groupIndex(group)), index(entries - 1, last, groupIndex(group)));
+        emit dataChanged(index(0, 0, groupIndex(group)),
+                         index(entries - 1, last, groupIndex(group)));
 }
 
 QModelIndex ResultGroupModel::groupIndex(quint32 group, int column) const
@@ -283,8 +305,9 @@ Qt::CheckState ResultGroupModel::groupCheckState(int group) const
     const qint64 checked = m_states[size_t(group)].checkedCount;
     if (checked == 0)
         return Qt::Unchecked;
-    return checked == qint64(m_grouper.groups()[size_t(group)].entries.size()) ? Qt::Checked
-                                                                                : Qt::PartiallyChecked;
+    return checked == qint64(m_grouper.groups()[size_t(group)].entries.size())
+               ? Qt::Checked
+               : Qt::PartiallyChecked;
 }
 
 qint64 ResultGroupModel::groupBytes(int group) const
@@ -361,7 +384,8 @@ QVariant ResultGroupModel::groupData(int group, int column, int role) const
     case Qt::DisplayRole:
         return text(column);
     case Qt::CheckStateRole:
-        return column == ResultListModel::NameColumn ? QVariant(groupCheckState(group)) : QVariant();
+        return column == ResultListModel::NameColumn ? QVariant(groupCheckState(group))
+                                                     : QVariant();
     case Qt::ToolTipRole:
         if (column == ResultListModel::SizeColumn)
             return EntryTexts::exactSizeText(groupBytes(group));

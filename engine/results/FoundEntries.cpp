@@ -13,7 +13,6 @@ void FoundEntries::clear()
     m_entries.clear();
     m_entries.shrink_to_fit();
     m_names.clear();
-    m_names.shrink_to_fit();
     if (m_folders.use_count() == 1)
         m_folders = std::make_shared<FolderTable>();
 }
@@ -24,14 +23,11 @@ void FoundEntries::append(const FoundEntry& entry)
     // memory of a long list.
     if (m_entries.size() == m_entries.capacity())
         m_entries.reserve(std::max<size_t>(1024, m_entries.size() + m_entries.size() / 2));
-    const size_t names = m_names.size() + size_t(entry.name.size());
-    if (names > m_names.capacity())
-        m_names.reserve(std::max<size_t>(names, m_names.size() + m_names.size() / 2));
     Stored stored{};
     stored.identity = entry.identity;
     stored.size = entry.size;
     stored.modified = entry.modifiedSeconds.value_or(0);
-    stored.nameStart = m_names.size();
+    stored.nameStart = m_names.add(entry.name);
     stored.nameLength = quint64(entry.name.size());
     stored.costlyToFetch = entry.costlyToFetch;
     stored.folder = entry.folder;
@@ -39,7 +35,6 @@ void FoundEntries::append(const FoundEntry& entry)
     stored.kind = entry.kind;
     stored.checked = !entry.costlyToFetch;
     m_entries.push_back(stored);
-    m_names.insert(m_names.end(), entry.name.cbegin(), entry.name.cend());
 }
 
 void FoundEntries::removeRange(qsizetype at, qsizetype count)

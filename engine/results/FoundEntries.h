@@ -2,6 +2,7 @@
 
 #include "engine/results/FolderTable.h"
 #include "engine/results/FoundEntry.h"
+#include "engine/results/NameStore.h"
 
 #include <QByteArrayView>
 
@@ -36,8 +37,11 @@ public:
     QByteArrayView name(qsizetype at) const
     {
         const Stored& stored = m_entries[size_t(at)];
-        return {m_names.data() + stored.nameStart, qsizetype(stored.nameLength)};
+        return m_names.name(stored.nameStart, qsizetype(stored.nameLength));
     }
+    // Where the name is in names(): names().name(nameStart(at), name(at).size()).
+    quint64 nameStart(qsizetype at) const { return m_entries[size_t(at)].nameStart; }
+    const NameStore& names() const { return m_names; }
     EntryKind kind(qsizetype at) const { return m_entries[size_t(at)].kind; }
     qint64 size(qsizetype at) const { return m_entries[size_t(at)].size; }
     // Last write (seconds since the epoch), a folder's own too; none when gone.
@@ -73,5 +77,5 @@ private:
 
     std::shared_ptr<FolderTable> m_folders;
     std::vector<Stored> m_entries;
-    std::vector<char> m_names;
+    NameStore m_names;
 };

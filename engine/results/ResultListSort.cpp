@@ -75,14 +75,11 @@ RowSortInput ResultListModel::sortInput(int column, Qt::SortOrder order) const
         return {};
     }
     if (input.byName) {
-        // A million names are copied: the block is sized once.
-        size_t bytes = keys.size();
-        for (const RowSortInput::Key& key : keys)
-            bytes += size_t(entries.name(key.row).size());
-        input.names.reserve(bytes);
+        // The names stay where they are: the sort reads them in the list's own blocks.
+        input.names = entries.names().blocks();
         for (RowSortInput::Key& key : keys) {
-            const QByteArrayView name = entries.name(key.row);
-            input.addName(key, name.data(), name.size());
+            key.nameStart = entries.nameStart(key.row);
+            key.nameLength = quint16(entries.name(key.row).size());
         }
     }
     return input;

@@ -7,18 +7,11 @@ namespace {
 
 std::string_view nameOf(const RowSortInput& input, const RowSortInput::Key& key)
 {
-    const char* at = input.names.data() + key.name;
-    return {at + 1, size_t(static_cast<unsigned char>(*at))};
+    const QByteArrayView name = NameStore::nameIn(input.names, key.nameStart, key.nameLength);
+    return {name.data(), size_t(name.size())};
 }
 
 } // namespace
-
-void RowSortInput::addName(Key& key, const char* bytes, qsizetype size)
-{
-    key.name = quint32(names.size());
-    names += char(static_cast<unsigned char>(size));
-    names.append(bytes, size_t(size));
-}
 
 std::vector<quint32> sortedRows(RowSortInput input)
 {

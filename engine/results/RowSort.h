@@ -1,28 +1,25 @@
 #pragma once
 
+#include "engine/results/NameStore.h"
+
 #include <QtGlobal>
 
-#include <string>
 #include <vector>
 
-// What sorting the rows of a result list by one column takes, copied out of the list so that
-// another thread can sort while the list goes on changing: per row its key and, for names
-// and paths, its name.
+// What sorting the rows of a result list by one column takes, so that another thread can
+// sort while the list goes on changing: per row its key and, for names and paths, where its
+// name is in the blocks of names, which the input holds on to.
 struct RowSortInput {
     struct Key {
         qint64 value = 0;
+        quint64 nameStart = 0;
         quint32 row = 0;
-        // Where the row's name starts in `names`: its length, then its bytes (the block stays
-        // under 4 GiB up to 16 million names of the longest kind).
-        quint32 name = 0;
+        quint16 nameLength = 0;
     };
-    std::vector<Key> keys; // one per row, in row order
-    std::string names;     // only when sorting by names
-    bool byName = false;   // rows of equal value compare their names as bytes
+    std::vector<Key> keys;   // one per row, in row order
+    NameStore::Blocks names; // only when sorting by names
+    bool byName = false;     // rows of equal value compare their names as bytes
     bool descending = false;
-
-    // Adds the row's name, at most 255 bytes, for its key to refer to.
-    void addName(Key& key, const char* bytes, qsizetype size);
 };
 
 // The rows in sorted order: element i is the row to come i-th. Rows equal in all keep their

@@ -200,11 +200,19 @@ TEST_F(ResultGroupsTest, AHeaderClickSortsWithinGroups)
             QPoint(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
                    header->height() / 2));
     };
-    // The sort runs in the background: the rows move once it has ended.
+    // The sort runs in the background: the rows move once it has ended, and the current row
+    // and the selection go with their entry.
+    QTreeView* view = quick()->listView();
+    const QString current = QStringLiteral("b.tmp");
+    view->setCurrentIndex(
+        groups().index(int(entryNames(0).indexOf(current)), 0, groups().index(0, 0)));
     const QStringList ascending{QStringLiteral("c.tmp"), QStringLiteral("a.tmp"),
                                 QStringLiteral("b.tmp")};
     click(ResultListModel::SizeColumn);
     EXPECT_TRUE(QTest::qWaitFor([&] { return entryNames(0) == ascending; }));
+    EXPECT_EQ(view->currentIndex().data().toString(), current);
+    EXPECT_EQ(view->selectionModel()->selectedRows().value(0).data().toString(), current);
+    EXPECT_EQ(view->currentIndex().row(), 2);
     const QStringList descending{QStringLiteral("b.tmp"), QStringLiteral("a.tmp"),
                                  QStringLiteral("c.tmp")};
     click(ResultListModel::SizeColumn);
@@ -218,7 +226,8 @@ TEST_F(ResultGroupsTest, AHeaderClickSortsWithinGroups)
         many.append({QStringLiteral("f%1.log").arg(i), 1});
     many.append({QStringLiteral("one.tmp"), 1});
     quickScan(makeTree(many));
-    EXPECT_FALSE(quick()->listView()->isExpanded(groups().index(groupRow(QStringLiteral("Old logs")), 0)));
+    EXPECT_FALSE(
+        quick()->listView()->isExpanded(groups().index(groupRow(QStringLiteral("Old logs")), 0)));
     EXPECT_TRUE(quick()->listView()->isExpanded(
         groups().index(groupRow(QStringLiteral("Temporary files")), 0)));
 }
@@ -289,11 +298,12 @@ TEST_F(ResultGroupsTest, TheChartShowsTheLargestGroupsAndLeadsToThem)
     BarChartView* chart = quick()->chart();
     QTRY_COMPARE(chart->bars().size(), GroupSizeChart::LargestGroups + 1);
 
-    const QList<ChartBar> expected = {{QStringLiteral("Type a"), 6000},
-                                      {QStringLiteral("Type b"), 5000},
-                                      {QStringLiteral("Type c"), 4000},
-                                      {QStringLiteral("Type d"), 3000},
-                                      {QStringLiteral("Other"), 351 + ResultGroupModel::FoldedFrom}};
+    const QList<ChartBar> expected = {
+        {QStringLiteral("Type a"), 6000},
+        {QStringLiteral("Type b"), 5000},
+        {QStringLiteral("Type c"), 4000},
+        {QStringLiteral("Type d"), 3000},
+        {QStringLiteral("Other"), 351 + ResultGroupModel::FoldedFrom}};
     EXPECT_EQ(chart->bars(), expected);
     const QAbstractItemModel* table = chart->model();
     EXPECT_EQ(table->index(4, 0).data().toString(), QStringLiteral("Other"));

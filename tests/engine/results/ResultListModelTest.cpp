@@ -215,9 +215,9 @@ TEST(ResultListModel, SortsByEachColumnStablyKeepingMarksAndEntries)
 // replaces it (taken first, the replaced one would show its order).
 TEST(ResultListModel, ABackgroundSortIsDroppedWhenTheRowsChangedMeanwhile)
 {
-    const QStringList bySize{QStringLiteral("cache.tmp"), QStringLiteral("z.bak"),
-                             QStringLiteral("old.tmp"), QStringLiteral("x.tmp"),
-                             QStringLiteral("m~")};
+    const QStringList byPath{QStringLiteral("cache.tmp"), QStringLiteral("z.bak"),
+                             QStringLiteral("m~"), QStringLiteral("old.tmp"),
+                             QStringLiteral("x.tmp")};
     const QStringList asCame{QStringLiteral("x.tmp"), QStringLiteral("z.bak"), QStringLiteral("m~"),
                              QStringLiteral("cache.tmp"), QStringLiteral("old.tmp")};
     const struct {
@@ -231,9 +231,11 @@ TEST(ResultListModel, ABackgroundSortIsDroppedWhenTheRowsChangedMeanwhile)
              add(list, list.folders()->addRoot("/s/", {7, 9}), "a.new", EntryKind::File, 1, 1,
                  "*.new");
          },
-         false, bySize + QStringList{QStringLiteral("a.new")}},
+         false, byPath + QStringList{QStringLiteral("a.new")}},
         {"taken out", [](ResultListModel& list) { list.removeRowAt(4); }, true, asCame.first(4)},
         {"held for a delete", [](ResultListModel& list) { list.dropPendingSort(); }, true, asCame},
+        // The sort by names reads them where the list keeps them: they outlive the clear.
+        {"cleared", [](ResultListModel& list) { list.clear(); }, true, {}},
         {"sorted again",
          [](ResultListModel& list) { list.sortInBackground(ResultListModel::NameColumn); }, false,
          QStringList{QStringLiteral("cache.tmp"), QStringLiteral("m~"), QStringLiteral("old.tmp"),
@@ -246,7 +248,7 @@ TEST(ResultListModel, ABackgroundSortIsDroppedWhenTheRowsChangedMeanwhile)
         QSignalSpy layout(&list, &QAbstractItemModel::layoutChanged);
         QSignalSpy dropped(&list, &ResultListModel::sortDropped);
 
-        list.sortInBackground(ResultListModel::SizeColumn);
+        list.sortInBackground(ResultListModel::PathColumn);
         // Before the event loop turns: the thread's result cannot have been taken yet.
         c.make(list);
         if (c.dropped) {

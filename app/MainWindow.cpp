@@ -8,12 +8,12 @@
 #include "platform/desktop/DataFiles.h"
 #include "platform/desktop/DataFolder.h"
 #include "platform/error/PlatformError.h"
+#include "platform/models/CheckableListModel.h"
 #include "Product.h"
 #include "settings/ConfigFile.h"
 #include "settings/HistoryLength.h"
-#include "settings/ui/DesktopLinks.h"
-#include "platform/models/CheckableListModel.h"
 #include "settings/ScanHistory.h"
+#include "settings/ui/DesktopLinks.h"
 #include "settings/ui/HistoryPage.h"
 #include "settings/ui/HistoryRows.h"
 #include "settings/ui/OptionsDialog.h"
@@ -40,6 +40,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -56,8 +57,11 @@ constexpr int TrayWatchMs = 2000;
 // How long the first hiding's balloon waits for the icon's place in the tray, at most.
 constexpr int TrayPlaceWaitMs = 100;
 constexpr int TrayPlaceWaits = 30;
-// The size of a first start; a smaller screen gets a smaller window, down to the minimum.
-constexpr QSize DefaultSize(744, 568);
+// The size of a first start, room for the result list's path column; a smaller screen gets
+// a smaller window.
+constexpr QSize DefaultSize(1100, 680);
+// Below this the window would show too little to work in, scroll as it may.
+constexpr QSize MinimumSize(480, 320);
 constexpr int NavigationWidth = 169;
 
 QPushButton* navigationButton(const QString& name, const QString& text, const QString& picture,
@@ -122,11 +126,23 @@ MainWindow::MainWindow(OptionsDialog& options, Hooks hooks)
     body->setSpacing(0);
     body->addWidget(navigation);
     body->addWidget(m_pages, 1);
-    auto* layout = new QVBoxLayout(this);
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_banner);
     layout->addLayout(body, 1);
+    // On a screen smaller than the window's least size (1280 x 800 at scale 2) every control
+    // stays in reach by scrolling; elsewhere the content fills the window and no bar shows.
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("windowScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, 0);
+    window->addWidget(scroll);
+    setMinimumSize(MinimumSize);
 
     m_runs = new CleanRuns(*m_pages, *m_options.scanRoots(), *m_options.historyList(), this);
     m_pages->addWidget(m_overview);
@@ -330,12 +346,11 @@ void MainWindow::showAtStart()
     setColumnWidths(m_runs->quickPage()->listView(), placement.quickColumns);
     setColumnWidths(m_runs->deepPage()->listView(), placement.deepColumns);
 
-    // Within the screen's free area; a window manager may still place it as its user prefers.
+    // Within the screen's free area, a first start within nine tenths of it; a window manager
+    // may still place it as its user prefers.
     const QRect desktop = screen()->availableGeometry();
-    layout()->activate();
-    resize((placement.size.isValid() ? placement.size : DefaultSize)
-               .boundedTo(desktop.size())
-               .expandedTo(minimumSize()));
+    resize(placement.size.isValid() ? placement.size.boundedTo(desktop.size())
+                                    : DefaultSize.boundedTo(desktop.size() * 0.9));
     move(desktop.center() - rect().center());
     if (placement.maximised)
         showMaximized();

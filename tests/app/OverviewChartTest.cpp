@@ -48,13 +48,14 @@ TEST_F(AppTest, OverviewChartsWhatTheLastCleansFreed)
     EXPECT_TRUE(chart->bars().isEmpty());
 }
 
-// In the smallest window the chart shows its four bars whole, beside the links.
-TEST_F(AppTest, OverviewChartFitsTheSmallestWindow)
+// In the smallest window that shows the whole overview without scrolling (960×540 less a
+// title bar), the chart shows its four bars whole, beside the links.
+TEST_F(AppTest, OverviewChartFitsTheSmallestUnscrolledWindow)
 {
     start();
     MainWindow& window = mainWindow();
     window.showAtStart();
-    window.resize(window.minimumSize());
+    window.resize(900, 520);
     QApplication::processEvents();
     const BarChartView* chart = window.overviewPage()->freedSpaceChart();
     ASSERT_TRUE(chart->isVisible());

@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QLabel>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QSystemTrayIcon>
 
@@ -73,7 +74,10 @@ TEST_F(AppTest, StartWithoutSettingsFile)
     EXPECT_EQ(m_windows->about().windowTitle(), QStringLiteral("AboutForm"));
     EXPECT_EQ(m_windows->about().size(), QSize(422, 232));
     window.showAtStart();
-    EXPECT_EQ(window.size(), QSize(744, 568));
+    // The first-start size within nine tenths of the screen (the offscreen platform's is
+    // narrower than that size).
+    EXPECT_EQ(window.size(),
+              QSize(1100, 680).boundedTo(window.screen()->availableGeometry().size() * 0.9));
     EXPECT_FALSE(window.isMaximized());
     EXPECT_FALSE(m_windows->about().isVisible());
     window.hide();
@@ -178,8 +182,8 @@ TEST_F(AppTest, AScanTypeListThatIsAFifoIsRefusedInTheErrorBox)
 }
 
 // Without HOME there is no configuration folder for the autostart entry the user asked for:
-// the error box says why, and the data folder of a portable copy still serves the rest of the start, whose
-// Quick Clean leaves the home folder out.
+// the error box says why, and the data folder of a portable copy still serves the rest of the
+// start, whose Quick Clean leaves the home folder out.
 TEST_F(AppTest, WithoutHomeTheStartSaysWhyInTheErrorBox)
 {
     writeDataFile(QStringLiteral("config.ini"), "[General]\r\nstartup=1\r\n");

@@ -26,6 +26,7 @@ protected:
     void expectEveryTextReads(const char* scheme)
     {
         MainWindow& window = mainWindow();
+        window.resize(1100, 680); // every text in sight, none scrolled away
         window.show();
         const struct {
             int outer, inner;
@@ -87,8 +88,7 @@ TEST_F(WindowColoursTest, TheHealthWordTakesTheColourOfItsMeaning)
         mainWindow().show();
         const QLabel* word = mainWindow().overviewPage()->statusLabels().healthWord;
         ASSERT_EQ(word->text(), QStringLiteral("Not cleaned yet"));
-        EXPECT_EQ(word->palette().color(QPalette::WindowText),
-                  palette.color(QPalette::WindowText));
+        EXPECT_EQ(word->palette().color(QPalette::WindowText), palette.color(QPalette::WindowText));
 
         // A clean that only moved files to the trash freed nothing.
         writeDataFile(QStringLiteral("config.ini"),

@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 
 namespace {
@@ -36,18 +38,22 @@ protected:
 
 } // namespace
 
-// The smallest window fits a 1280×800 screen and a 1920×1080 one at twice the scale (960×540
-// logical pixels, less a title bar), and on every page it still shows each button whole.
-TEST_F(WindowSizeTest, TheSmallestWindowShowsEveryButtonWhole)
+// On a 1920×1080 screen at twice the scale (960×540 logical pixels, less a title bar) the
+// whole window shows at once. On a 1280×800 screen at twice the scale (640×400) it scrolls,
+// and on every page each button can be brought into sight whole.
+TEST_F(WindowSizeTest, OnASmallScreenEveryButtonCanBeReachedWhole)
 {
     start();
     MainWindow& window = mainWindow();
     window.showAtStart();
-    const QSize minimum = window.minimumSize();
-    EXPECT_LE(minimum.width(), 900);
-    EXPECT_LE(minimum.height(), 520);
-    window.resize(minimum);
-    ASSERT_EQ(window.size(), minimum);
+    auto* scroll = window.findChild<QScrollArea*>(QStringLiteral("windowScroll"));
+    ASSERT_TRUE(scroll);
+    window.resize(900, 520);
+    QApplication::processEvents();
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+    window.resize(640, 400);
+    ASSERT_EQ(window.size(), QSize(640, 400));
 
     const CleanRuns& runs = *window.cleanRuns();
     const OverviewPage& overview = *window.overviewPage();
@@ -80,9 +86,11 @@ TEST_F(WindowSizeTest, TheSmallestWindowShowsEveryButtonWhole)
         QApplication::processEvents();
         for (QPushButton* button : page.buttons) {
             SCOPED_TRACE(button->text().toStdString() + button->accessibleName().toStdString());
+            scroll->ensureWidgetVisible(button, 0, 0);
+            QApplication::processEvents();
             EXPECT_TRUE(button->isVisible());
-            const QRect place(button->mapTo(&window, QPoint(0, 0)), button->size());
-            EXPECT_TRUE(window.rect().contains(place));
+            const QRect place(button->mapTo(scroll->viewport(), QPoint(0, 0)), button->size());
+            EXPECT_TRUE(scroll->viewport()->rect().contains(place));
             EXPECT_GE(button->width(), button->minimumSizeHint().width());
             EXPECT_GE(button->height(), button->minimumSizeHint().height());
         }

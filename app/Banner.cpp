@@ -29,8 +29,8 @@ Banner::Banner(QWidget* parent)
     : QWidget(parent)
     , m_product(new QLabel(Product::title(), this))
     , m_version(new QLabel(this))
-    , m_about(new LinkButton(QStringLiteral("About"), Qt::white, this))
-    , m_help(new LinkButton(QStringLiteral("Help"), Qt::white, this))
+    , m_about(new LinkButton(tr("About"), Qt::white, this))
+    , m_help(new LinkButton(tr("Help"), Qt::white, this))
     , m_background(new QLabel(this))
     , m_aboutIcon(picture(QStringLiteral("about"), QRect(0, 17, 16, 16), this))
     , m_helpIcon(picture(QStringLiteral("help"), QRect(0, 17, 16, 16), this))
@@ -47,16 +47,14 @@ Banner::Banner(QWidget* parent)
     // The version sits on the product name's baseline, just after it.
     m_version->setFont(windowFont(12, true));
     m_version->setStyleSheet(QStringLiteral("color: white;"));
-    m_version->setText(QStringLiteral("Ver 0.0.0"));
+    m_version->setText(tr("Version %1").arg(QStringLiteral("0.0.0")));
     m_version->adjustSize();
     const int baseline = m_product->y() + m_product->fontMetrics().ascent();
     m_version->move(m_product->geometry().right() + 10,
                     baseline - m_version->fontMetrics().ascent());
     m_version->setMinimumWidth(80);
 
-    auto* message = new QLabel(
-        QStringLiteral("Quickly and efficiently, One-click  clean up And Care of your disk!"),
-        this);
+    auto* message = new QLabel(tr("Quick, one-click clean-up and care for your disk"), this);
     message->setFont(windowFont(12, true));
     message->setStyleSheet(QStringLiteral("color: #c8d6de;"));
     message->move(118, 72);

@@ -72,7 +72,7 @@ QPushButton* navigationButton(const QString& name, const QString& text, const QS
     button->setAutoDefault(false);
     button->setFont(windowFont(19));
     button->setFixedSize(size);
-    // Drawn over the left end of the button, which the caption's leading blanks keep free.
+    // Drawn over the left end of the button, which the style sheet's padding keeps free.
     auto* icon = new QLabel(button);
     icon->setPixmap(Artwork::picture(picture, QSize(48, 48)));
     icon->setGeometry(7, (size.height() - 48) / 2, 48, 48);
@@ -149,7 +149,7 @@ MainWindow::MainWindow(OptionsDialog& options, Hooks hooks)
     m_pages->addWidget(m_runs->pages());
     connectRuns();
 
-    m_tray->setToolTip(Product::title() + u' ');
+    m_tray->setToolTip(Product::title());
     createTrayMenu();
     connect(m_tray, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
@@ -189,18 +189,16 @@ QWidget* MainWindow::createNavigation()
     auto* column = new QWidget(this);
     column->setObjectName(QStringLiteral("GroupBox5"));
     column->setAttribute(Qt::WA_StyledBackground);
-    m_overviewButton =
-        navigationButton(QStringLiteral("overviewButton"), QStringLiteral("       Overview"),
-                         QStringLiteral("nav-overview"), QSize(160, 62), column);
-    m_settingsButton =
-        navigationButton(QStringLiteral("settingsButton"), QStringLiteral("     Settings"),
-                         QStringLiteral("gear"), QSize(160, 68), column);
-    m_recommend = new LinkButton(QStringLiteral("Tell a Friend"), QColor(), column);
+    m_overviewButton = navigationButton(QStringLiteral("overviewButton"), tr("Overview"),
+                                        QStringLiteral("nav-overview"), QSize(160, 62), column);
+    m_settingsButton = navigationButton(QStringLiteral("settingsButton"), tr("Settings"),
+                                        QStringLiteral("gear"), QSize(160, 68), column);
+    m_recommend = new LinkButton(tr("Tell a friend"), QColor(), column);
     m_recommend->setObjectName(QStringLiteral("recommend"));
     m_recommend->setFont(windowFont(15, true));
     m_recommend->adjustSize();
     // Ends the application, as the tray menu's Exit does: the way out where there is no tray.
-    m_exitButton = new QPushButton(QStringLiteral("Exit"), column);
+    m_exitButton = new QPushButton(tr("Exit"), column);
     m_exitButton->setObjectName(QStringLiteral("exitButton"));
     m_exitButton->setAutoDefault(false);
     m_exitButton->setFont(windowFont(15));
@@ -264,8 +262,8 @@ void MainWindow::ShowScanBalloon()
     // A balloon needs the tray icon, which shows only after the window's first close.
     if (!m_tray->isVisible())
         return;
-    showBalloon(QStringLiteral("Tips"),
-                QStringLiteral("Scanning has been completed, please clean up!"),
+    showBalloon(tr("Scan completed"),
+                tr("The scan has finished; the junk it found is ready to clean."),
                 QSystemTrayIcon::Warning);
 }
 
@@ -306,17 +304,17 @@ void MainWindow::createTrayMenu()
         QAction* action = menu->addAction(caption);
         connect(action, &QAction::triggered, this, handler);
     };
-    item(m_trayMenu, QStringLiteral("&Open"), &MainWindow::trayOpenClicked);
+    item(m_trayMenu, tr("&Open"), &MainWindow::trayOpenClicked);
     m_trayMenu->addSeparator();
-    QMenu* start = m_trayMenu->addMenu(QStringLiteral("Start"));
-    item(start, QStringLiteral("Quick Clean"), &MainWindow::trayQuickCleanClicked);
-    item(start, QStringLiteral("Deep Clean"), &MainWindow::trayDeepCleanClicked);
-    item(m_trayMenu, QStringLiteral("Options"), &MainWindow::settingsClicked);
+    QMenu* start = m_trayMenu->addMenu(tr("Start"));
+    item(start, tr("Quick Clean"), &MainWindow::trayQuickCleanClicked);
+    item(start, tr("Deep Clean"), &MainWindow::trayDeepCleanClicked);
+    item(m_trayMenu, tr("Options"), &MainWindow::settingsClicked);
     m_trayMenu->addSeparator();
-    item(m_trayMenu, QStringLiteral("About us"), &MainWindow::aboutClicked);
-    item(m_trayMenu, QStringLiteral("Tell a friend"), &MainWindow::tellAFriendClicked);
+    item(m_trayMenu, tr("About"), &MainWindow::aboutClicked);
+    item(m_trayMenu, tr("Tell a friend"), &MainWindow::tellAFriendClicked);
     m_trayMenu->addSeparator();
-    item(m_trayMenu, QStringLiteral("Exit"), &MainWindow::exitClicked);
+    item(m_trayMenu, tr("Exit"), &MainWindow::exitClicked);
     m_tray->setContextMenu(m_trayMenu);
 }
 
@@ -325,7 +323,7 @@ void MainWindow::initialise()
     m_tray->setIcon(Artwork::applicationIcon());
     m_pages->setCurrentIndex(OverviewPageIndex);
     m_runs->pages()->setCurrentIndex(0);
-    m_banner->versionLabel()->setText(QStringLiteral("Ver ") + Product::version());
+    m_banner->versionLabel()->setText(tr("Version %1").arg(Product::version()));
     m_banner->versionLabel()->adjustSize();
     setWindowTitle(Product::title());
     m_banner->LabelProducts()->setText(Product::title());

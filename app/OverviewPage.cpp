@@ -71,7 +71,7 @@ OverviewPage::OverviewPage(QWidget* parent)
 
 QGroupBox* OverviewPage::createStatusGroup()
 {
-    auto* box = new QGroupBox(QStringLiteral("      Status"), this);
+    auto* box = new QGroupBox(tr("Status"), this);
     QGridLayout* rows = rowsOf(box, 40);
     struct Row {
         const char* picture;
@@ -85,14 +85,14 @@ QGroupBox* OverviewPage::createStatusGroup()
     underlined.setUnderline(true);
     // The health word's green comes from the window's style sheet, by the label's name.
     const Row statusRows[] = {
-        {"status-health", "Current  State:", "healthWord", &m_status.healthWord, "Well ",
+        {"status-health", QT_TR_NOOP("Current state:"), "healthWord", &m_status.healthWord, "Well ",
          windowFont(19, true)},
-        {"status-time", "Last Clear:", "LabelLatetime", &m_status.LabelLatetime, "2009-05-02 12:00",
-         underlined},
-        {"status-processed", "Processed:", "LabelPPn", &m_status.LabelPPn, "LabelPPn  problems ",
-         windowFont(13)},
-        {"status-cleaned", "Cleaned:", "LabelJfcM", &m_status.LabelJfcM, "LabelJfcM Junk files",
-         windowFont(13)},
+        {"status-time", QT_TR_NOOP("Last clean:"), "LabelLatetime", &m_status.LabelLatetime,
+         "2009-05-02 12:00", underlined},
+        {"status-processed", QT_TR_NOOP("Processed:"), "LabelPPn", &m_status.LabelPPn,
+         "LabelPPn  problems ", windowFont(13)},
+        {"status-cleaned", QT_TR_NOOP("Cleaned:"), "LabelJfcM", &m_status.LabelJfcM,
+         "LabelJfcM Junk files", windowFont(13)},
     };
     int line = 0;
     for (const Row& row : statusRows) {
@@ -100,7 +100,7 @@ QGroupBox* OverviewPage::createStatusGroup()
         if (row.value == &m_status.healthWord)
             m_status.healthIcon = picture;
         rows->addWidget(picture, line, 0);
-        auto* caption = label<QLabel>(QString::fromLatin1(row.caption), windowFont(16), box);
+        auto* caption = label<QLabel>(tr(row.caption), windowFont(16), box);
         *row.value = label<ValueLabel>(QString::fromLatin1(row.initialText), row.font, box);
         (*row.value)->setObjectName(QString::fromLatin1(row.valueName));
         caption->setBuddy(*row.value);
@@ -115,11 +115,11 @@ QGroupBox* OverviewPage::createStatusGroup()
 
 QGroupBox* OverviewPage::createStartGroup()
 {
-    auto* box = new QGroupBox(QStringLiteral("       Start   "), this);
-    m_quickStart = new StartButton(QStringLiteral("start-quick"), QStringLiteral(" Quick Clean"),
-                                   QStringLiteral("Systems commonly used to clear rubbish"), box);
-    m_deepStart = new StartButton(QStringLiteral("start-deep"), QStringLiteral("Deep Clean"),
-                                  QStringLiteral("Depth of clean-up System spam"), box);
+    auto* box = new QGroupBox(tr("Start"), this);
+    m_quickStart = new StartButton(QStringLiteral("start-quick"), tr("Quick Clean"),
+                                   tr("Clean the places where junk collects"), box);
+    m_deepStart = new StartButton(QStringLiteral("start-deep"), tr("Deep Clean"),
+                                  tr("Search whole drives for junk"), box);
     auto* buttons = new QHBoxLayout(box);
     buttons->setContentsMargins(22, 8, 22, 4);
     buttons->setSpacing(18);
@@ -134,7 +134,7 @@ QGroupBox* OverviewPage::createStartGroup()
 
 QGroupBox* OverviewPage::createAdvancedGroup()
 {
-    auto* box = new QGroupBox(QStringLiteral("       Advanced functions"), this);
+    auto* box = new QGroupBox(tr("Advanced functions"), this);
     QGridLayout* rows = rowsOf(box, 22);
     struct Link {
         const char* picture;
@@ -142,14 +142,14 @@ QGroupBox* OverviewPage::createAdvancedGroup()
         LinkButton** button;
     };
     const Link links[] = {
-        {"gear", "General Settings", &m_generalLink},
-        {"link-types", "Scan Type Settings", &m_typesLink},
-        {"link-history", "View History Report", &m_historyLink},
+        {"gear", QT_TR_NOOP("General settings"), &m_generalLink},
+        {"link-types", QT_TR_NOOP("Junk file types"), &m_typesLink},
+        {"link-history", QT_TR_NOOP("View history"), &m_historyLink},
     };
     int line = 0;
     for (const Link& link : links) {
         rows->addWidget(icon(QString::fromLatin1(link.picture), QSize(24, 24), box), line, 0);
-        *link.button = new LinkButton(QString::fromLatin1(link.text), QColor(), box);
+        *link.button = new LinkButton(tr(link.text), QColor(), box);
         (*link.button)->setFont(windowFont(16));
         (*link.button)->adjustSize();
         rows->addWidget(*link.button, line, 1, Qt::AlignLeft);

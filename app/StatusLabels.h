@@ -6,8 +6,8 @@ class QLabel;
 struct StatusLabels {
     QLabel* LabelPPn;      // "Processed:"
     QLabel* LabelJfcM;     // "Cleaned:"
-    QLabel* LabelLatetime; // "Last Clear:"
-    QLabel* healthWord;    // "Current  State:"
+    QLabel* LabelLatetime; // "Last clean:"
+    QLabel* healthWord;    // "Current state:"
     QLabel* healthIcon;    // its picture, greyed while there is no verdict
 };
 

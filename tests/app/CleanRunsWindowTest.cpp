@@ -69,7 +69,8 @@ TEST_F(CleanRunsWindowTest, AQuickCleanTurnsTheWindowAndItsDeleteShowsTheNewStat
     EXPECT_FALSE(mainWindow().settingsButton()->isEnabled());
     ASSERT_TRUE(waitForScanEnd());
     EXPECT_EQ(m_balloons,
-              QStringList{QStringLiteral("Tips/Scanning has been completed, please clean up!")});
+              QStringList{QStringLiteral(
+                  "Scan completed/The scan has finished; the junk it found is ready to clean.")});
 
     runs().quickDeleteClicked();
     const QPointer<DeleteWorker> worker = runs().deleteWorker();

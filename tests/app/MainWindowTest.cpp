@@ -143,9 +143,9 @@ TEST_F(MainWindowTest, TrayMenuItemsInOrder)
     EXPECT_EQ(menu, mainWindow().trayIcon()->contextMenu());
     EXPECT_EQ(menuTexts(menu),
               (QStringList{QStringLiteral("&Open"), QStringLiteral("-"), QStringLiteral("Start"),
-                           QStringLiteral("Options"), QStringLiteral("-"),
-                           QStringLiteral("About us"), QStringLiteral("Tell a friend"),
-                           QStringLiteral("-"), QStringLiteral("Exit")}));
+                           QStringLiteral("Options"), QStringLiteral("-"), QStringLiteral("About"),
+                           QStringLiteral("Tell a friend"), QStringLiteral("-"),
+                           QStringLiteral("Exit")}));
     EXPECT_EQ(menuTexts(menu->actions()[2]->menu()),
               (QStringList{QStringLiteral("Quick Clean"), QStringLiteral("Deep Clean")}));
 }
@@ -268,7 +268,7 @@ TEST_F(MainWindowTest, WebLinksAndTheRecommendationMail)
     UrlRecorder recorder;
     mainWindow().aboutClicked();
     mainWindow().helpClicked();
-    menuItem(mainWindow().trayMenu(), QStringLiteral("About us"))->trigger();
+    menuItem(mainWindow().trayMenu(), QStringLiteral("About"))->trigger();
     mainWindow().tellAFriendClicked();
     menuItem(mainWindow().trayMenu(), QStringLiteral("Tell a friend"))->trigger();
 

@@ -13,8 +13,8 @@ struct ValueCase {
 };
 
 const ValueCase valueCases[] = {
-    {&StatusLabels::healthWord, "Current  State:"},
-    {&StatusLabels::LabelLatetime, "Last Clear:"},
+    {&StatusLabels::healthWord, "Current state:"},
+    {&StatusLabels::LabelLatetime, "Last clean:"},
     {&StatusLabels::LabelPPn, "Processed:"},
     {&StatusLabels::LabelJfcM, "Cleaned:"},
 };

@@ -47,7 +47,8 @@ TEST_F(AppTest, StartWithoutSettingsFile)
 
     MainWindow& window = mainWindow();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Vantrel Brushwinder"));
-    EXPECT_EQ(window.banner()->versionLabel()->text(), QStringLiteral("Ver ") + Product::version());
+    EXPECT_EQ(window.banner()->versionLabel()->text(),
+              QStringLiteral("Version ") + Product::version());
     EXPECT_EQ(window.banner()->LabelProducts()->text(), QStringLiteral("Vantrel Brushwinder"));
     EXPECT_EQ(window.pages()->currentIndex(), 0);
     EXPECT_EQ(window.cleanRuns()->pages()->currentIndex(), 0);
@@ -63,7 +64,7 @@ TEST_F(AppTest, StartWithoutSettingsFile)
 
     EXPECT_FALSE(window.trayIcon()->isVisible());
     EXPECT_FALSE(window.trayIcon()->icon().isNull());
-    EXPECT_EQ(window.trayIcon()->toolTip(), QStringLiteral("Vantrel Brushwinder "));
+    EXPECT_EQ(window.trayIcon()->toolTip(), QStringLiteral("Vantrel Brushwinder"));
     EXPECT_EQ(autostartEntry(), QString()) << "nothing starts at login until the user says so";
 
     // The options dialog was created after the main window and has loaded its lists.
@@ -71,7 +72,7 @@ TEST_F(AppTest, StartWithoutSettingsFile)
     EXPECT_EQ(options().scanTypes()->rowCount(), 1);
     EXPECT_EQ(options().scanRoots()->checkedCount(), 4);
 
-    EXPECT_EQ(m_windows->about().windowTitle(), QStringLiteral("AboutForm"));
+    EXPECT_EQ(m_windows->about().windowTitle(), QStringLiteral("About Vantrel Brushwinder"));
     EXPECT_EQ(m_windows->about().size(), QSize(422, 232));
     window.showAtStart();
     // The first-start size within nine tenths of the screen (the offscreen platform's is
@@ -135,7 +136,8 @@ TEST_F(AppTest, WithoutTheClipOneErrorAndTheRestOfTheStartIsSkipped)
     EXPECT_EQ(modal.boxTexts(), QStringList{QStringLiteral("Cannot open AVI.")});
     MainWindow& window = mainWindow();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Vantrel Brushwinder"));
-    EXPECT_EQ(window.banner()->versionLabel()->text(), QStringLiteral("Ver ") + Product::version());
+    EXPECT_EQ(window.banner()->versionLabel()->text(),
+              QStringLiteral("Version ") + Product::version());
     EXPECT_EQ(window.pages()->currentIndex(), 0);
     for (const auto& row : StatusRows)
         EXPECT_EQ(statusText(row.label), QString::fromLatin1(row.initialText));
@@ -144,7 +146,7 @@ TEST_F(AppTest, WithoutTheClipOneErrorAndTheRestOfTheStartIsSkipped)
     EXPECT_FALSE(window.cleanRuns()->deepPage()->animation()->hasClip());
     // The windows after the main one are created and loaded as usual.
     EXPECT_EQ(options().historyLengthBox()->currentText(), QStringLiteral("7"));
-    EXPECT_EQ(m_windows->about().windowTitle(), QStringLiteral("AboutForm"));
+    EXPECT_EQ(m_windows->about().windowTitle(), QStringLiteral("About Vantrel Brushwinder"));
 }
 
 TEST_F(AppTest, AMalformedLastCleanTimeStopsTheStatusWhereItFails)

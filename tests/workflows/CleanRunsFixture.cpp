@@ -21,8 +21,8 @@ void CleanRunsTest::SetUp()
 
     m_outer = new QStackedWidget(&m_window);
     m_outer->addWidget(new QWidget);
-    m_overviewButton = new QPushButton(QStringLiteral("       Overview"), &m_window);
-    m_settingsButton = new QPushButton(QStringLiteral("     Settings"), &m_window);
+    m_overviewButton = new QPushButton(QStringLiteral("Overview"), &m_window);
+    m_settingsButton = new QPushButton(QStringLiteral("Settings"), &m_window);
     createRuns(true);
     m_window.resize(744, 454);
     m_window.show();

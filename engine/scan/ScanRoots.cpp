@@ -2,6 +2,7 @@
 
 #include "platform/desktop/Environment.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -28,18 +29,34 @@ QString fallbackFor(const QString& name)
     return {};
 }
 
+// The folder a variable stands for, as a person calls it.
+QString shownName(const QString& name)
+{
+    if (isNamed(name, "userprofile"))
+        return QCoreApplication::translate("ScanRoots", "the home folder");
+    if (isNamed(name, "SystemRoot"))
+        return QCoreApplication::translate("ScanRoots", "the system folder");
+    if (isNamed(name, "ProgramFiles"))
+        return QCoreApplication::translate("ScanRoots", "the programs folder");
+    if (isNamed(name, "temp"))
+        return QCoreApplication::translate("ScanRoots", "the temporary folder");
+    return name;
+}
+
 // Why `value` is no place to look, empty when it is one. An unset HOME must never turn
 // into "/" + something, nor a folder name into a path relative to wherever the process
 // happens to run.
 QString whyNotAPlace(const QString& name, const QString& value)
 {
     if (value.isEmpty())
-        return isNamed(name, "userprofile") ? QStringLiteral("HOME is not set")
-                                            : QStringLiteral("it is not set");
+        return isNamed(name, "userprofile")
+                   ? QCoreApplication::translate("ScanRoots", "HOME is not set")
+                   : QCoreApplication::translate("ScanRoots", "it is not set");
     if (!QDir::isAbsolutePath(value))
-        return QStringLiteral("\"%1\" is not an absolute path").arg(value);
+        return QCoreApplication::translate("ScanRoots", "\"%1\" is not an absolute path")
+            .arg(value);
     if (QDir::cleanPath(value) == u'/' || QFileInfo(value).canonicalFilePath() == u'/')
-        return QStringLiteral("\"%1\" is the whole system").arg(value);
+        return QCoreApplication::translate("ScanRoots", "\"%1\" is the whole system").arg(value);
     return {};
 }
 
@@ -52,7 +69,8 @@ ResolvedRoot ResolveScanRoot(const QString& name)
         value = fallbackFor(name);
     const QString why = whyNotAPlace(name, value);
     if (!why.isEmpty())
-        return {QString(), QStringLiteral("The Quick Clean skips %1: %2").arg(name, why)};
+        return {QString(), QCoreApplication::translate("ScanRoots", "The Quick Clean skips %1: %2")
+                               .arg(shownName(name), why)};
     return {value + u'/', QString()};
 }
 

@@ -199,18 +199,18 @@ void OptionsDialog::createPages()
     m_keptFiles = new KeptFilesPage;
     const QList<QWidget*> pages{
         m_general,
-        emptyPage(QStringLiteral("扫描设置")),
+        emptyPage(tr("Scan settings")),
         m_scanTypes,
         m_history,
         m_keptFiles,
-        emptyPage(QStringLiteral("忽略列表")),
-        emptyPage(QStringLiteral("更新")),
-        emptyPage(QStringLiteral("备份")),
+        emptyPage(tr("Ignore list")),
+        emptyPage(tr("Updates")),
+        emptyPage(tr("Backup")),
         createScanRootsPage(),
     };
-    m_general->setWindowTitle(QStringLiteral("常规设置"));
-    m_scanTypes->setWindowTitle(QStringLiteral("扫描文件设置"));
-    m_history->setWindowTitle(QStringLiteral("历史查看"));
+    m_general->setWindowTitle(tr("General settings"));
+    m_scanTypes->setWindowTitle(tr("Junk file types"));
+    m_history->setWindowTitle(tr("History"));
     for (QWidget* page : pages)
         m_pages->addWidget(page);
 }
@@ -219,12 +219,11 @@ void OptionsDialog::createPages()
 // the creation-time load puts each folder into the caption and checks the row.
 QWidget* OptionsDialog::createScanRootsPage()
 {
-    m_scanRoots = new CheckableListModel({QStringLiteral("文件路径"), QStringLiteral("删除说明"),
-                                          QStringLiteral("安全度"), QStringLiteral("扫描类型")},
-                                         this);
+    m_scanRoots = new CheckableListModel(
+        {tr("Folder"), tr("What is removed"), tr("Safety"), tr("Scan type")}, this);
     for (const QString& variable : QuickCleanVariables())
         m_scanRoots->appendRow({false, QString(), {variable}});
-    auto* page = emptyPage(QStringLiteral("后台库"));
+    auto* page = emptyPage(tr("Quick Clean folders"));
     auto* view = new CheckListView(page);
     view->setList(m_scanRoots, {80, 80, 80, 80});
     auto* layout = new QVBoxLayout(page);

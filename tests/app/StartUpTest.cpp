@@ -97,8 +97,9 @@ TEST_F(AppTest, AStartWithoutHomeSaysSoOnceAndLeavesTheHomeFolderOut)
         start();
         const QString why = *value ? QStringLiteral("\"relative\" is not an absolute path")
                                    : QStringLiteral("HOME is not set");
-        EXPECT_EQ(modal.boxTexts(),
-                  QStringList{QStringLiteral("The Quick Clean skips userprofile: ") + why + u'.'});
+        EXPECT_EQ(
+            modal.boxTexts(),
+            QStringList{QStringLiteral("The Quick Clean skips the home folder: ") + why + u'.'});
         const CheckableListModel& roots = *options().scanRoots();
         EXPECT_FALSE(roots.isChecked(0));
         EXPECT_EQ(roots.caption(0), QString());
@@ -197,10 +198,11 @@ TEST_F(AppTest, WithoutHomeTheStartSaysWhyInTheErrorBox)
     qputenv("HOME", home);
     qputenv("XDG_CONFIG_HOME", configHome);
 
-    EXPECT_EQ(modal.boxTexts(),
-              (QStringList{QStringLiteral("HOME is not set: cannot find the configuration folder "
-                                          "(set XDG_CONFIG_HOME or HOME)."),
-                           QStringLiteral("The Quick Clean skips userprofile: HOME is not set.")}));
+    EXPECT_EQ(
+        modal.boxTexts(),
+        (QStringList{QStringLiteral("HOME is not set: cannot find the configuration folder "
+                                    "(set XDG_CONFIG_HOME or HOME)."),
+                     QStringLiteral("The Quick Clean skips the home folder: HOME is not set.")}));
     EXPECT_EQ(options().scanTypes()->rowCount(), 1);
 }
 

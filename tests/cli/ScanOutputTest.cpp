@@ -168,7 +168,7 @@ TEST_F(CliTest, AQuickCleanFolderThatIsNoPlaceIsSkippedAndSaidSo)
         const Run scan = run({QStringLiteral("scan"), QStringLiteral("-0")});
         ASSERT_EQ(scan.exitCode, 0) << scan.err.constData();
         EXPECT_TRUE(
-            scan.err.contains(QByteArray("The Quick Clean skips userprofile: ").append(c.why)))
+            scan.err.contains(QByteArray("The Quick Clean skips the home folder: ").append(c.why)))
             << scan.err.constData();
         QList<QByteArray> paths;
         for (const QByteArray& record : scan.out.split('\0'))

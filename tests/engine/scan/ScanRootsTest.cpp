@@ -109,7 +109,7 @@ TEST(ScanRootsTest, AValueThatIsNoAbsoluteFolderOrIsTheWholeSystemIsSkipped)
             c.why ? QString::fromUtf8(c.why)
                   : u'"' + QFile::decodeName(linkToTop) + QStringLiteral("\" is the whole system");
         EXPECT_EQ(skipped,
-                  QStringList{QStringLiteral("The Quick Clean skips userprofile: ") + why});
+                  QStringList{QStringLiteral("The Quick Clean skips the home folder: ") + why});
         EXPECT_EQ(places.skipped, skipped);
         EXPECT_EQ(resolved[0].root, QString());
         EXPECT_EQ(places.roots.size(), 3);

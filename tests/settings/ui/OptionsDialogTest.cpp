@@ -83,8 +83,8 @@ TEST_F(OptionsDialogTest, ControlsBeforeTheLoad)
     EXPECT_EQ(dialog.pages()->count(), 9);
 
     const CheckableListModel& roots = *dialog.scanRoots();
-    EXPECT_EQ(roots.columnCaption(0), QStringLiteral("文件路径"));
-    EXPECT_EQ(roots.columnCaption(3), QStringLiteral("扫描类型"));
+    EXPECT_EQ(roots.columnCaption(0), QStringLiteral("Folder"));
+    EXPECT_EQ(roots.columnCaption(3), QStringLiteral("Scan type"));
     ASSERT_EQ(roots.rowCount(), 4);
     const QStringList variables{QStringLiteral("userprofile"), QStringLiteral("SystemRoot"),
                                 QStringLiteral("ProgramFiles"), QStringLiteral("temp")};

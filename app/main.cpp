@@ -3,6 +3,7 @@
 #include "platform/desktop/SingleInstanceLock.h"
 #include "platform/desktop/TerminationSignals.h"
 #include "platform/fs/OpenFileLimit.h"
+#include "platform/i18n/Translations.h"
 #include "Product.h"
 #include "widgets/Artwork.h"
 #include "widgets/WindowFont.h"
@@ -54,6 +55,7 @@ int main(int argc, char* argv[])
     RaiseOpenFileLimit();
 
     QApplication application(argc, argv);
+    installTranslations(application);
     // Listening before the windows exist: a request that comes meanwhile waits in the socket
     // and is answered once the event loop runs.
     InstanceChannel channel(SingleInstanceLock::requestSocketPath(instanceName));

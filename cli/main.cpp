@@ -7,6 +7,7 @@
 #include "cli/Interrupt.h"
 #include "platform/error/PlatformError.h"
 #include "platform/fs/OpenFileLimit.h"
+#include "platform/i18n/Translations.h"
 #include "Product.h"
 
 #include <QCoreApplication>
@@ -51,6 +52,7 @@ int main(int argc, char* argv[])
 {
     RaiseOpenFileLimit();
     QCoreApplication application(argc, argv);
+    installTranslations(application);
     Interrupt::install();
     // The match lines go out in large blocks to a pipe or a file, line by line to a terminal.
     static char outputBuffer[1 << 16];

@@ -370,8 +370,7 @@ QVariant ResultGroupModel::groupData(int group, int column, int role) const
         case ResultListModel::NameColumn:
             return groupTitle(group);
         case ResultListModel::TypeColumn:
-            // Until a translation gives the plural forms, English has its own two here.
-            return count == 1 ? tr("1 entry") : tr("%n entries", nullptr, int(count));
+            return tr("%n entries", nullptr, int(count));
         case ResultListModel::SizeColumn:
             return EntryTexts::sizeText(groupBytes(group));
         case ResultListModel::PathColumn:

@@ -1,4 +1,5 @@
 #include "platform/fs/OpenFileLimit.h"
+#include "platform/i18n/Translations.h"
 #include "tests/support/TestEnvironment.h"
 
 #ifdef BRUSHWINDER_TEST_GUI
@@ -21,7 +22,10 @@ int main(int argc, char* argv[])
 #ifdef BRUSHWINDER_TEST_GUI
     qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
+    // Every test reads the English texts, whatever the language of whoever runs it.
+    qputenv("LANGUAGE", "en");
     TestApplication application(argc, argv);
+    installTranslations(application);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -24,8 +24,9 @@ bool isLocked(int folder, std::string_view name, dev_t device, ino_t inode)
     struct stat opened {};
     bool locked = false;
     if (::fstat(descriptor, &opened) == 0 && opened.st_dev == device && opened.st_ino == inode)
-        locked = ::flock(descriptor, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-    // Closing drops a lock this probe took.
+        locked = ::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    // An exclusive lock is refused while anyone holds one, shared or not; closing drops it
+    // when the probe took it.
     ::close(descriptor);
     return locked;
 }

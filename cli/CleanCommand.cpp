@@ -8,6 +8,7 @@
 #include "cli/LeftAlone.h"
 #include "cli/MatchOutput.h"
 #include "cli/StatusLine.h"
+#include "cli/SystemClean.h"
 #include "engine/clean/CleanResult.h"
 #include "engine/clean/DeleteMode.h"
 #include "engine/clean/ListedEntryRemoval.h"
@@ -89,15 +90,17 @@ bool removeAll(const FoundEntries& matches, const std::vector<TypeRemoval>& remo
     return at < 0;
 }
 
-// "Removed 3 junk files, 70.0 MiB (73400320 bytes), permanently." (or "to the trash"); a
+// "Removed 3 junk files, 70.0 MiB (73400320 bytes), permanently." (or "to the trash", or
+// "system files" in a system clean); a
 // clean to the trash that freed bytes all the same (caches, old trash items) tells both:
 // "...: 70.0 MiB (73392128 bytes) freed at once, 8.0 KiB (8192 bytes) moved to the trash."
 void printSummary(const char* verb, qint64 count, qint64 freedBytes, qint64 movedBytes,
-                  bool toTrash)
+                  bool toTrash, bool system)
 {
     const qint64 bytes = freedBytes + movedBytes;
-    std::fprintf(stderr, "%s %lld junk files, %s (%lld bytes)", verb, static_cast<long long>(count),
-                 SizeForPeople(bytes).constData(), static_cast<long long>(bytes));
+    std::fprintf(stderr, "%s %lld %s files, %s (%lld bytes)", verb, static_cast<long long>(count),
+                 system ? "system" : "junk", SizeForPeople(bytes).constData(),
+                 static_cast<long long>(bytes));
     if (!toTrash || freedBytes == 0)
         std::fprintf(stderr, ", %s.\n", toTrash ? "to the trash" : "permanently");
     else
@@ -111,11 +114,17 @@ void printSummary(const char* verb, qint64 count, qint64 freedBytes, qint64 move
 
 int RunClean(const CommandLine& line)
 {
+    if (CleansThroughPolkit(line))
+        return CleanThroughPolkit(line);
+    if (line.system)
+        RequireRootForSystem(line);
     const bool asks = !line.dryRun && !line.yes;
     if (asks && ::isatty(STDIN_FILENO) != 1)
         throw UsageError(QStringLiteral("no terminal to ask on: add --yes to clean without asking, "
                                         "or --dry-run to see what would be removed"));
-    const bool toTrash = line.toTrash.value_or(ReadDeleteMode(DataFiles::SettingsFile));
+    // A system clean has no trash: it deletes for good.
+    const bool toTrash =
+        !line.system && line.toTrash.value_or(ReadDeleteMode(DataFiles::SettingsFile));
     if (!line.dryRun)
         CleanRecord::checkRecordable();
 
@@ -139,7 +148,7 @@ int RunClean(const CommandLine& line)
         output.finish();
         printSummary(completed ? "Would remove" : "Stopped. Would remove so far",
                      split.forGood.count() + split.toTrash.count(), split.forGood.bytes,
-                     split.toTrash.bytes, toTrash);
+                     split.toTrash.bytes, toTrash, line.system);
         left.print("Would leave");
         return completed ? ExitCode::Done : ExitCode::Interrupted;
     }
@@ -147,7 +156,7 @@ int RunClean(const CommandLine& line)
     // With --json every way out of a clean ends with the summary line.
     std::optional<CleanJson> json;
     if (line.form == CommandLine::OutputForm::Json)
-        json.emplace();
+        json.emplace(line.system);
     const auto finish = [&json](int exitCode) {
         if (json)
             json->finish(exitCode);
@@ -197,7 +206,7 @@ int RunClean(const CommandLine& line)
     if (!ending.report.isEmpty())
         std::fprintf(stderr, "%s\n", ending.report.toLocal8Bit().constData());
     printSummary(completed ? "Removed" : "Stopped. Removed", result.tally().count,
-                 result.freedBytes(), result.movedBytes(), toTrash);
+                 result.freedBytes(), result.movedBytes(), toTrash, line.system);
     if (line.notify)
         NotifyCleanEnded(result.tally());
     if (!completed)

@@ -51,10 +51,11 @@ void CleanJson::left(const QByteArray& path, qint64 size)
 void CleanJson::finish(int exitCode)
 {
     const auto number = [](qint64 value) { return QByteArray::number(value); };
-    writeLine("{\"summary\":true,\"removed\":" + number(m_removed) +
-              ",\"refused\":" + number(m_refused) + ",\"left\":" + number(m_left) +
-              ",\"bytes_freed\":" + number(m_bytesFreed) + ",\"bytes_trashed\":" +
-              number(m_bytesTrashed) + ",\"exit_code\":" + number(exitCode) + "}\n");
+    writeLine(QByteArray("{\"summary\":true,") + (m_system ? "\"system\":true," : "") +
+              "\"removed\":" + number(m_removed) + ",\"refused\":" + number(m_refused) +
+              ",\"left\":" + number(m_left) + ",\"bytes_freed\":" + number(m_bytesFreed) +
+              ",\"bytes_trashed\":" + number(m_bytesTrashed) +
+              ",\"exit_code\":" + number(exitCode) + "}\n");
     if (std::fflush(stdout) != 0 || std::ferror(stdout))
         throw PlatformError(QStringLiteral("standard output: ") +
                             QString::fromLocal8Bit(std::strerror(errno)));

@@ -18,10 +18,13 @@
 // costly to fetch again that the clean did not try ("unticked" says why, as `scan --json`
 // does); "path_base64" stands for "path" when the path is not UTF-8, as in `scan --json`.
 // "bytes_freed" counts what was deleted for good (every cache, in either delete mode),
-// "bytes_trashed" what went to the trash.
+// "bytes_trashed" what went to the trash. The summary of a system clean (SystemTypes) holds
+// "system":true after "summary":true.
 class CleanJson final {
 public:
-    CleanJson() = default;
+    explicit CleanJson(bool system = false)
+        : m_system(system)
+    {}
 
     void entry(const QByteArray& path, qint64 size, const RemovalOutcome& outcome);
     // An entry left alone, not tried (LeftAlone).
@@ -35,4 +38,5 @@ private:
     qint64 m_left = 0;
     qint64 m_bytesFreed = 0;
     qint64 m_bytesTrashed = 0;
+    bool m_system = false;
 };

@@ -21,15 +21,18 @@ enum Option : unsigned {
     Last = 256,
     Notify = 512,
     Summary = 1024,
+    System = 2048,
+    Root = 4096,
 };
 
 unsigned optionsOf(Command command)
 {
     switch (command) {
     case Command::Scan:
-        return Deep | OlderThan | Json | NulForm | Summary;
+        return Deep | OlderThan | Json | NulForm | Summary | System | Root;
     case Command::Clean:
-        return Deep | OlderThan | Json | NulForm | DeleteModes | Yes | DryRun | Notify;
+        return Deep | OlderThan | Json | NulForm | DeleteModes | Yes | DryRun | Notify | System |
+               Root;
     case Command::Schedule:
         return OlderThan;
     case Command::Keep:
@@ -103,7 +106,8 @@ CommandLine CommandLine::parse(const QByteArrayList& arguments)
     CommandLine line;
     Reader reader(arguments);
     if (reader.atEnd())
-        throw UsageError(QStringLiteral("a command is needed: scan, clean, restore, schedule or keep"));
+        throw UsageError(
+            QStringLiteral("a command is needed: scan, clean, restore, schedule or keep"));
 
     const QString first = reader.take();
     if (first == u"--help" || first == u"-h" || first == u"help")
@@ -172,7 +176,7 @@ CommandLine CommandLine::parse(const QByteArrayList& arguments)
             if (!(allowed & which))
                 throw UsageError(
                     QStringLiteral("%1 does not take %2").arg(commandName(line.command), option));
-            if (inlineValue && which != Deep && which != OlderThan)
+            if (inlineValue && which != Deep && which != OlderThan && which != Root)
                 throw UsageError(QStringLiteral("%1 takes no value").arg(option));
         };
         if (option == u"--deep") {
@@ -216,6 +220,17 @@ CommandLine CommandLine::parse(const QByteArrayList& arguments)
         } else if (option == u"--summary") {
             allow(Summary);
             line.summary = true;
+        } else if (option == u"--system") {
+            allow(System);
+            line.system = true;
+        } else if (option == u"--root") {
+            allow(Root);
+            if (!line.systemRoot.isEmpty())
+                throw UsageError(QStringLiteral("--root is given once"));
+            line.systemRoot = inlineValue ? bytes.mid(bytes.indexOf('=') + 1)
+                                          : (reader.atEnd() ? QByteArray() : reader.takeBytes());
+            if (line.systemRoot.isEmpty())
+                throw UsageError(QStringLiteral("--root needs a folder"));
         } else if (option == u"--last") {
             allow(Last);
             line.last = true;
@@ -225,6 +240,12 @@ CommandLine CommandLine::parse(const QByteArrayList& arguments)
     }
     if (line.command == Command::Restore && !line.last)
         throw UsageError(QStringLiteral("restore needs --last"));
+    if (!line.systemRoot.isEmpty() && !line.system)
+        throw UsageError(QStringLiteral("--root goes with --system"));
+    if (line.system && !line.deepMounts.isEmpty())
+        throw UsageError(QStringLiteral("choose one of --system and --deep"));
+    if (line.system && line.toTrash.value_or(false))
+        throw UsageError(QStringLiteral("a system clean deletes for good: leave out --trash"));
     if (line.summary && line.form != OutputForm::Text)
         throw UsageError(QStringLiteral("--summary is text only: leave out --json and -0"));
     if (line.command == Command::Schedule && line.schedule.isEmpty())

@@ -4,6 +4,7 @@
 
 #include <QByteArrayList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -31,6 +32,12 @@ struct CommandLine {
     bool dryRun = false;
     bool notify = false;
 
+    // scan and clean: a system clean (SystemTypes) of the named system types (all when none
+    // is named), below `systemRoot` (empty: "/"), as the exact bytes given.
+    bool system = false;
+    QStringList systemTypes;
+    QByteArray systemRoot;
+
     // restore: the last clean (the one way there is, named so that others can follow).
     bool last = false;
 
@@ -42,9 +49,11 @@ struct CommandLine {
     KeepAction keep = KeepAction::Add;
     QByteArrayList keepPaths;
 
-    // Given mounts make a Deep Clean of them; none, a Quick Clean.
+    // --system makes a system clean; given mounts a Deep Clean of them; none, a Quick Clean.
     CleanKind cleanKind() const
     {
+        if (system)
+            return CleanKind::System;
         return deepMounts.isEmpty() ? CleanKind::Quick : CleanKind::Deep;
     }
 

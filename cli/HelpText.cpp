@@ -45,6 +45,15 @@ Options of scan and clean:
                       moved to the trash, and exit code
   -0, --null          the fields separated by tabs, the path's exact bytes, each
                       file ended by a NUL character instead of a line end
+  --system            list or remove the system's own junk instead (needs root):
+                      APT's downloaded packages, archived journals older than
+                      30 days, core dumps, Apport crash reports, rotated logs
+                      older than 7 days, /var/tmp entries older than 30 days
+                      and /tmp entries older than 10 days; always deleted for
+                      good, never a file held open or locked
+  --root DIR          with --system: take every system place below DIR (a
+                      system image, a chroot, a container's root folder), and
+                      reach nothing outside it
 Options of scan:
   --summary           one line per group instead of per entry, largest first:
                       its size, its number of entries and what it is (a type,
@@ -88,6 +97,8 @@ Examples:
   brushwinder scan -0 | cut -z -f5- | xargs -0 ls -ld
   brushwinder clean --dry-run
   brushwinder clean --yes --older-than 7 --trash
+  sudo brushwinder clean --system --dry-run
+  sudo brushwinder clean --system --root /srv/image --yes
   brushwinder restore --last
   brushwinder schedule weekly --older-than 14
   brushwinder schedule off

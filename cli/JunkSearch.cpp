@@ -15,28 +15,43 @@
 
 #include <sys/stat.h>
 
+namespace {
+
+// The absolute path of the folder given; a UsageError when it is not one.
+QByteArray givenFolder(const QByteArray& given)
+{
+    struct stat status {};
+    if (::stat(given.constData(), &status) != 0 || !S_ISDIR(status.st_mode))
+        throw UsageError(
+            QStringLiteral("%1: not a folder").arg(QString::fromUtf8(EscapedPath(given))));
+    return AbsoluteFolder(given);
+}
+
+} // namespace
+
 JunkSearch::JunkSearch(const CommandLine& line, StatusLine& status)
     : m_status(status)
 {
-    QByteArrayList roots;
-    if (line.cleanKind() == CleanKind::Deep) {
-        for (const QByteArray& mount : line.deepMounts) {
-            struct stat status {};
-            if (::stat(mount.constData(), &status) != 0 || !S_ISDIR(status.st_mode))
-                throw UsageError(
-                    QStringLiteral("%1: not a folder").arg(QString::fromUtf8(EscapedPath(mount))));
-            roots += AbsoluteFolder(mount);
-        }
+    if (line.system) {
+        m_plan = ScanPlan::readSystem(line.systemTypes, line.systemRoot.isEmpty()
+                                                            ? QByteArray("/")
+                                                            : givenFolder(line.systemRoot));
     } else {
-        const QuickCleanRoots places = ResolveQuickCleanRoots();
-        for (const QString& why : places.skipped)
-            std::fprintf(stderr, "brushwinder: %s\n", qPrintable(why));
-        if (places.roots.isEmpty())
-            throw UsageError(QStringLiteral("no Quick Clean folder is left to search"));
-        for (const QString& root : places.roots)
-            roots += QFile::encodeName(root);
+        QByteArrayList roots;
+        if (line.cleanKind() == CleanKind::Deep) {
+            for (const QByteArray& mount : line.deepMounts)
+                roots += givenFolder(mount);
+        } else {
+            const QuickCleanRoots places = ResolveQuickCleanRoots();
+            for (const QString& why : places.skipped)
+                std::fprintf(stderr, "brushwinder: %s\n", qPrintable(why));
+            if (places.roots.isEmpty())
+                throw UsageError(QStringLiteral("no Quick Clean folder is left to search"));
+            for (const QString& root : places.roots)
+                roots += QFile::encodeName(root);
+        }
+        m_plan = ScanPlan::read(line.cleanKind(), std::move(roots));
     }
-    m_plan = ScanPlan::read(line.cleanKind(), std::move(roots));
     m_patterns = m_plan.patterns();
     for (const QString& pattern : std::as_const(m_plan.skipped))
         std::fprintf(stderr,

@@ -5,22 +5,27 @@
 #include "cli/LeftAlone.h"
 #include "cli/MatchOutput.h"
 #include "cli/StatusLine.h"
+#include "cli/SystemClean.h"
 #include "engine/results/EntryGrouper.h"
 #include "engine/results/FoundEntry.h"
 #include "engine/scan/RuleFilters.h"
+#include "engine/scan/SystemTypes.h"
 
 #include <cstdio>
 
 namespace {
 
 // One line per group, largest first: size, entries, and the type's description (its filter
-// when it has none) with the application of a cache home.
+// when it has none) with the application of a cache home; a system type says why it is
+// safe to remove.
 void printGroups(const EntryGrouper& grouper, const JunkSearch& search)
 {
     for (const quint32 at : grouper.largestFirst()) {
         const EntryGroup& group = grouper.groups()[at];
         const ScanType& type = search.types()[group.pattern];
-        const QString name = type.description().isEmpty() ? type.filter() : type.description();
+        QString name = type.description().isEmpty() ? type.filter() : type.description();
+        if (const SystemTypes::Type* system = SystemTypes::ofFilter(type.filter()))
+            name += QStringLiteral(": ") + SystemTypes::whySafe(*system);
         std::printf("%s\t%zu\t%s\n", SizeForPeople(group.bytes).constData(), group.entries.size(),
                     groupTitle(name, group.application).toLocal8Bit().constData());
     }
@@ -30,6 +35,8 @@ void printGroups(const EntryGrouper& grouper, const JunkSearch& search)
 
 int RunScan(const CommandLine& line)
 {
+    if (line.system)
+        RequireRootForSystem(line);
     StatusLine status;
     JunkSearch search(line, status);
     MatchOutput output(line.form, status);

@@ -4,6 +4,8 @@ TypeRemoval TypeRemovalOf(const ScanType& type)
 {
     if (type.kind() == ScanType::Kind::OldTrashItems)
         return TypeRemoval::OldTrashItem;
+    if (type.kind() == ScanType::Kind::System)
+        return TypeRemoval::SystemEntry;
     return type.isCache() ? TypeRemoval::Cache : TypeRemoval::AsTheModeSays;
 }
 

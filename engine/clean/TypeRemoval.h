@@ -20,6 +20,8 @@ enum class TypeRemoval : quint8 {
     // For good, with its .trashinfo (OldTrashItems): the trash moved into the trash frees
     // nothing either.
     OldTrashItem,
+    // For good: a system clean has no trash to move into (SystemTypes).
+    SystemEntry,
 };
 
 TypeRemoval TypeRemovalOf(const ScanType& type);

@@ -1,10 +1,12 @@
 #include "engine/scan/FolderScan.h"
 
 #include "engine/scan/LocationType.h"
+#include "engine/scan/SystemTypes.h"
 #include "platform/desktop/XdgFolders.h"
 #include "platform/error/PlatformError.h"
 #include "platform/fs/WalkPath.h"
 
+#include <QDateTime>
 #include <QFile>
 
 namespace {
@@ -86,6 +88,9 @@ FolderScan::FolderScan(const QList<ScanType>& types, FolderTable& folders, Recei
         case ScanType::Kind::CrashReports:
             addPlaces(settingsPlaces + mozillaPlaces, at, ListingRule::Kind::CrashSearch);
             break;
+        case ScanType::Kind::System:
+            m_systemTypes.emplace_back(at, SystemTypes::ofFilter(types[at].filter()));
+            break;
         case ScanType::Kind::TaggedCaches:
             if (!homes.home.isEmpty())
                 m_roots.setTaggedCaches(at, homes.home);
@@ -135,6 +140,23 @@ void FolderScan::setRoots(const QByteArrayList& roots)
 
 void FolderScan::ScanLocations(Places which)
 {
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    for (const auto& [pattern, type] : m_systemTypes) {
+        for (const SystemTypes::Place& place : type->places) {
+            std::optional<LocationType> location =
+                LocationType::inSystem(m_systemRoot, place.folders, place.names, place.leftAlone);
+            if (!location)
+                continue;
+            const std::optional<qint64> youngSince =
+                place.olderThanDays > 0 ? std::optional(now - qint64(place.olderThanDays) * 86400)
+                                        : std::nullopt;
+            m_places.addPlace(std::move(*location), pattern,
+                              place.wholeTree ? ListingRule::Kind::PlaceTree
+                                              : ListingRule::Kind::PlacePart,
+                              youngSince);
+        }
+    }
+    m_systemTypes.clear(); // their places are added once
     m_places.walk(which);
 }
 

@@ -12,6 +12,12 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
+#include <vector>
+
+namespace SystemTypes {
+struct Type;
+}
 
 // The walks of a scan, on whatever thread runs them, over one set of exclusions. Every entry
 // whose name matches is reported once, under the last enabled pattern that matches it; a
@@ -51,6 +57,10 @@ public:
     // list; a folder that holds one is opened, and what in it is older is listed.
     void setYoungSince(std::optional<qint64> seconds);
 
+    // The folder the system types' places lie below (SystemTypes): "/" unless told, a
+    // system image's folder for a clean of the image. Call it before ScanLocations.
+    void setSystemRoot(QByteArray root) { m_systemRoot = std::move(root); }
+
     // The roots the caller is about to walk one after the other. Each entry is then listed
     // once: a root that is the same folder as one walked before is passed by, and a walk
     // does not enter a folder that is another of these roots, which its own walk covers.
@@ -74,4 +84,7 @@ private:
     NamePatterns m_names;
     RootWalk m_roots; // before the places, which list through it
     PlaceWalk m_places;
+    // The system types among the patterns, with their patterns.
+    std::vector<std::pair<int, const SystemTypes::Type*>> m_systemTypes;
+    QByteArray m_systemRoot = "/";
 };

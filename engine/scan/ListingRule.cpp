@@ -8,6 +8,7 @@ std::optional<ListingRule> ListingRule::into(std::string_view name) const
     --deeper.depthLeft;
     switch (kind) {
     case Kind::Names:
+    case Kind::PlaceTree:
         return *this;
     case Kind::Chromium:
         if (depthLeft > 0)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <optional>
 #include <string_view>
 
@@ -14,6 +16,7 @@ struct ListingRule {
         Names,       // those the name patterns match; the walk goes into the other folders
         Everything,  // all of them, under `pattern`: what a listed folder opened holds
         PlacePart,   // those matching the last part of the location type `place`
+        PlaceTree,   // PlacePart at every depth; the walk goes into the other folders
         CacheHome,   // PlacePart in a cache home: costly caches marked, the cleaner's own left
         Chromium,    // the Chromium engine's caches, the walk going `depthLeft` folders deeper
         CrashSearch, // none; the walk goes into crash folders, `depthLeft` folders deep
@@ -25,12 +28,15 @@ struct ListingRule {
     const LocationType* place = nullptr;
     int depthLeft = 0;
     bool costlyToFetch = false; // inherited by what an opened folder holds
+    // Entries last written at or after this moment (seconds since the epoch) are too young
+    // for this rule to list; inherited too.
+    std::optional<qint64> youngSince = std::nullopt;
 
     // The rule in the folder `name` that this rule does not list, when the walk goes into it.
     std::optional<ListingRule> into(std::string_view name) const;
     // The rule in a folder this rule listed but had to open: everything in it, alike.
     ListingRule opened(int openedPattern, bool costly) const
     {
-        return {Kind::Everything, openedPattern, nullptr, 0, costly};
+        return {Kind::Everything, openedPattern, nullptr, 0, costly, youngSince};
     }
 };

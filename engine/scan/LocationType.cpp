@@ -93,6 +93,22 @@ std::optional<LocationType> LocationType::parse(const QString& filter, const QBy
     return type;
 }
 
+std::optional<LocationType> LocationType::inSystem(const QByteArray& root, const QString& folders,
+                                                   const QStringList& names,
+                                                   const QStringList& leftAlone)
+{
+    std::optional<LocationType> type = parse(u'/' + folders + QStringLiteral("/*"), {}, {});
+    if (!type || names.isEmpty())
+        return std::nullopt;
+    type->m_base = asFolder(root);
+    type->m_stepsOntoOtherMounts = type->m_base == "/";
+    type->m_parts.back() = names.join(u' ');
+    type->m_matchers.back() = WildcardSet(names);
+    if (!leftAlone.isEmpty())
+        type->m_leftAlone.emplace(leftAlone);
+    return type;
+}
+
 QByteArray LocationType::place() const
 {
     QByteArray path = m_base;
@@ -104,7 +120,12 @@ QByteArray LocationType::place() const
 bool LocationType::partMatches(int part, std::string_view name) const
 {
     m_matchers[size_t(part)].match(name, m_hits);
-    return !m_hits.empty();
+    if (m_hits.empty())
+        return false;
+    if (part + 1 < partCount() || !m_leftAlone)
+        return true;
+    m_leftAlone->match(name, m_hits);
+    return m_hits.empty();
 }
 
 bool LocationType::partIsName(int part) const

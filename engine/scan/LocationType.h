@@ -37,12 +37,23 @@ public:
     static std::optional<LocationType> parse(const QString& filter, const QByteArray& home,
                                              const QByteArray& cacheHome);
 
+    // A place of the system below `root` (a folder, followed when it is a link): the
+    // entries matching one of `names` and none of `leftAlone` in the folders `folders`
+    // ("var/log/journal/*", whose parts are matched as a filter's are). None when `folders`
+    // names no place. Below "/" the way to the place may cross onto the machine's other
+    // mounts (/var on a partition of its own); below any other root it never does.
+    static std::optional<LocationType> inSystem(const QByteArray& root, const QString& folders,
+                                                const QStringList& names,
+                                                const QStringList& leftAlone);
+
     // The folder opened first, by its path (a link there is followed, as for any root):
     // the home folder, the cache folder or "/". Ends in "/".
     const QByteArray& base() const { return m_base; }
     // The folders below the base down to the place, each opened in the previous one
     // without following a link.
     const std::vector<QByteArray>& placeFolders() const { return m_placeFolders; }
+    // Whether the steps down to the place may go onto another mount.
+    bool stepsOntoOtherMounts() const { return m_stepsOntoOtherMounts; }
     // The base and the place folders as one path, ending in "/".
     QByteArray place() const;
 
@@ -60,5 +71,7 @@ private:
     std::vector<QByteArray> m_placeFolders;
     std::vector<QString> m_parts;
     mutable std::vector<WildcardSet> m_matchers;
+    mutable std::optional<WildcardSet> m_leftAlone; // by the last part
+    bool m_stepsOntoOtherMounts = false;
     mutable std::vector<int> m_hits;
 };

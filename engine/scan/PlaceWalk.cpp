@@ -46,9 +46,10 @@ PlaceWalk::PlaceWalk(FolderTable& folders, ScanExclusions& exclusions,
     , m_listing(listing)
 {}
 
-void PlaceWalk::addPlace(LocationType type, int pattern, ListingRule::Kind kind)
+void PlaceWalk::addPlace(LocationType type, int pattern, ListingRule::Kind kind,
+                         std::optional<qint64> youngSince)
 {
-    m_places.push_back({std::move(type), pattern, kind});
+    m_places.push_back({std::move(type), pattern, kind, youngSince});
 }
 
 void PlaceWalk::walk(ScanPlaces which)
@@ -105,8 +106,11 @@ void PlaceWalk::walkPlace(const Place& place, ScanPlaces which,
     for (std::size_t at = 0; at < placeSteps; ++at) {
         const QByteArray& name = type.placeFolders()[at];
         const std::string_view step(name.constData(), size_t(name.size()));
-        const bool listedHere = at + 1 == placeSteps && type.partCount() == 1;
-        OpenFolder child = stepTowards(folder, path, step, {}, listedHere, true);
+        // The folder listed may be a mount of its own; so may any on the way to a place of
+        // the machine's own system.
+        const bool mayBeAMount =
+            (at + 1 == placeSteps && type.partCount() == 1) || type.stepsOntoOtherMounts();
+        OpenFolder child = stepTowards(folder, path, step, {}, mayBeAMount, true);
         if (!child.isOpen() || m_exclusions.isKept(path, step) ||
             m_exclusions.isListed(child.identity()) ||
             ScanExclusions::isTrash(trash, path, step, child.identity()))
@@ -142,6 +146,7 @@ bool PlaceWalk::walkParts(const Place& place, const TrashFolderSet& trash, OpenF
         return false;
     if (part == place.type.partCount() - 1) {
         ListingRule rule{place.kind, place.pattern, &place.type};
+        rule.youngSince = place.youngSince;
         if (place.kind == ListingRule::Kind::Chromium)
             rule.depthLeft = ChromiumCaches::searchDepth;
         if (place.kind == ListingRule::Kind::CrashSearch)

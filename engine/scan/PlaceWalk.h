@@ -7,6 +7,7 @@
 #include <QByteArray>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 class OpenFolder;
@@ -35,9 +36,11 @@ public:
               RootWalk& listing);
 
     // The location type of the scan's pattern `pattern`. Its last part is listed by a rule of
-    // `kind`: PlacePart, CacheHome or Chromium.
+    // `kind`: PlacePart, PlaceTree, CacheHome or Chromium; entries last written at or after
+    // `youngSince` (seconds since the epoch) are too young to list.
     void addPlace(LocationType type, int pattern,
-                  ListingRule::Kind kind = ListingRule::Kind::PlacePart);
+                  ListingRule::Kind kind = ListingRule::Kind::PlacePart,
+                  std::optional<qint64> youngSince = std::nullopt);
     // The scan's pattern of old trash items.
     void setTrashItemsPattern(int pattern) { m_trashItemsPattern = pattern; }
 
@@ -48,6 +51,7 @@ private:
         LocationType type;
         int pattern;
         ListingRule::Kind kind;
+        std::optional<qint64> youngSince = std::nullopt;
     };
     void walkPlace(const Place& place, ScanPlaces which,
                    std::map<quint64, TrashFolderSet>& trashOfMount);

@@ -31,6 +31,12 @@ void logOpened(const QByteArray& folder, std::string_view name, const char* why)
     qCDebug(scanLog, "opened: %s%.*s: %s", folder.constData(), int(name.size()), name.data(), why);
 }
 
+bool isMountPoint(const OpenFolder& folder, std::string_view name, const EntryIdentity& identity)
+{
+    const OpenFolder child = folder.openSubfolder(name, identity);
+    return !child.isOpen() && child.error() == EXDEV;
+}
+
 const char* whyNotEntered(const OpenFolder& child)
 {
     switch (child.error()) {
@@ -239,6 +245,7 @@ int RootWalk::patternOf(const ListingRule& rule, const OpenFolder::Entry& entry)
             return -1;
         [[fallthrough]];
     case ListingRule::Kind::PlacePart:
+    case ListingRule::Kind::PlaceTree:
         return rule.place->partMatches(rule.place->partCount() - 1, entry.name) ? rule.pattern
                                                                                 : -1;
     case ListingRule::Kind::Chromium:
@@ -256,6 +263,7 @@ bool RootWalk::reportMatches()
     Subfolders& subfolders = m_subfolders[depth];
     const ListingRule rule = subfolders.rule;
     const OpenFolder& folder = m_walk.deepest();
+    const std::optional<qint64> young = youngSince(rule);
     FoundEntry found;
     int pattern = -1;
     for (const Match& match : m_matches) {
@@ -284,15 +292,21 @@ bool RootWalk::reportMatches()
         }
         const bool costly = rule.costlyToFetch || (rule.kind == ListingRule::Kind::CacheHome &&
                                                    CostlyCaches::isCostly(name));
+        // A mount point is no entry of its folder: what is mounted there is another
+        // filesystem's, as systemd-tmpfiles leaves it.
+        if (exists && status.isFolder && isMountPoint(folder, name, status.identity)) {
+            logLeftAlone(m_walk.path(), name, "a mount point");
+            continue;
+        }
         if (exists && status.isFolder) {
-            if (!reportFolder({depth, m_walk.path(), name, status, match.pattern, costly}, folder,
-                              m_walk.path(), name)) {
+            if (!reportFolder({depth, m_walk.path(), name, status, match.pattern, costly, young},
+                              folder, m_walk.path(), name)) {
                 // Opened: walked into after the folder's own matches.
                 subfolders.entries.push_back({qsizetype(subfolders.names.size()),
                                               int(name.size()), true, match.pattern, costly});
                 subfolders.names.append(name);
             }
-        } else if (exists ? !isYoung(status.modifiedSeconds) : !m_youngSince) {
+        } else if (exists ? !isYoung(young, status.modifiedSeconds) : !young) {
             // A vanished entry is too new to be sure of when age counts.
             found.folder = inTable(depth);
             found.name = QByteArray(name.data(), qsizetype(name.size()));
@@ -325,7 +339,7 @@ bool RootWalk::reportFolder(const FolderMatch& match, const OpenFolder& from,
     const FolderTotal::Measure measure =
         FolderTotal::measure(from, fromPath, step, match.status.identity,
                              match.status.modifiedSeconds, m_receivers.carryOn);
-    if (isYoung(measure.newestSeconds)) {
+    if (isYoung(match.youngSince, measure.newestSeconds)) {
         logOpened(match.holderPath, match.name, "it holds entries younger than the age limit");
         return false;
     }
@@ -354,8 +368,15 @@ bool RootWalk::reportTaggedFolder()
     if (!m_walk.deepest().status(".", status))
         return false;
     return reportFolder({depth - 1, m_walk.path().chopped(qsizetype(name.size()) + 1), name, status,
-                         m_taggedPattern, false},
+                         m_taggedPattern, false, m_youngSince},
                         m_walk.deepest(), m_walk.path(), ".");
+}
+
+std::optional<qint64> RootWalk::youngSince(const ListingRule& rule) const
+{
+    if (m_youngSince && rule.youngSince)
+        return std::min(*m_youngSince, *rule.youngSince);
+    return m_youngSince ? m_youngSince : rule.youngSince;
 }
 
 void RootWalk::report(FoundEntry& found)

@@ -28,9 +28,9 @@ struct ScanReceivers;
 // holds, and the walk does not go into it; one that holds a kept entry or one listed already,
 // or is younger than the age limit, is opened instead, and what it holds is listed under its
 // pattern, entry by entry. Below the home, a folder tagged as a cache (CacheDirTag) is listed
-// as such, and so is a node_modules/.cache folder. Links are never followed into, the walk never leaves the mount of its top folder (a
-// bind mount is another mount), and it never enters nor reports what the exclusions leave
-// off; a folder that cannot be read has no entries.
+// as such, and so is a node_modules/.cache folder. Links are never followed into, the walk never
+// leaves the mount of its top folder (a bind mount is another mount), and it never enters nor
+// reports what the exclusions leave off; a folder that cannot be read has no entries.
 //
 // Each folder is read once: its names are matched as they are read, and only the matches and
 // the subfolders are kept, in listing order. The walk keeps no copy of the path per level and
@@ -106,13 +106,19 @@ private:
         OpenFolder::Status status;
         int pattern;
         bool costlyToFetch;
+        std::optional<qint64> youngSince = std::nullopt;
     };
     // Reports the folder as one entry, measured through the step `step` from the open folder
     // `from` at `fromPath`; false when it must be opened instead.
     bool reportFolder(const FolderMatch& match, const OpenFolder& from, const QByteArray& fromPath,
                       std::string_view step);
     void report(FoundEntry& found);
-    bool isYoung(qint64 seconds) const { return m_youngSince && seconds >= *m_youngSince; }
+    // The age limit of the walk and of the rule, the older of the two.
+    std::optional<qint64> youngSince(const ListingRule& rule) const;
+    bool isYoung(const std::optional<qint64>& since, qint64 seconds) const
+    {
+        return since && seconds >= *since;
+    }
     // Whether the folder `name` inside the deepest folder is a trash folder of any user.
     bool isTrash(std::string_view name, const EntryIdentity& identity) const;
     // The index in the table of the folder at `depth`, adding it and the folders above it

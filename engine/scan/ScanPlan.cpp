@@ -2,6 +2,7 @@
 
 #include "engine/scan/KeepList.h"
 #include "engine/scan/ScanTypeList.h"
+#include "engine/scan/SystemTypes.h"
 #include "platform/desktop/DataFiles.h"
 
 ScanPlan ScanPlan::read(CleanKind kind, QByteArrayList roots)
@@ -13,7 +14,17 @@ ScanPlan ScanPlan::read(CleanKind kind, QByteArrayList roots)
             std::move(types.off),
             KeepList::read(DataFiles::KeepListFile),
             LocationPlacesOf(kind),
-            std::nullopt};
+            std::nullopt,
+            "/"};
+}
+
+ScanPlan ScanPlan::readSystem(const QStringList& typeNames, QByteArray systemRoot)
+{
+    ScanPlan plan;
+    plan.types = SystemTypes::scanTypes(typeNames);
+    plan.kept = KeepList::read(DataFiles::KeepListFile);
+    plan.systemRoot = std::move(systemRoot);
+    return plan;
 }
 
 QStringList ScanPlan::patterns() const
@@ -32,6 +43,7 @@ void ScanPlan::walk(FolderTable& folders, FolderScan::Receivers receivers,
     scan.setOffTypes(off);
     scan.setKept(kept);
     scan.setYoungSince(youngSince);
+    scan.setSystemRoot(systemRoot);
     scan.setRoots(roots);
     if (beforeEachRoot)
         beforeEachRoot();

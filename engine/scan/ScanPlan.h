@@ -27,10 +27,15 @@ struct ScanPlan {
     // Entries last written at or after this moment (seconds since the epoch) are too young to
     // list (FolderScan::setYoungSince); none: every age is listed.
     std::optional<qint64> youngSince;
+    // The folder the system types' places lie below (FolderScan::setSystemRoot).
+    QByteArray systemRoot = "/";
 
     // The plan of a clean of `kind` over these roots, with the types of scandisk and the
     // keep-list as they are now.
     static ScanPlan read(CleanKind kind, QByteArrayList roots);
+    // The plan of a system clean of the named system types (all of them when none is named)
+    // below `systemRoot`, with the keep-list as it is now.
+    static ScanPlan readSystem(const QStringList& typeNames, QByteArray systemRoot);
 
     // The filters of the types, in order.
     QStringList patterns() const;

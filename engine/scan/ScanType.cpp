@@ -3,6 +3,7 @@
 #include "engine/scan/LocationType.h"
 #include "engine/scan/OldTrashItems.h"
 #include "engine/scan/RuleFilters.h"
+#include "engine/scan/SystemTypes.h"
 
 namespace {
 
@@ -19,6 +20,8 @@ ScanType::Kind kindOf(const QString& filter)
         return ScanType::Kind::ChromiumCaches;
     if (RuleFilters::is(filter, RuleFilters::crashReports))
         return ScanType::Kind::CrashReports;
+    if (SystemTypes::ofFilter(filter))
+        return ScanType::Kind::System;
     return LocationType::namesPlaces(filter) ? ScanType::Kind::Place : ScanType::Kind::Names;
 }
 
@@ -38,6 +41,7 @@ bool ScanType::isCache() const
     case Kind::Names:
     case Kind::OldTrashItems:
     case Kind::CrashReports:
+    case Kind::System:
         return false;
     case Kind::Place:
         return LocationType::looksInACache(m_filter);

@@ -10,13 +10,14 @@
 class ScanType final {
 public:
     enum class Kind {
-        Names,         // a name pattern, matched anywhere under the roots
-        Place,         // a location type (LocationType), walked where its place lies
-        OldTrashItems, // the user's own trash items older than 30 days (OldTrashItems)
-        CacheHomes,    // every entry directly inside a cache home (RuleFilters)
-        TaggedCaches,  // folders that say they are caches with a CACHEDIR.TAG
+        Names,          // a name pattern, matched anywhere under the roots
+        Place,          // a location type (LocationType), walked where its place lies
+        OldTrashItems,  // the user's own trash items older than 30 days (OldTrashItems)
+        CacheHomes,     // every entry directly inside a cache home (RuleFilters)
+        TaggedCaches,   // folders that say they are caches with a CACHEDIR.TAG
         ChromiumCaches, // the caches of Chromium-engine applications, by their layout
         CrashReports,   // the reports in programs' own crash folders
+        System,         // a type of the system's own junk, for a system clean (SystemTypes)
     };
 
     ScanType() = default;

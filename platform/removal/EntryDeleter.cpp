@@ -1,9 +1,12 @@
 #include "platform/removal/EntryDeleter.h"
 
 #include "platform/fs/FileRemoval.h"
+#include "platform/fs/LockProbe.h"
 #include "platform/fs/OpenFolder.h"
 #include "platform/fs/PathSteps.h"
 #include "platform/trash/Trash.h"
+
+#include <QCoreApplication>
 
 #include <cerrno>
 #include <cstring>
@@ -131,6 +134,8 @@ RemovalOutcome EntryDeleter::removeFrom(const OpenFolder& folder, const QByteArr
     } else if (const OpenFilesTable::Holder holder = m_openFiles.holder(entry.entry); holder.pid) {
         return {false, OpenFilesTable::inUseReason(holder)};
     }
+    if (LockProbe::isLocked(folder.descriptor(), plainName, info.st_dev, info.st_ino))
+        return {false, QCoreApplication::translate("EntryDeleter", "locked by another program")};
 
     if (!toTrash)
         return S_ISDIR(info.st_mode) ? FileRemoval::removeEntry(folder, plainName)

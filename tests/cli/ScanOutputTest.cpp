@@ -304,6 +304,14 @@ TEST_F(CliTest, WrongUsageEndsWithExitCodeTwoAndSaysWhy)
         {{QStringLiteral("scan"), QStringLiteral("--summary"), QStringLiteral("-0")},
          "--summary is text only"},
         {{QStringLiteral("clean"), QStringLiteral("--summary")}, "clean does not take --summary"},
+        {{QStringLiteral("scan"), QStringLiteral("--root=/srv/image")}, "--root goes with --system"},
+        {{QStringLiteral("clean"), QStringLiteral("--system"), QStringLiteral("--root")},
+         "--root needs a folder"},
+        {{QStringLiteral("clean"), QStringLiteral("--system"), QStringLiteral("--deep"),
+          QStringLiteral("/")},
+         "choose one of --system and --deep"},
+        {{QStringLiteral("clean"), QStringLiteral("--system"), QStringLiteral("--trash")},
+         "a system clean deletes for good"},
     };
     for (const auto& wrong : cases) {
         const Run result = run(wrong.arguments);

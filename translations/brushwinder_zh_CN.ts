@@ -101,6 +101,13 @@
     </message>
 </context>
 <context>
+    <name>EntryDeleter</name>
+    <message>
+        <source>locked by another program</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EntryGrouper</name>
     <message>
         <source>Cache of %1</source>
@@ -319,10 +326,6 @@
 </context>
 <context>
     <name>ResultGroupModel</name>
-    <message>
-        <source>1 entry</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message numerus="yes">
         <source>%n entries</source>
         <translation type="unfinished">
@@ -478,6 +481,88 @@
     </message>
     <message>
         <source>; to finish, run:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SystemClean</name>
+    <message>
+        <source>scan --system needs root: run it with sudo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>clean --system --root needs root: run it with sudo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>as a user, clean --system takes only --yes and --dry-run; run it with sudo for the other options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>pkexec could not be started (%1): a system clean needs it, or root; nothing was removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the system clean was stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the administrator&apos;s consent was not given; nothing was removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the system clean was not authorized: the consent was refused, or no polkit authentication agent could ask for it; nothing was removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SystemTypes</name>
+    <message>
+        <source>APT&apos;s downloaded packages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>APT downloads a package again when it needs it; installed packages stay installed. APT&apos;s lock file is left alone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archived journals older than 30 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The journal only writes its active files; archived files hold old log entries and are never written again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Core dumps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memory images of programs that crashed, kept for debugging; no program needs them to run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apport crash reports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reports of crashes that Apport kept to send; no program needs them to run.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotated logs older than 7 days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log rotation moved them aside; programs write only the current logs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Old temporary files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entries of /var/tmp older than 30 days and of /tmp older than 10 days, the ages systemd-tmpfiles removes them at; a file a program holds open or locks is left alone.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -5,565 +5,565 @@
     <name>AboutWindow</name>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 %1</translation>
     </message>
 </context>
 <context>
     <name>Banner</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>版本 %1</translation>
     </message>
     <message>
         <source>Quick, one-click clean-up and care for your disk</source>
-        <translation type="unfinished"></translation>
+        <translation>一键快速清理，呵护您的磁盘</translation>
     </message>
 </context>
 <context>
     <name>BarChartModel</name>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名称</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>大小</translation>
     </message>
 </context>
 <context>
     <name>ChartBars</name>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>其他</translation>
     </message>
 </context>
 <context>
     <name>CleanEndNotification</name>
     <message>
         <source>Clean completed</source>
-        <translation type="unfinished"></translation>
+        <translation>清理完成</translation>
     </message>
 </context>
 <context>
     <name>CleanEndNotifier</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>打开</translation>
     </message>
     <message>
         <source>Restore</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复</translation>
     </message>
 </context>
 <context>
     <name>CleanRecord</name>
     <message>
         <source>The last clean deleted %1 for good, which cannot be restored (caches always go for good: in the trash they would free nothing).</source>
-        <translation type="unfinished"></translation>
+        <translation>上次清理永久删除了 %1，这些内容无法恢复（缓存总是被永久删除：放入回收站并不能释放任何空间）。</translation>
     </message>
 </context>
 <context>
     <name>CleanTotalsText</name>
     <message>
         <source>%1 freed</source>
-        <translation type="unfinished"></translation>
+        <translation>已释放 %1</translation>
     </message>
     <message>
         <source>%1 moved to the trash</source>
-        <translation type="unfinished"></translation>
+        <translation>已将 %1 移至回收站</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，%2</translation>
     </message>
     <message>
         <source>nothing removed</source>
-        <translation type="unfinished"></translation>
+        <translation>未删除任何内容</translation>
     </message>
 </context>
 <context>
     <name>CostlyCaches</name>
     <message>
         <source>Not ticked: it takes long or costs money to fetch again</source>
-        <translation type="unfinished"></translation>
+        <translation>未勾选：重新获取耗时较长或需要付费</translation>
     </message>
 </context>
 <context>
     <name>EntryDeleter</name>
     <message>
         <source>locked by another program</source>
-        <translation type="unfinished"></translation>
+        <translation>已被其他程序锁定</translation>
     </message>
 </context>
 <context>
     <name>EntryGrouper</name>
     <message>
         <source>Cache of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 的缓存</translation>
     </message>
 </context>
 <context>
     <name>EntryTexts</name>
     <message>
         <source>%1 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 字节</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>概览</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Tell a friend</source>
-        <translation type="unfinished"></translation>
+        <translation>推荐给朋友</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出</translation>
     </message>
     <message>
         <source>Scan completed</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描完成</translation>
     </message>
     <message>
         <source>The scan has finished; the junk it found is ready to clean.</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描已结束，可以清理找到的垃圾文件了。</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>打开(&amp;O)</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>开始</translation>
     </message>
     <message>
         <source>Quick Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>快速清理</translation>
     </message>
     <message>
         <source>Deep Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>深度清理</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>选项</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>版本 %1</translation>
     </message>
 </context>
 <context>
     <name>OptionsDialog</name>
     <message>
         <source>Scan settings</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描设置</translation>
     </message>
     <message>
         <source>Ignore list</source>
-        <translation type="unfinished"></translation>
+        <translation>忽略列表</translation>
     </message>
     <message>
         <source>Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>Backup</source>
-        <translation type="unfinished"></translation>
+        <translation>备份</translation>
     </message>
     <message>
         <source>General settings</source>
-        <translation type="unfinished"></translation>
+        <translation>常规设置</translation>
     </message>
     <message>
         <source>Junk file types</source>
-        <translation type="unfinished"></translation>
+        <translation>垃圾文件类型</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>历史记录</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹</translation>
     </message>
     <message>
         <source>What is removed</source>
-        <translation type="unfinished"></translation>
+        <translation>删除内容</translation>
     </message>
     <message>
         <source>Safety</source>
-        <translation type="unfinished"></translation>
+        <translation>安全性</translation>
     </message>
     <message>
         <source>Scan type</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描类型</translation>
     </message>
     <message>
         <source>Quick Clean folders</source>
-        <translation type="unfinished"></translation>
+        <translation>快速清理文件夹</translation>
     </message>
 </context>
 <context>
     <name>OverviewPage</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>状态</translation>
     </message>
     <message>
         <source>Current state:</source>
-        <translation type="unfinished"></translation>
+        <translation>当前状态：</translation>
     </message>
     <message>
         <source>Last clean:</source>
-        <translation type="unfinished"></translation>
+        <translation>上次清理：</translation>
     </message>
     <message>
         <source>Processed:</source>
-        <translation type="unfinished"></translation>
+        <translation>已处理：</translation>
     </message>
     <message>
         <source>Cleaned:</source>
-        <translation type="unfinished"></translation>
+        <translation>已清理：</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>开始</translation>
     </message>
     <message>
         <source>Quick Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>快速清理</translation>
     </message>
     <message>
         <source>Clean the places where junk collects</source>
-        <translation type="unfinished"></translation>
+        <translation>清理垃圾文件常见的位置</translation>
     </message>
     <message>
         <source>Deep Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>深度清理</translation>
     </message>
     <message>
         <source>Search whole drives for junk</source>
-        <translation type="unfinished"></translation>
+        <translation>在整个驱动器中搜索垃圾文件</translation>
     </message>
     <message>
         <source>Advanced functions</source>
-        <translation type="unfinished"></translation>
+        <translation>高级功能</translation>
     </message>
     <message>
         <source>General settings</source>
-        <translation type="unfinished"></translation>
+        <translation>常规设置</translation>
     </message>
     <message>
         <source>Junk file types</source>
-        <translation type="unfinished"></translation>
+        <translation>垃圾文件类型</translation>
     </message>
     <message>
         <source>View history</source>
-        <translation type="unfinished"></translation>
+        <translation>查看历史记录</translation>
     </message>
     <message>
         <source>Space freed by the last cleans</source>
-        <translation type="unfinished"></translation>
+        <translation>最近几次清理释放的空间</translation>
     </message>
     <message>
         <source>No cleans to show yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚无可显示的清理记录。</translation>
     </message>
 </context>
 <context>
     <name>PlaceWalk</name>
     <message>
         <source>it is a symbolic link or not a folder, and links are not followed</source>
-        <translation type="unfinished"></translation>
+        <translation>它是符号链接或不是文件夹，且不跟随链接</translation>
     </message>
     <message>
         <source>it lies on another filesystem</source>
-        <translation type="unfinished"></translation>
+        <translation>它位于另一个文件系统上</translation>
     </message>
 </context>
 <context>
     <name>ProgressTexts</name>
     <message>
         <source>%1 folder, %2 found, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个文件夹，找到 %2 项，%3</translation>
     </message>
     <message>
         <source>%1 folders, %2 found, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 个文件夹，找到 %2 项，%3</translation>
     </message>
     <message>
         <source>%1 of %2 entry, %3 of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 项，%3/%4</translation>
     </message>
     <message>
         <source>%1 of %2 entries, %3 of %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 项，%3/%4</translation>
     </message>
 </context>
 <context>
     <name>ResultGroupModel</name>
     <message numerus="yes">
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 项</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 ticked</source>
-        <translation type="unfinished"></translation>
+        <translation>已勾选 %1</translation>
     </message>
     <message>
         <source>%1, group of %2, %3, %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，包含 %2 的组，%3，%4</translation>
     </message>
 </context>
 <context>
     <name>ResultPage</name>
     <message>
         <source>Largest groups</source>
-        <translation type="unfinished"></translation>
+        <translation>最大的分组</translation>
     </message>
     <message>
         <source>Nothing found yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>尚未找到任何内容。</translation>
     </message>
 </context>
 <context>
     <name>ResultTexts</name>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1，%2</translation>
     </message>
     <message>
         <source>Delete completed: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>删除完成：%1。</translation>
     </message>
 </context>
 <context>
     <name>ScanRoots</name>
     <message>
         <source>the home folder</source>
-        <translation type="unfinished"></translation>
+        <translation>主文件夹</translation>
     </message>
     <message>
         <source>the system folder</source>
-        <translation type="unfinished"></translation>
+        <translation>系统文件夹</translation>
     </message>
     <message>
         <source>the programs folder</source>
-        <translation type="unfinished"></translation>
+        <translation>程序文件夹</translation>
     </message>
     <message>
         <source>the temporary folder</source>
-        <translation type="unfinished"></translation>
+        <translation>临时文件夹</translation>
     </message>
     <message>
         <source>HOME is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>HOME 未设置</translation>
     </message>
     <message>
         <source>it is not set</source>
-        <translation type="unfinished"></translation>
+        <translation>未设置</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not an absolute path</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”不是绝对路径</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is the whole system</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”是整个系统</translation>
     </message>
     <message>
         <source>The Quick Clean skips %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>快速清理将跳过%1：%2</translation>
     </message>
 </context>
 <context>
     <name>ScheduleBox</name>
     <message>
         <source>Scheduled clean</source>
-        <translation type="unfinished"></translation>
+        <translation>定时清理</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Daily</source>
-        <translation type="unfinished"></translation>
+        <translation>每天</translation>
     </message>
     <message>
         <source>Weekly</source>
-        <translation type="unfinished"></translation>
+        <translation>每周</translation>
     </message>
     <message>
         <source>A systemd user timer runs the clean without asking, as &quot;brushwinder schedule&quot; sets it</source>
-        <translation type="unfinished"></translation>
+        <translation>systemd 用户定时器按照“brushwinder schedule”的设置运行清理，不会询问</translation>
     </message>
     <message>
         <source>The scheduled clean leaves files modified within the last days alone</source>
-        <translation type="unfinished"></translation>
+        <translation>定时清理不会处理最近几天内修改过的文件</translation>
     </message>
     <message>
         <source>days</source>
-        <translation type="unfinished"></translation>
+        <translation>天</translation>
     </message>
     <message>
         <source>Runs:</source>
-        <translation type="unfinished"></translation>
+        <translation>运行：</translation>
     </message>
     <message>
         <source>Age limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>保留最近：</translation>
     </message>
     <message>
         <source>Next run:</source>
-        <translation type="unfinished"></translation>
+        <translation>下次运行：</translation>
     </message>
     <message>
         <source>unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>未知</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>无</translation>
     </message>
     <message>
         <source>%1: no command line there to run the scheduled clean; it is installed beside the window</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：该处没有可运行定时清理的命令行程序；它应与窗口程序安装在同一位置</translation>
     </message>
     <message>
         <source>Until then, systemd keeps the schedule it had.</source>
-        <translation type="unfinished"></translation>
+        <translation>在此之前，systemd 将保留原有的计划。</translation>
     </message>
 </context>
 <context>
     <name>ScheduleChange</name>
     <message>
         <source>%1: systemd runs no program whose path holds %2; move brushwinder to a folder without it</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：systemd 不运行路径中含有 %2 的程序；请将 brushwinder 移至路径中不含该字符的文件夹</translation>
     </message>
     <message>
         <source>The systemd user manager cannot be reached from here</source>
-        <translation type="unfinished"></translation>
+        <translation>无法从此处连接 systemd 用户管理器</translation>
     </message>
     <message>
         <source>The timer could not be stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>无法停止定时器</translation>
     </message>
     <message>
         <source>The timer could not be enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启用定时器</translation>
     </message>
     <message>
         <source>; to finish, run:</source>
-        <translation type="unfinished"></translation>
+        <translation>；要完成操作，请运行：</translation>
     </message>
 </context>
 <context>
     <name>SystemClean</name>
     <message>
         <source>scan --system needs root: run it with sudo</source>
-        <translation type="unfinished"></translation>
+        <translation>scan --system 需要 root 权限：请使用 sudo 运行</translation>
     </message>
     <message>
         <source>clean --system --root needs root: run it with sudo</source>
-        <translation type="unfinished"></translation>
+        <translation>clean --system --root 需要 root 权限：请使用 sudo 运行</translation>
     </message>
     <message>
         <source>as a user, clean --system takes only --yes and --dry-run; run it with sudo for the other options</source>
-        <translation type="unfinished"></translation>
+        <translation>以普通用户身份运行时，clean --system 只接受 --yes 和 --dry-run；如需使用其他选项，请使用 sudo 运行</translation>
     </message>
     <message>
         <source>pkexec could not be started (%1): a system clean needs it, or root; nothing was removed</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动 pkexec（%1）：系统清理需要 pkexec 或 root 权限；未删除任何内容</translation>
     </message>
     <message>
         <source>the system clean was stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>系统清理已中止</translation>
     </message>
     <message>
         <source>the administrator&apos;s consent was not given; nothing was removed</source>
-        <translation type="unfinished"></translation>
+        <translation>管理员未同意；未删除任何内容</translation>
     </message>
     <message>
         <source>the system clean was not authorized: the consent was refused, or no polkit authentication agent could ask for it; nothing was removed</source>
-        <translation type="unfinished"></translation>
+        <translation>系统清理未获授权：授权请求被拒绝，或没有可用的 polkit 认证代理来请求授权；未删除任何内容</translation>
     </message>
 </context>
 <context>
     <name>SystemTypes</name>
     <message>
         <source>APT&apos;s downloaded packages</source>
-        <translation type="unfinished"></translation>
+        <translation>APT 下载的软件包</translation>
     </message>
     <message>
         <source>APT downloads a package again when it needs it; installed packages stay installed. APT&apos;s lock file is left alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>APT 在需要时会重新下载软件包；已安装的软件包仍保持安装。APT 的锁文件不会被改动。</translation>
     </message>
     <message>
         <source>Archived journals older than 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>超过 30 天的归档日志</translation>
     </message>
     <message>
         <source>The journal only writes its active files; archived files hold old log entries and are never written again.</source>
-        <translation type="unfinished"></translation>
+        <translation>日志系统只写入其活动文件；归档文件保存的是旧的日志条目，不会再被写入。</translation>
     </message>
     <message>
         <source>Core dumps</source>
-        <translation type="unfinished"></translation>
+        <translation>核心转储</translation>
     </message>
     <message>
         <source>Memory images of programs that crashed, kept for debugging; no program needs them to run.</source>
-        <translation type="unfinished"></translation>
+        <translation>崩溃程序的内存映像，留作调试之用；任何程序运行都不需要它们。</translation>
     </message>
     <message>
         <source>Apport crash reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Apport 崩溃报告</translation>
     </message>
     <message>
         <source>Reports of crashes that Apport kept to send; no program needs them to run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apport 保留以待发送的崩溃报告；任何程序运行都不需要它们。</translation>
     </message>
     <message>
         <source>Rotated logs older than 7 days</source>
-        <translation type="unfinished"></translation>
+        <translation>超过 7 天的轮转日志</translation>
     </message>
     <message>
         <source>Log rotation moved them aside; programs write only the current logs.</source>
-        <translation type="unfinished"></translation>
+        <translation>日志轮转已将它们移到一旁；程序只写入当前日志。</translation>
     </message>
     <message>
         <source>Old temporary files</source>
-        <translation type="unfinished"></translation>
+        <translation>旧的临时文件</translation>
     </message>
     <message>
         <source>Entries of /var/tmp older than 30 days and of /tmp older than 10 days, the ages systemd-tmpfiles removes them at; a file a program holds open or locks is left alone.</source>
-        <translation type="unfinished"></translation>
+        <translation>/var/tmp 中超过 30 天、/tmp 中超过 10 天的条目，这也是 systemd-tmpfiles 删除它们的时限；被程序打开或锁定的文件不会被改动。</translation>
     </message>
 </context>
 </TS>

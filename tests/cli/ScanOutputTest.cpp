@@ -177,6 +177,14 @@ TEST_F(CliTest, AQuickCleanFolderThatIsNoPlaceIsSkippedAndSaidSo)
         EXPECT_EQ(paths, expected);
     }
 
+    // Under a German desktop it says so in German, falling back past a language it lacks.
+    m_environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("fr:de"));
+    const Run german = run({QStringLiteral("scan"), QStringLiteral("-0")});
+    EXPECT_TRUE(german.err.contains(
+        QStringLiteral("Die Schnellbereinigung überspringt den persönlichen Ordner").toUtf8()))
+        << german.err.constData();
+    m_environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+
     m_environment.insert(QStringLiteral("SystemRoot"), QStringLiteral("var"));
     m_environment.insert(QStringLiteral("ProgramFiles"), QStringLiteral("//"));
     m_environment.insert(QStringLiteral("temp"), QStringLiteral("tmp"));
@@ -304,7 +312,8 @@ TEST_F(CliTest, WrongUsageEndsWithExitCodeTwoAndSaysWhy)
         {{QStringLiteral("scan"), QStringLiteral("--summary"), QStringLiteral("-0")},
          "--summary is text only"},
         {{QStringLiteral("clean"), QStringLiteral("--summary")}, "clean does not take --summary"},
-        {{QStringLiteral("scan"), QStringLiteral("--root=/srv/image")}, "--root goes with --system"},
+        {{QStringLiteral("scan"), QStringLiteral("--root=/srv/image")},
+         "--root goes with --system"},
         {{QStringLiteral("clean"), QStringLiteral("--system"), QStringLiteral("--root")},
          "--root needs a folder"},
         {{QStringLiteral("clean"), QStringLiteral("--system"), QStringLiteral("--deep"),

@@ -33,6 +33,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -63,6 +64,8 @@ constexpr QSize DefaultSize(1100, 680);
 // Below this the window would show too little to work in, scroll as it may.
 constexpr QSize MinimumSize(480, 320);
 constexpr int NavigationWidth = 169;
+// Where a navigation button's caption starts, right of its picture (the style sheet's padding).
+constexpr int NavigationCaptionLeft = 64;
 
 QPushButton* navigationButton(const QString& name, const QString& text, const QString& picture,
                               QSize size, QWidget* parent)
@@ -70,7 +73,13 @@ QPushButton* navigationButton(const QString& name, const QString& text, const QS
     auto* button = new QPushButton(text, parent);
     button->setObjectName(name);
     button->setAutoDefault(false);
-    button->setFont(windowFont(19));
+    // A caption longer than the room beside the picture (in some languages) takes a smaller
+    // font rather than being cut.
+    QFont font = windowFont(19);
+    while (font.pixelSize() > 12 &&
+           QFontMetrics(font).horizontalAdvance(text) > size.width() - NavigationCaptionLeft - 6)
+        font.setPixelSize(font.pixelSize() - 1);
+    button->setFont(font);
     button->setFixedSize(size);
     // Drawn over the left end of the button, which the style sheet's padding keeps free.
     auto* icon = new QLabel(button);

@@ -94,7 +94,7 @@ StartButton:pressed { background: %11; }
 StartButton QLabel#subtitle { color: %15; }
 #recommend { color: %16; }
 OverviewPage QGroupBox::title { left: 36px; }
-#overviewButton, #settingsButton { text-align: left; padding-left: 64px; }
+#overviewButton, #settingsButton { text-align: left; padding-left: 64px; } /* MainWindow.cpp: NavigationCaptionLeft */
 )")
         .arg(name(page), name(palette.color(QPalette::WindowText)), name(base), name(text),
              name(border), name(accent(Accent::Heading, palette)), name(mix(base, page, 0.3)),

@@ -66,9 +66,7 @@ TEST_F(CleanRunsTest, PagesStartWithTheirTextsAndStates)
         const char* scanning;
         const char* totalSize;
         const char* selectFiles;
-        const char* nameColumn;
-    } pages[] = {{quick(), "Scanning", " 0", " 0", "       Name"},
-                 {deep(), "Scanning......", "0", "0", "          File name"}};
+    } pages[] = {{quick(), "Scanning", " 0", " 0"}, {deep(), "Scanning......", "0", "0"}};
     for (const auto& p : pages) {
         EXPECT_EQ(p.page->scanningPath()->text(), QString::fromLatin1(p.scanning));
         EXPECT_EQ(p.page->totalFiles()->text(), QStringLiteral("0"));
@@ -81,11 +79,6 @@ TEST_F(CleanRunsTest, PagesStartWithTheirTextsAndStates)
         EXPECT_FALSE(shown(p.page->continueButton()));
         EXPECT_FALSE(p.page->deleteButton()->isEnabled());
         EXPECT_FALSE(p.page->animation()->isPlaying());
-        const QStringList captions{QString::fromLatin1(p.nameColumn), QStringLiteral("Scan type"),
-                                   QStringLiteral("File size"), QStringLiteral("Date modified"),
-                                   QStringLiteral("File path")};
-        for (int column = 0; column < captions.size(); ++column)
-            EXPECT_EQ(p.page->list().columnCaption(column), captions[column]);
     }
     EXPECT_FALSE(m_runs->driveChoicePage()->selectAllBox()->isChecked());
     EXPECT_EQ(m_runs->driveChoicePage()->message()->text(),

@@ -101,9 +101,8 @@ QString CleanRunsTest::makeTree(const QList<std::pair<QString, qint64>>& files)
 QStringList CleanRunsTest::heldRoots()
 {
     m_scansHeld = true;
-    ScanWorker::setTestHold([this](quint64 foldersEntered) {
-        return foldersEntered >= heldAtFolder && m_scansHeld;
-    });
+    ScanWorker::setTestHold(
+        [this](quint64 foldersEntered) { return foldersEntered >= heldAtFolder && m_scansHeld; });
     return {makeTree({{QStringLiteral("d0/f.tmp"), 1},
                       {QStringLiteral("d1/f.tmp"), 1},
                       {QStringLiteral("d2/f.tmp"), 1}})};

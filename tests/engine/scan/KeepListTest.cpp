@@ -89,7 +89,8 @@ TEST_F(KeepListTest, AnAddWaitingForTheLockReadsWhatTheHolderWrote)
 
     ASSERT_TRUE(waited) << "the add did not wait for the lock";
     EXPECT_EQ(added, 1);
-    EXPECT_EQ(KeepList::read(m_file), (QList<QByteArray>{"/srv/first", "/srv/theirs", "/srv/mine"}));
+    EXPECT_EQ(KeepList::read(m_file),
+              (QList<QByteArray>{"/srv/first", "/srv/theirs", "/srv/mine"}));
 }
 
 } // namespace

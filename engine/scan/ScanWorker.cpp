@@ -4,6 +4,19 @@
 
 #include <QFile>
 
+#include <chrono>
+
+namespace {
+
+std::function<bool(quint64)> testHold; // see setTestHold
+
+} // namespace
+
+void ScanWorker::setTestHold(std::function<bool(quint64 foldersEntered)> hold)
+{
+    testHold = std::move(hold);
+}
+
 ScanWorker::ScanWorker(const QStringList& roots,
                        std::function<void(const ScanReport&)> onScanResult,
                        std::function<void(const QString&)> onScanDirectory, int handOverIntervalMs)
@@ -110,7 +123,7 @@ void ScanWorker::holdWhilePaused()
 void ScanWorker::ReportDirectory(const QByteArray& folder)
 {
     // Only a count: whoever reads it needs no order with anything else the worker writes.
-    m_foldersWalked.fetch_add(1, std::memory_order_relaxed);
+    const quint64 entered = m_foldersWalked.fetch_add(1, std::memory_order_relaxed) + 1;
     // Decoding and queuing a path costs its length: done only for a folder that is shown.
     if (m_showNextFolder || m_queue->intervalPassed()) {
         m_showNextFolder = false;
@@ -118,6 +131,17 @@ void ScanWorker::ReportDirectory(const QByteArray& folder)
     } else {
         m_folderPending = true;
     }
+    if (testHold)
+        holdForTest(entered);
+}
+
+void ScanWorker::holdForTest(quint64 foldersEntered)
+{
+    m_queue->flush();
+    // The test's condition wakes nobody: it is looked at again every few milliseconds.
+    std::unique_lock lock(m_pauseMutex);
+    while (!Stopped && testHold(foldersEntered))
+        m_resumed.wait_for(lock, std::chrono::milliseconds(10));
 }
 
 void ScanWorker::PostDirectory(const QString& directory)

@@ -62,6 +62,11 @@ public:
     // the scan has come.
     quint64 foldersWalked() const { return m_foldersWalked.load(std::memory_order_relaxed); }
 
+    // For tests only, set while no worker runs: after entering a folder, with everything it
+    // found handed over, a worker stands still while `hold`, given how many folders it has
+    // entered, says so and no stop came. A test keeps a scan of a small tree on its way so.
+    static void setTestHold(std::function<bool(quint64 foldersEntered)> hold);
+
     QStringList roots() const;
     QStringList patterns() const { return m_plan.patterns(); }
     const QList<ScanType>& types() const { return m_plan.types; }
@@ -73,6 +78,7 @@ private:
     // False once stopped; holds the worker here while it is paused.
     bool carryOn();
     void holdWhilePaused();
+    void holdForTest(quint64 foldersEntered);
     void ReportDirectory(const QByteArray& folder);
     void PostDirectory(const QString& directory);
     void ReportResult(const FoundEntry& match);

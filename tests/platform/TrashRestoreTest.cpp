@@ -73,6 +73,8 @@ TEST_F(TrashRestoreTest, AFileAndAFolderGoBackByteIdenticalUnderTheirExactNames)
             << entry.originalPath.constData() << ": " << outcome.reason.toStdString();
         EXPECT_FALSE(isInTrash(entry.originalPath));
         EXPECT_FALSE(restore.isInTrash(entry));
+        // Its record went with it.
+        EXPECT_FALSE(exists(entry.trashFolder + "/info/" + entry.storedName + ".trashinfo"));
     }
     EXPECT_EQ(readFile(file), QByteArray("\0\x01body", 6));
     EXPECT_EQ(readFile(folder + "/inner/deep.bin"), "deep");

@@ -80,11 +80,13 @@ void CleanRunsTest::TearDown()
 {
     // Dropped workers delete themselves once their threads end; the runs they report to
     // must outlive them.
+    letScansGo();
     const QPointer<ScanWorker> scan = m_runs->scanWorker();
     const QPointer<DeleteWorker> del = m_runs->deleteWorker();
     m_runs->cancelRunClicked();
     EXPECT_TRUE(QTest::qWaitFor([&] { return scan.isNull() && del.isNull(); }, 10000));
     m_runs.reset();
+    ScanWorker::setTestHold({});
     DataFolderTest::TearDown();
 }
 
@@ -96,18 +98,19 @@ QString CleanRunsTest::makeTree(const QList<std::pair<QString, qint64>>& files)
     return root + u'/';
 }
 
-const QStringList& CleanRunsTest::wideRoots()
+QStringList CleanRunsTest::heldRoots()
 {
-    static const QStringList roots = [] {
-        QList<std::pair<QString, qint64>> files;
-        for (int i = 0; i < 200; ++i)
-            files.append({QStringLiteral("d%1/f.tmp").arg(i), 1});
-        QStringList made;
-        for (int root = 0; root < 100; ++root)
-            made += makeTree(files);
-        return made;
-    }();
-    return roots;
+    m_scansHeld = true;
+    ScanWorker::setTestHold(
+        [this](quint64 foldersEntered) { return foldersEntered >= heldAtFolder && m_scansHeld; });
+    return {makeTree({{QStringLiteral("d0/f.tmp"), 1},
+                      {QStringLiteral("d1/f.tmp"), 1},
+                      {QStringLiteral("d2/f.tmp"), 1}})};
+}
+
+void CleanRunsTest::letScansGo()
+{
+    m_scansHeld = false;
 }
 
 void CleanRunsTest::setQuickRoots(const QStringList& roots)

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <atomic>
 #include <memory>
 
 class ResultPage;
@@ -27,10 +28,12 @@ protected:
 
     // A folder with the given files (relative path, size in bytes); its path ends in "/".
     static QString makeTree(const QList<std::pair<QString, qint64>>& files);
-    // A hundred roots of 200 folders with a match each, made once for the test process: a
-    // walk long enough to pause or cancel it on its way. Each is a folder of its own, as
-    // a folder given twice is walked once.
-    static const QStringList& wideRoots();
+    // A root of three folders with a match each, and every scan from now on held after it
+    // entered its third folder (the root, a folder with its match shown, the next one) until
+    // letScansGo() or a stop: a scan to pause or cancel on its way.
+    QStringList heldRoots();
+    void letScansGo();
+    static constexpr quint64 heldAtFolder = 3;
     // The checked Quick Clean roots.
     void setQuickRoots(const QStringList& roots);
     // Opens the drive choice, then puts these folders in place of the drives, unticked.
@@ -62,4 +65,5 @@ protected:
     // The runs' signals as they came: "runPagesOpened", "runStarted", "scanCompleted(true)"
     // or "scanCompleted(false)", "runEnded", "cleanRecorded".
     QStringList m_signals;
+    std::atomic<bool> m_scansHeld = false; // read by the scan workers (heldRoots)
 };

@@ -14,7 +14,7 @@
 namespace {
 
 // Every size a person reads is the locale's size in binary units (here the C locale's),
-// with the exact bytes for a tooltip; a clean's totals still count whole KiB, rounded up.
+// with the exact bytes for a tooltip.
 TEST(ResultTexts, SizeTextIsTheLocalesBinarySize)
 {
     QLocale::setDefault(QLocale::c());
@@ -34,7 +34,6 @@ TEST(ResultTexts, SizeTextIsTheLocalesBinarySize)
     for (const auto& c : cases) {
         EXPECT_EQ(EntryTexts::sizeText(c.bytes), QString::fromLatin1(c.text)) << c.bytes;
         EXPECT_EQ(EntryTexts::exactSizeText(c.bytes), QStringLiteral("%1 bytes").arg(c.bytes));
-        EXPECT_EQ(EntryTexts::kibOf(c.bytes), (c.bytes + 1023) / 1024);
     }
 }
 

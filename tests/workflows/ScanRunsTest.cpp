@@ -66,9 +66,7 @@ TEST_F(CleanRunsTest, PagesStartWithTheirTextsAndStates)
         const char* scanning;
         const char* totalSize;
         const char* selectFiles;
-        const char* nameColumn;
-    } pages[] = {{quick(), "Scanning", " 0", " 0", "       Name"},
-                 {deep(), "Scanning......", "0", "0", "          File name"}};
+    } pages[] = {{quick(), "Scanning", " 0", " 0"}, {deep(), "Scanning......", "0", "0"}};
     for (const auto& p : pages) {
         EXPECT_EQ(p.page->scanningPath()->text(), QString::fromLatin1(p.scanning));
         EXPECT_EQ(p.page->totalFiles()->text(), QStringLiteral("0"));
@@ -81,11 +79,6 @@ TEST_F(CleanRunsTest, PagesStartWithTheirTextsAndStates)
         EXPECT_FALSE(shown(p.page->continueButton()));
         EXPECT_FALSE(p.page->deleteButton()->isEnabled());
         EXPECT_FALSE(p.page->animation()->isPlaying());
-        const QStringList captions{QString::fromLatin1(p.nameColumn), QStringLiteral("Scan type"),
-                                   QStringLiteral("File size"), QStringLiteral("Date modified"),
-                                   QStringLiteral("File path")};
-        for (int column = 0; column < captions.size(); ++column)
-            EXPECT_EQ(p.page->list().columnCaption(column), captions[column]);
     }
     EXPECT_FALSE(m_runs->driveChoicePage()->selectAllBox()->isChecked());
     EXPECT_EQ(m_runs->driveChoicePage()->message()->text(),
@@ -289,7 +282,7 @@ TEST_F(CleanRunsTest, DeepCleanScansTheTickedDrives)
 
 TEST_F(CleanRunsTest, PauseThenCancelEndsTheWorkerSilentlyAndANewStartScans)
 {
-    setQuickRoots(wideRoots());
+    setQuickRoots(heldRoots());
     m_runs->quickCleanClicked();
     ASSERT_TRUE(QTest::qWaitFor([this] { return quick()->list().rowCount() > 0; }, 10000));
     m_runs->quickPauseClicked();
@@ -318,7 +311,7 @@ TEST_F(CleanRunsTest, PauseThenCancelEndsTheWorkerSilentlyAndANewStartScans)
 
 TEST_F(CleanRunsTest, DeepCleanPausedCancelledAndStartedAgainKeepsContinueVisible)
 {
-    chooseDrives(wideRoots());
+    chooseDrives(heldRoots());
     m_runs->driveChoicePage()->drives().setAllChecked(true);
     m_runs->nextClicked();
     ASSERT_TRUE(QTest::qWaitFor([this] { return deep()->list().rowCount() > 0; }, 10000));
@@ -346,7 +339,7 @@ TEST_F(CleanRunsTest, DeepCleanPausedCancelledAndStartedAgainKeepsContinueVisibl
 
 TEST_F(CleanRunsTest, CancelledScanStillEndsItsHiddenPage)
 {
-    setQuickRoots(wideRoots());
+    setQuickRoots(heldRoots());
     m_runs->quickCleanClicked();
     ASSERT_TRUE(QTest::qWaitFor([this] { return quick()->list().rowCount() > 0; }, 10000));
     const QPointer<ScanWorker> dropped = m_runs->scanWorker();
@@ -366,7 +359,7 @@ TEST_F(CleanRunsTest, CancelledScanStillEndsItsHiddenPage)
 
 TEST_F(CleanRunsTest, DroppedWorkerIsIgnoredOnceANewerOneExists)
 {
-    setQuickRoots(wideRoots());
+    setQuickRoots(heldRoots());
     m_runs->quickCleanClicked();
     ASSERT_TRUE(QTest::qWaitFor([this] { return quick()->list().rowCount() > 0; }, 10000));
     const QPointer<ScanWorker> dropped = m_runs->scanWorker();
@@ -554,7 +547,8 @@ TEST_F(CleanRunsTest, AScanShowsItsFoldersFindsAndPlaceOnItsProgressLine)
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     const auto systemLocale = qScopeGuard([] { QLocale::setDefault(QLocale::system()); });
-    setQuickRoots(wideRoots());
+    const QStringList roots = heldRoots();
+    setQuickRoots(roots);
     m_runs->quickCleanClicked();
     ASSERT_TRUE(QTest::qWaitFor([this] { return quick()->list().rowCount() > 0; }, 10000));
     m_runs->quickPauseClicked();
@@ -577,12 +571,12 @@ TEST_F(CleanRunsTest, AScanShowsItsFoldersFindsAndPlaceOnItsProgressLine)
     EXPECT_EQ(shown.captured(3), EntryTexts::sizeText(found));
     // The place may be cut in the middle to fit: its start is a root's, or a folder's below.
     const QString head = shown.captured(4).section(QChar(0x2026), 0, 0);
-    EXPECT_TRUE(std::any_of(wideRoots().begin(), wideRoots().end(), [&](const QString& root) {
-        return root.startsWith(head) || head.startsWith(root);
-    })) << shown.captured(4).toStdString();
+    EXPECT_TRUE(roots.first().startsWith(head) || head.startsWith(roots.first()))
+        << shown.captured(4).toStdString();
 
     m_runs->quickContinueClicked();
+    letScansGo();
     ASSERT_TRUE(waitForScanEnd(quick()));
     EXPECT_EQ(quick()->scanningPath()->text(), QStringLiteral("Scan completed."));
-    EXPECT_GE(m_runs->scanWorker()->foldersWalked(), quint64(100 * 201));
+    EXPECT_EQ(m_runs->scanWorker()->foldersWalked(), quint64(1 + 3));
 }

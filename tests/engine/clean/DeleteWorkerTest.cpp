@@ -92,6 +92,8 @@ protected:
             },
             [this](int row, const RemovalOutcome& outcome) {
                 m_outcomes += std::make_pair(row, outcome.removed);
+                if (outcome.movedToTrash())
+                    m_movedRows += row;
                 m_reasons += outcome.reason;
                 m_result.count(outcome, m_list.sizeOf(row), m_list.entries().at(row));
             },
@@ -118,6 +120,7 @@ protected:
     DeleteWorker* m_worker = nullptr;
     QStringList m_deleting;
     QList<std::pair<int, bool>> m_outcomes;
+    QList<int> m_movedRows; // of those removed, the rows whose entry went into the trash
     QStringList m_reasons;
     // The outcomes counted as the window counts them.
     CleanResult m_result{CleanKind::Quick, m_list.folders(), pathText};
@@ -310,32 +313,46 @@ TEST_F(DeleteWorkerTest, ARowChangedBeforeItsTurnCountsAsItIsThen)
 }
 
 // A sorted list is gone through from its new last row up, each row taking its own entry
-// with it. A folder that comes before a file inside it goes first: the file went with it.
+// with it. A folder that comes before a file deeper inside it goes first: the file went with
+// it, for good or into the trash as the folder went.
 TEST_F(DeleteWorkerTest, ASortedListDeletesEachRowsOwnEntry)
 {
-    setDeleteToTrash(false);
-    const QByteArray folder = FixtureEntries::makeFolder(m_folder + "/cache.tmp");
-    addRow(folder);
-    const QByteArray inside = FixtureEntries::makeFile(folder + "/inside.tmp", "12345");
-    addRow(inside);
-    const QByteArray big = FixtureEntries::makeFile(m_folder + "/big.tmp", "0123456789");
-    addRow(big, false);
-    const QByteArray small = FixtureEntries::makeFile(m_folder + "/small.tmp", "1");
-    addRow(small);
+    for (const bool toTrash : {false, true}) {
+        SCOPED_TRACE(toTrash ? "trash" : "permanent");
+        setDeleteToTrash(toTrash);
+        const QByteArray folder = FixtureEntries::makeFolder(m_folder + "/cache.tmp");
+        addRow(folder);
+        const QByteArray inside = FixtureEntries::makeFile(folder + "/sub/inside.tmp", "12345");
+        addRow(inside);
+        const QByteArray big = FixtureEntries::makeFile(m_folder + "/big.tmp", "0123456789");
+        addRow(big, false);
+        const QByteArray small = FixtureEntries::makeFile(m_folder + "/small.tmp", "1");
+        addRow(small);
 
-    m_list.sort(ResultListModel::SizeColumn, Qt::DescendingOrder);
-    ASSERT_EQ(captions(), (QStringList{QStringLiteral("big.tmp"), QStringLiteral("inside.tmp"),
-                                       QStringLiteral("small.tmp"), QStringLiteral("cache.tmp")}));
-    startDelete();
-    ASSERT_TRUE(waitForEnd());
+        m_list.sort(ResultListModel::SizeColumn, Qt::DescendingOrder);
+        ASSERT_EQ(captions(),
+                  (QStringList{QStringLiteral("big.tmp"), QStringLiteral("inside.tmp"),
+                               QStringLiteral("small.tmp"), QStringLiteral("cache.tmp")}));
+        startDelete();
+        ASSERT_TRUE(waitForEnd());
 
-    EXPECT_EQ(m_deleting, (QStringList{QFile::decodeName(folder), QFile::decodeName(small),
-                                       QFile::decodeName(inside)}));
-    EXPECT_EQ(m_outcomes, (QList<std::pair<int, bool>>{{3, true}, {2, true}, {1, true}}));
-    for (const QByteArray& path : {folder, small})
-        EXPECT_FALSE(exists(path)) << path.constData();
-    EXPECT_TRUE(exists(big));
-    EXPECT_EQ(captions(), QStringList{QStringLiteral("big.tmp")});
+        EXPECT_EQ(m_deleting, (QStringList{QFile::decodeName(folder), QFile::decodeName(small),
+                                           QFile::decodeName(inside)}));
+        EXPECT_EQ(m_outcomes, (QList<std::pair<int, bool>>{{3, true}, {2, true}, {1, true}}));
+        EXPECT_EQ(m_movedRows, toTrash ? (QList<int>{3, 2, 1}) : QList<int>());
+        for (const QByteArray& path : {folder, small})
+            EXPECT_FALSE(exists(path)) << path.constData();
+        EXPECT_EQ(isInTrash(folder), toTrash);
+        EXPECT_TRUE(exists(big));
+        EXPECT_EQ(captions(), QStringList{QStringLiteral("big.tmp")});
+
+        delete std::exchange(m_worker, nullptr);
+        m_list.clear();
+        ::unlink(big.constData());
+        m_deleting.clear();
+        m_outcomes.clear();
+        m_movedRows.clear();
+    }
 }
 
 // A name beginning with a byte-order mark reads as its twin without one: only the ticked

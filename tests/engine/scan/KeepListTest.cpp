@@ -1,9 +1,19 @@
 #include "engine/scan/KeepList.h"
 
+#include "platform/desktop/DataFiles.h"
 #include "tests/support/FixtureEntries.h"
 #include "tests/support/TestEnvironment.h"
+#include "tests/support/ThreadSleep.h"
 
 #include <QFile>
+#include <QTest>
+#include <QThread>
+
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/file.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -46,6 +56,41 @@ TEST_F(KeepListTest, KeepsThePlaceAPathNamesThroughLinksButNotALinksTarget)
     EXPECT_EQ(KeepList::add(m_file, {alias + "/a.tmp", link}), 2);
     EXPECT_EQ(KeepList::read(m_file), (QList<QByteArray>{alias + "/a.tmp", real + "/a.tmp", link}));
     EXPECT_EQ(KeepList::add(m_file, {real + "/a.tmp"}), 0) << "kept already";
+}
+
+// Another process (here an open of the lock file of the test's own) holds the data folder's
+// lock and adds a path meanwhile: an add waiting for the lock then reads the list with it,
+// so neither path is lost.
+TEST_F(KeepListTest, AnAddWaitingForTheLockReadsWhatTheHolderWrote)
+{
+    ASSERT_EQ(KeepList::add(m_file, {"/srv/first"}), 1);
+    const int other =
+        ::open(QFile::encodeName(dataFile(DataFiles::LockFile)).constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+
+    int added = -1;
+    std::thread adding([&] {
+        try {
+            added = KeepList::add(m_file, {"/srv/mine"});
+        } catch (...) {
+        }
+    });
+    ::pthread_setname_np(adding.native_handle(), "keepListAdd");
+    const auto waitingForTheLock = [] {
+        const QByteArray before = ThreadSleep::sleepMark("keepListAdd");
+        QThread::msleep(50);
+        return !before.isEmpty() && ThreadSleep::sleepMark("keepListAdd") == before;
+    };
+    const bool waited = QTest::qWaitFor(waitingForTheLock, 10000);
+    writeDataFile(m_file, readDataFile(m_file) + "/srv/theirs" + '\0');
+    ::close(other);
+    adding.join();
+
+    ASSERT_TRUE(waited) << "the add did not wait for the lock";
+    EXPECT_EQ(added, 1);
+    EXPECT_EQ(KeepList::read(m_file),
+              (QList<QByteArray>{"/srv/first", "/srv/theirs", "/srv/mine"}));
 }
 
 } // namespace

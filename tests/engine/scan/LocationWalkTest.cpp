@@ -1,4 +1,5 @@
 #include "engine/scan/FolderScan.h"
+#include "engine/scan/ScanPlan.h"
 #include "tests/engine/ScanFixture.h"
 #include "tests/support/FixtureEntries.h"
 #include "tests/support/PrivateMount.h"
@@ -40,26 +41,25 @@ protected:
         ScanFixture::TearDown();
     }
 
-    // Every path listed, each time it is listed, in order of path: the location types among
-    // the patterns, then the roots.
+    // Every path listed, each time it is listed, in order of path, by the walk of a scan's
+    // plan, as the window and the command line walk it.
     static QList<QByteArray> listed(const QStringList& patterns,
                                     const QList<QByteArray>& roots = {},
                                     const QStringList& off = {}, const QList<QByteArray>& kept = {},
                                     FolderScan::Places which = FolderScan::Places::All)
     {
+        ScanPlan plan;
+        plan.roots = roots;
+        plan.types = ScanTypesOf(patterns);
+        plan.off = ScanTypesOf(off, false);
+        plan.kept = kept;
+        plan.places = which;
         FolderTable folders;
         QList<QByteArray> paths;
-        FolderScan scan(patterns, folders,
-                        {[] { return true; }, [](const QByteArray&) {},
-                         [&](const FoundEntry& match) {
-                             paths += folders.entryPath(match.folder, match.name);
-                         }});
-        scan.setOffTypes(ScanTypesOf(off, false));
-        scan.setKept(kept);
-        scan.setRoots(roots);
-        scan.ScanLocations(which);
-        for (const QByteArray& root : roots)
-            scan.ScanRoot(root);
+        plan.walk(folders, {[] { return true; }, [](const QByteArray&) {},
+                            [&](const FoundEntry& match) {
+                                paths += folders.entryPath(match.folder, match.name);
+                            }});
         std::sort(paths.begin(), paths.end());
         return paths;
     }
@@ -234,11 +234,13 @@ TEST_F(LocationWalkTest, ANameALeftOffTypeNamesMoreExactlyIsNotListed)
     }
 }
 
-// Kept entries are never listed, nor anything below a kept folder, by names or by places.
+// Kept entries are never listed, nor anything below a kept folder, by names or by places;
+// an entry of the same name in another folder is.
 TEST_F(LocationWalkTest, KeptEntriesAndWhatAKeptFolderHoldsAreNeverListed)
 {
     makeFile(m_home + "keep.tmp");
     makeFile(m_home + "other.tmp");
+    makeFile(m_home + "elsewhere/keep.tmp");
     makeFile(m_home + "kept/in.tmp");
     makeFile(m_home + "kept.tmp/in");
     makeFile(m_cache + "thumbnails/normal/a.png");
@@ -248,7 +250,8 @@ TEST_F(LocationWalkTest, KeptEntriesAndWhatAKeptFolderHoldsAreNeverListed)
                      {},
                      {m_home + "keep.tmp", m_home + "kept/", m_home + "kept.tmp",
                       m_cache + "thumbnails/large"}),
-              (QList<QByteArray>{m_cache + "thumbnails/normal", m_home + "other.tmp"}));
+              (QList<QByteArray>{m_cache + "thumbnails/normal", m_home + "elsewhere/keep.tmp",
+                                 m_home + "other.tmp"}));
 }
 
 // A matching folder that holds a kept entry is no row, as removing it would take the kept

@@ -28,18 +28,19 @@ using FixtureEntries::makeLink;
 
 const QString trashType = QString::fromUtf16(OldTrashItems::filterText);
 
-// The local time `days` days ago (negative: ahead), in the form file managers write.
-QByteArray dateOf(int days)
+// The local time `days` days and `hours` hours ago (negative: ahead), in the form file
+// managers write.
+QByteArray dateOf(int days, int hours = 0)
 {
     return QDateTime::currentDateTime()
-        .addDays(-days)
+        .addSecs(-(qint64(days) * 24 + hours) * 60 * 60)
         .toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"))
         .toLatin1();
 }
 
-QByteArray infoDated(int days)
+QByteArray infoDated(int days, int hours = 0)
 {
-    return "[Trash Info]\nPath=/somewhere/else\nDeletionDate=" + dateOf(days) + '\n';
+    return "[Trash Info]\nPath=/somewhere/else\nDeletionDate=" + dateOf(days, hours) + '\n';
 }
 
 struct Listed {
@@ -146,8 +147,9 @@ TEST_F(OldTrashItemsTest, ListsWhatWasTrashedMoreThan30DaysAgoAndNothingUndated)
         bool listed;
     } cases[] = {
         {"old.txt", infoDated(40), true},
-        {"just-old.txt", infoDated(31), true},
-        {"recent.txt", infoDated(29), false},
+        // An hour either side of the cut-off.
+        {"just-old.txt", infoDated(30, 1), true},
+        {"not-yet-old.txt", infoDated(30, -1), false},
         {"ahead.txt", infoDated(-400), false},
         {"no-info.txt", std::nullopt, false},
         {"empty-info.txt", QByteArray(), false},

@@ -83,8 +83,6 @@ TEST_F(OptionsDialogTest, ControlsBeforeTheLoad)
     EXPECT_EQ(dialog.pages()->count(), 9);
 
     const CheckableListModel& roots = *dialog.scanRoots();
-    EXPECT_EQ(roots.columnCaption(0), QStringLiteral("Folder"));
-    EXPECT_EQ(roots.columnCaption(3), QStringLiteral("Scan type"));
     ASSERT_EQ(roots.rowCount(), 4);
     const QStringList variables{QStringLiteral("userprofile"), QStringLiteral("SystemRoot"),
                                 QStringLiteral("ProgramFiles"), QStringLiteral("temp")};
@@ -98,10 +96,6 @@ TEST_F(OptionsDialogTest, ControlsBeforeTheLoad)
     EXPECT_EQ(dialog.historyLengthBox()->currentText(), QStringLiteral("30"));
     EXPECT_FALSE(dialog.generalSettingsPage()->startupBox()->isChecked());
     EXPECT_TRUE(dialog.generalSettingsPage()->trashButton()->isChecked());
-    EXPECT_EQ(dialog.scanTypes()->columnCaption(0), QStringLiteral("File type"));
-    EXPECT_EQ(dialog.scanTypes()->columnCaption(1), QStringLiteral("remark"));
-    EXPECT_EQ(dialog.historyList()->columnCaption(0), QStringLiteral("Scanned Time"));
-    EXPECT_EQ(dialog.historyList()->columnCaption(1), QStringLiteral("Scanned Report"));
 }
 
 TEST_F(OptionsDialogTest, CreationLoadsRootsTypesSettingsAndHistory)

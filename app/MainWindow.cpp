@@ -434,11 +434,10 @@ void MainWindow::tellAboutTray(int waitsLeft)
     // Brought back meanwhile: the user has found it.
     if (isVisible())
         return;
-    showBalloon(
-        Product::title(),
-        Product::title() +
-            QStringLiteral(" keeps running in the tray. Choose Exit in its menu to end it."),
-        QSystemTrayIcon::Information);
+    showBalloon(Product::title(),
+                tr("%1 keeps running in the tray. Choose Exit in its menu to end it.")
+                    .arg(Product::title()),
+                QSystemTrayIcon::Information);
 }
 
 void MainWindow::checkTray()

@@ -9,6 +9,33 @@
     </message>
 </context>
 <context>
+    <name>AddScanTypeDialog</name>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a junk file type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a pattern of file names, such as *.bck</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Banner</name>
     <message>
         <source>About</source>
@@ -75,6 +102,13 @@
     </message>
 </context>
 <context>
+    <name>CleanRuns</name>
+    <message>
+        <source>Deleting: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CleanTotalsText</name>
     <message>
         <source>%1 freed</source>
@@ -101,6 +135,41 @@
     </message>
 </context>
 <context>
+    <name>DriveChoicePage</name>
+    <message>
+        <source>File system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Free space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deep Clean</source>
+        <translation type="unfinished">Tiefenbereinigung</translation>
+    </message>
+    <message>
+        <source>Choose the drives to search and click Next. You can then choose which of the junk files found to delete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drives</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EntryDeleter</name>
     <message>
         <source>locked by another program</source>
@@ -119,6 +188,87 @@
     <message>
         <source>%1 bytes</source>
         <translation>%1 Bytes</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralSettingsPage</name>
+    <message>
+        <source>Start at login</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move junk files to the trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete junk files permanently</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>General settings</source>
+        <translation type="unfinished">Allgemeine Einstellungen</translation>
+    </message>
+    <message>
+        <source>Keep the last</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starts %1 when you log in, through your desktop session&apos;s autostart folder:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The files go to your desktop&apos;s trash, where they can be restored from the file manager.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clean options</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HeaderCheckBox</name>
+    <message>
+        <source>Select all</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HistoryPage</name>
+    <message>
+        <source>Put what the last clean moved to the trash back where it was</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear the history</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore the last clean</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>KeptFilesPage</name>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files and folders no scan lists again. Keep one from a result list (right-click or Ctrl+K) or with &quot;brushwinder keep&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept files</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -175,6 +325,10 @@
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
+    <message>
+        <source>%1 keeps running in the tray. Choose Exit in its menu to end it.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -225,6 +379,26 @@
     <message>
         <source>Quick Clean folders</source>
         <translation>Ordner der Schnellbereinigung</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished">Optionen</translation>
+    </message>
+    <message>
+        <source>Kept files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished">Hilfe</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -295,6 +469,49 @@
     </message>
 </context>
 <context>
+    <name>PermanentDeleteQuestion</name>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected files: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected size: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete the selected files for good?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This cannot be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete part of the selection for good?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Freed at once, for good: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moved to the trash: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caches and old trash items go for good: in the trash they would free nothing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What goes for good cannot be undone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PlaceWalk</name>
     <message>
         <source>it is a symbolic link or not a folder, and links are not followed</source>
@@ -352,6 +569,54 @@
         <source>Nothing found yet.</source>
         <translation>Noch nichts gefunden.</translation>
     </message>
+    <message>
+        <source>Scanning:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected files:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected size:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep: never list again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ResultTexts</name>
@@ -401,6 +666,33 @@
     <message>
         <source>The Quick Clean skips %1: %2</source>
         <translation>Die Schnellbereinigung überspringt %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScanTypesPage</name>
+    <message>
+        <source>File type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Junk file types</source>
+        <translation type="unfinished">Arten von Datenmüll</translation>
     </message>
 </context>
 <context>

@@ -67,7 +67,7 @@ HeaderCheckBox::HeaderCheckBox(QAbstractItemView* list, QHeaderView* header)
     }();
     Q_UNUSED(factoryInstalled);
     setFixedSize(BoxSize, BoxSize);
-    setAccessibleName(QStringLiteral("Select all"));
+    setAccessibleName(tr("Select all"));
     list->installEventFilter(this);
     header->installEventFilter(this);
     connect(header, &QHeaderView::sectionResized, this, &HeaderCheckBox::place);

@@ -147,7 +147,7 @@ void CleanRuns::deleting(ResultPage& page, const QString& path)
     if (page.setup().progressDisablesCancel)
         page.cancelButton()->setEnabled(false);
     page.deleteButton()->setEnabled(false);
-    page.showDeleteProgress(QStringLiteral("Deleting:") + path);
+    page.showDeleteProgress(tr("Deleting: %1").arg(path));
 }
 
 // Called just before the worker takes a handled row off the list, while the row still

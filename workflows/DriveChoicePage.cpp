@@ -15,10 +15,10 @@
 
 DriveChoicePage::DriveChoicePage(QWidget* parent)
     : QWidget(parent)
-    , m_drives({QStringLiteral("       Drive"), QStringLiteral("File system"),
-                QStringLiteral("Type"), QStringLiteral("Total Size"), QStringLiteral("Free space")})
+    , m_drives({QStringLiteral("       Drive"), tr("File system"), tr("Type"), tr("Total size"),
+                tr("Free space")})
 {
-    m_next = new QPushButton(QStringLiteral("Next"), this);
+    m_next = new QPushButton(tr("Next"), this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(m_next);
@@ -31,11 +31,11 @@ DriveChoicePage::DriveChoicePage(QWidget* parent)
 
 QWidget* DriveChoicePage::createExplanation()
 {
-    auto* group = new QGroupBox(QStringLiteral("Explain"), this);
+    auto* group = new QGroupBox(tr("Deep Clean"), this);
     auto* picture = new QLabel(group);
     picture->setPixmap(Artwork::picture(QStringLiteral("start-deep"), {40, 40}));
-    m_message = new QLabel(QStringLiteral("Please choose to scan hard disk, and then click "
-                                          "\"next\", you can select delete junk files"),
+    m_message = new QLabel(tr("Choose the drives to search and click Next. You can then choose "
+                              "which of the junk files found to delete."),
                            group);
     m_message->setWordWrap(true);
     auto* layout = new QHBoxLayout(group);
@@ -46,7 +46,7 @@ QWidget* DriveChoicePage::createExplanation()
 
 QWidget* DriveChoicePage::createDriveGroup()
 {
-    auto* group = new QGroupBox(QStringLiteral("Hard Disk Drives"), this);
+    auto* group = new QGroupBox(tr("Drives"), this);
     m_driveView = new CheckListView(group);
     m_driveView->setList(&m_drives, {120, 90, 100, 110, 110});
     m_selectAll = new HeaderCheckBox(m_driveView, m_driveView->header());
@@ -60,12 +60,11 @@ void DriveChoicePage::showDrives(const QList<Drive>& drives)
     const auto sizeText = [](quint64 bytes) { return EntryTexts::sizeText(qint64(bytes)); };
     QList<CheckableListModel::Row> rows;
     for (const Drive& drive : drives) {
-        rows +=
-            CheckableListModel::Row{false,
-                                    drive.root,
-                                    {drive.fileSystem, DriveTypeText(drive.kind),
-                                     drive.space ? sizeText(drive.space->total) : QString(),
-                                     drive.space ? sizeText(drive.space->free) : QString()}};
+        rows += CheckableListModel::Row{false,
+                                        drive.root,
+                                        {drive.fileSystem, DriveTypeText(drive.kind),
+                                         drive.space ? sizeText(drive.space->total) : QString(),
+                                         drive.space ? sizeText(drive.space->free) : QString()}};
     }
     m_drives.clear();
     m_drives.appendRows(rows);

@@ -2,10 +2,16 @@
 
 #include "Product.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace {
+
+// Where the questions' texts are found for translation.
+class Texts {
+    Q_DECLARE_TR_FUNCTIONS(PermanentDeleteQuestion)
+};
 
 // The question with Delete and Cancel, Cancel being the default; true when Delete was chosen.
 bool askDelete(QWidget* parent, const QString& text, const QString& informativeText)
@@ -13,7 +19,7 @@ bool askDelete(QWidget* parent, const QString& text, const QString& informativeT
     QMessageBox box(QMessageBox::Question, Product::title(), text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     box.setInformativeText(informativeText);
-    QPushButton* remove = box.addButton(QStringLiteral("Delete"), QMessageBox::DestructiveRole);
+    QPushButton* remove = box.addButton(Texts::tr("Delete"), QMessageBox::DestructiveRole);
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
@@ -23,8 +29,8 @@ bool askDelete(QWidget* parent, const QString& text, const QString& informativeT
 
 QString selectionLines(const QString& countText, const QString& sizeText)
 {
-    return QStringLiteral("\n\nSelect Files: ") + countText + QStringLiteral("\nSelect Size: ") +
-           sizeText;
+    return QStringLiteral("\n\n") + Texts::tr("Selected files: %1").arg(countText) + u'\n' +
+           Texts::tr("Selected size: %1").arg(sizeText);
 }
 
 } // namespace
@@ -33,22 +39,22 @@ bool confirmPermanentDelete(QWidget* parent, const QString& summaryText, const Q
                             const QString& sizeText)
 {
     return askDelete(parent,
-                     QStringLiteral("Delete the selected files for good?\n") + summaryText +
+                     Texts::tr("Delete the selected files for good?") + u'\n' + summaryText +
                          selectionLines(countText, sizeText),
-                     QStringLiteral("This cannot be undone."));
+                     Texts::tr("This cannot be undone."));
 }
 
 bool confirmDeleteWithPartForGood(QWidget* parent, const QString& forGoodText,
                                   const QString& toTrashText, const QString& countText,
                                   const QString& sizeText)
 {
-    QString text = QStringLiteral("Delete part of the selection for good?\nFreed at once, for "
-                                  "good: ") +
-                   forGoodText;
+    QString text = Texts::tr("Delete part of the selection for good?") + u'\n' +
+                   Texts::tr("Freed at once, for good: %1").arg(forGoodText);
     if (!toTrashText.isEmpty())
-        text += QStringLiteral("\nMoved to the trash: ") + toTrashText;
-    text += QStringLiteral("\nCaches and old trash items go for good: in the trash they would "
-                           "free nothing.") +
-            selectionLines(countText, sizeText);
-    return askDelete(parent, text, QStringLiteral("What goes for good cannot be undone."));
+        text += u'\n' + Texts::tr("Moved to the trash: %1").arg(toTrashText);
+    text +=
+        u'\n' +
+        Texts::tr("Caches and old trash items go for good: in the trash they would free nothing.") +
+        selectionLines(countText, sizeText);
+    return askDelete(parent, text, Texts::tr("What goes for good cannot be undone."));
 }

@@ -58,7 +58,7 @@ ResultPage::ResultPage(const ResultPageSetup& setup, QWidget* parent)
 {
     m_animation = new AnimateControl(this);
     m_scanningPath = new FolderLabel(setup.scanningText, this);
-    auto* scanningCaption = new QLabel(QStringLiteral("Scanning:"), this);
+    auto* scanningCaption = new QLabel(tr("Scanning:"), this);
     scanningCaption->setBuddy(m_scanningPath);
     auto* scanning = new QHBoxLayout;
     scanning->addWidget(m_animation);
@@ -100,12 +100,12 @@ QWidget* ResultPage::createTotals()
         const char* caption;
         QLabel* value;
         int row, column;
-    } pairs[] = {{"Total Files:", m_totalFiles, 0, 0},
-                 {"Total Size:", m_totalSize, 1, 0},
-                 {"Select Files:", m_selectFiles, 0, 2},
-                 {"Select Size:", m_selectSize, 1, 2}};
+    } pairs[] = {{QT_TR_NOOP("Total files:"), m_totalFiles, 0, 0},
+                 {QT_TR_NOOP("Total size:"), m_totalSize, 1, 0},
+                 {QT_TR_NOOP("Selected files:"), m_selectFiles, 0, 2},
+                 {QT_TR_NOOP("Selected size:"), m_selectSize, 1, 2}};
     for (const auto& pair : pairs) {
-        auto* label = new QLabel(QString::fromLatin1(pair.caption), totals);
+        auto* label = new QLabel(tr(pair.caption), totals);
         label->setBuddy(pair.value);
         grid->addWidget(label, pair.row, pair.column);
         grid->addWidget(pair.value, pair.row, pair.column + 1);
@@ -130,7 +130,7 @@ QWidget* ResultPage::createDeleteCounts()
 
 QWidget* ResultPage::createResultGroup()
 {
-    auto* group = new QGroupBox(QStringLiteral("Result list"), this);
+    auto* group = new QGroupBox(tr("Result list"), this);
     m_listView = new CheckTreeView(group);
     m_listView->setList(&m_groups, {240, 110, 90, 150, 500});
     m_listView->viewport()->installEventFilter(this);
@@ -139,7 +139,7 @@ QWidget* ResultPage::createResultGroup()
     m_listView->setSortingEnabled(true);
     m_listView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     // Only while the list has the focus: the other results page holds the same shortcut.
-    m_keep = new QAction(QStringLiteral("Keep: never list again"), m_listView);
+    m_keep = new QAction(tr("Keep: never list again"), m_listView);
     m_keep->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     m_keep->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     m_listView->addAction(m_keep);
@@ -190,10 +190,10 @@ void ResultPage::showGroup(int row)
 QWidget* ResultPage::createButtons()
 {
     auto* buttons = new QWidget(this);
-    m_pause = new QPushButton(QStringLiteral("Pause"), buttons);
-    m_continue = new QPushButton(QStringLiteral("Continue"), buttons);
-    m_cancel = new QPushButton(QStringLiteral("Cancel"), buttons);
-    m_delete = new QPushButton(QStringLiteral("Delete"), buttons);
+    m_pause = new QPushButton(tr("Pause"), buttons);
+    m_continue = new QPushButton(tr("Continue"), buttons);
+    m_cancel = new QPushButton(tr("Cancel"), buttons);
+    m_delete = new QPushButton(tr("Delete"), buttons);
     // "Pause" and "Continue" share one place: one of them is hidden at any time.
     m_continue->hide();
     m_delete->setEnabled(false);
@@ -237,7 +237,7 @@ void ResultPage::writeScanProgress()
 void ResultPage::showScanCompleted()
 {
     m_progressTimer.stop();
-    m_scanningPath->setText(QStringLiteral("Scan completed."));
+    m_scanningPath->setText(tr("Scan completed."));
 }
 
 void ResultPage::showDeleteProgress(const QString& text)

@@ -25,7 +25,7 @@ QString SelectionTotals::countText() const
 QString SelectionTotals::summaryText() const
 {
     return ResultTexts::partText(m_checkedFolders, m_checkedCount - m_checkedFolders,
-                                  m_checkedBytes);
+                                 m_checkedBytes);
 }
 
 void SelectionTotals::rowsAdded(int first, int last)

@@ -20,15 +20,15 @@ AddScanTypeDialog::AddScanTypeDialog(CheckableListModel& scanTypes, QWidget* par
     , m_filter(new QLineEdit)
     , m_description(new QLineEdit)
     , m_explanation(new QLabel)
-    , m_add(new QPushButton(QStringLiteral("Add")))
-    , m_cancel(new QPushButton(QStringLiteral("Cancel")))
+    , m_add(new QPushButton(tr("Add")))
+    , m_cancel(new QPushButton(tr("Cancel")))
 {
-    setWindowTitle(QStringLiteral("Add Scan Type"));
+    setWindowTitle(tr("Add a junk file type"));
     setFont(windowFont());
     setMinimumSize(347, 211);
     setModal(true);
 
-    auto* hint = new QLabel(QStringLiteral("Please enter the include filter(e.g. *.bck)"));
+    auto* hint = new QLabel(tr("Enter a pattern of file names, such as *.bck"));
     // How names and places are matched, and the rule that keeps what a type left off names.
     auto* help = new QLabel(QStringLiteral(
         "A filter with \"/\" names places: ~/.cache/thumbnails/* lists what that folder holds, "
@@ -36,9 +36,9 @@ AddScanTypeDialog::AddScanTypeDialog(CheckableListModel& scanTypes, QWidget* par
         "listed: with undo histories off, *~ does not list Vim's .notes.txt.un~."));
     for (QLabel* label : {help, m_explanation})
         label->setWordWrap(true);
-    auto* filterLabel = new QLabel(QStringLiteral("Include filter:"));
+    auto* filterLabel = new QLabel(tr("Pattern:"));
     filterLabel->setBuddy(m_filter);
-    auto* descriptionLabel = new QLabel(QStringLiteral("Description of filter:"));
+    auto* descriptionLabel = new QLabel(tr("Description:"));
     descriptionLabel->setBuddy(m_description);
 
     auto* fields = new QGridLayout;

@@ -43,12 +43,12 @@ QString autostartPlace()
 GeneralSettingsPage::GeneralSettingsPage(QWidget* parent)
     : QWidget(parent)
     , m_historyLength(new QComboBox)
-    , m_startup(new QCheckBox(QStringLiteral("Start at login")))
-    , m_toTrash(new QRadioButton(QStringLiteral("Send junk files to the Trash")))
-    , m_permanently(new QRadioButton(QStringLiteral("Delete junk files permanently")))
+    , m_startup(new QCheckBox(tr("Start at login")))
+    , m_toTrash(new QRadioButton(tr("Move junk files to the trash")))
+    , m_permanently(new QRadioButton(tr("Delete junk files permanently")))
     , m_schedule(new ScheduleBox)
 {
-    auto* title = new QLabel(QStringLiteral("General Setting"));
+    auto* title = new QLabel(tr("General settings"));
     title->setObjectName(QStringLiteral("generalSettingTitle")); // coloured by the dialog
     QFont bold = title->font();
     bold.setBold(true);
@@ -60,7 +60,7 @@ GeneralSettingsPage::GeneralSettingsPage(QWidget* parent)
     m_historyLength->setEditable(true);
     m_historyLength->setEditText(QStringLiteral("30"));
     m_historyLength->setFixedWidth(70);
-    auto* saveLast = new QLabel(QStringLiteral("Save the last"));
+    auto* saveLast = new QLabel(tr("Keep the last"));
     saveLast->setBuddy(m_historyLength);
     auto* historyRow = new QHBoxLayout;
     historyRow->addWidget(saveLast);
@@ -72,14 +72,13 @@ GeneralSettingsPage::GeneralSettingsPage(QWidget* parent)
     m_toTrash->setChecked(true);
     // The tooltips say where the choices act on this desktop.
     m_startup->setToolTip(
-        QStringLiteral("Starts %1 when you log in, through your desktop session's autostart "
-                       "folder:\n%2")
+        tr("Starts %1 when you log in, through your desktop session's autostart folder:\n%2")
             .arg(Product::title(), autostartPlace()));
-    m_toTrash->setToolTip(QStringLiteral(
-        "The files go to your desktop's Trash, where they can be restored from the file "
-        "manager."));
+    m_toTrash->setToolTip(
+        tr("The files go to your desktop's trash, where they can be restored from the file "
+           "manager."));
 
-    auto* cleanOptions = new QGroupBox(QStringLiteral("Clean Options"));
+    auto* cleanOptions = new QGroupBox(tr("Clean options"));
     auto* choices = new QGridLayout(cleanOptions);
     choices->setColumnStretch(1, 1);
     choices->setVerticalSpacing(10);

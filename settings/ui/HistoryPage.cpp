@@ -42,20 +42,19 @@ protected:
     }
 };
 
-const QString restoreTip =
-    QStringLiteral("Put what the last clean moved to the trash back where it was");
+const char* const restoreTip = QT_TRANSLATE_NOOP(
+    "HistoryPage", "Put what the last clean moved to the trash back where it was");
 
 } // namespace
 
 HistoryPage::HistoryPage(QWidget* parent)
     : QWidget(parent)
     , m_file(DataFiles::HistoryFile)
-    , m_list(new CheckableListModel(
-          {QStringLiteral("Scanned Time"), QStringLiteral("Scanned Report")}, this))
+    , m_list(new CheckableListModel({tr("Time"), tr("Report")}, this))
     , m_view(new CheckTableView)
     , m_popup(new QMenu(this))
-    , m_clean(m_popup->addAction(QStringLiteral("Clean History Report")))
-    , m_restore(new QPushButton(QStringLiteral("Restore the last clean")))
+    , m_clean(m_popup->addAction(tr("Clear the history")))
+    , m_restore(new QPushButton(tr("Restore the last clean")))
 {
     m_list->setCaptionsEditable(true);
     auto* shown = new ShownHistoryReports(this);
@@ -75,7 +74,7 @@ HistoryPage::HistoryPage(QWidget* parent)
     buttons->addWidget(m_restore);
     layout->addLayout(buttons);
     m_restore->setEnabled(false);
-    m_restore->setToolTip(restoreTip);
+    m_restore->setToolTip(tr(restoreTip));
     connect(m_restore, &QPushButton::clicked, this,
             [this] { runGuarded(window(), [this] { restoreLastClean(); }); });
 }
@@ -92,7 +91,8 @@ void HistoryPage::updateRestore()
     m_restore->setEnabled(restorable);
     // Shown also while the button is off: the last clean may have freed everything it took.
     const QString note = CleanRecord::notRestorableNote();
-    m_restore->setToolTip(note.isEmpty() ? restoreTip : restoreTip + QStringLiteral(".\n") + note);
+    m_restore->setToolTip(note.isEmpty() ? tr(restoreTip)
+                                         : tr(restoreTip) + QStringLiteral(".\n") + note);
 }
 
 void HistoryPage::showEvent(QShowEvent* event)

@@ -21,11 +21,11 @@ constexpr int PathRole = Qt::UserRole;
 KeptFilesPage::KeptFilesPage(QWidget* parent)
     : QWidget(parent)
     , m_list(new QListWidget)
-    , m_remove(new QPushButton(QStringLiteral("Remove")))
+    , m_remove(new QPushButton(tr("Remove")))
 {
-    auto* about = new QLabel(
-        QStringLiteral("Files and folders no scan lists again. Keep one from a result list "
-                       "(right-click or Ctrl+K) or with \"brushwinder keep\"."));
+    auto* about =
+        new QLabel(tr("Files and folders no scan lists again. Keep one from a result list "
+                      "(right-click or Ctrl+K) or with \"brushwinder keep\"."));
     about->setWordWrap(true);
     about->setTextFormat(Qt::PlainText);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -37,7 +37,7 @@ KeptFilesPage::KeptFilesPage(QWidget* parent)
     buttons->addStretch();
     buttons->addWidget(m_remove);
 
-    auto* group = new QGroupBox(QStringLiteral("Kept files"));
+    auto* group = new QGroupBox(tr("Kept files"));
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addWidget(about);
     groupLayout->addWidget(m_list);

@@ -91,7 +91,7 @@ OptionsDialog::OptionsDialog(QWidget* parent)
     , m_tree(new QTreeWidget(this))
     , m_pages(new QStackedWidget(this))
 {
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     setFont(windowFont());
     setFixedSize(656, 493);
     setModal(true);
@@ -100,11 +100,11 @@ OptionsDialog::OptionsDialog(QWidget* parent)
     m_tree->setHeaderHidden(true);
     m_tree->setStyleSheet(QStringLiteral("QTreeWidget::item { padding: 3px 0; }"));
     m_tree->setRootIsDecorated(true);
-    auto* general = new QTreeWidgetItem(m_tree, {QStringLiteral("General Settings")});
-    auto* scan = new QTreeWidgetItem(m_tree, {QStringLiteral("Scan settings")});
-    new QTreeWidgetItem(scan, {QStringLiteral("Scan file types settings")});
-    new QTreeWidgetItem(m_tree, {QStringLiteral("View History Report")});
-    new QTreeWidgetItem(m_tree, {QStringLiteral("Kept files")});
+    auto* general = new QTreeWidgetItem(m_tree, {tr("General settings")});
+    auto* scan = new QTreeWidgetItem(m_tree, {tr("Scan settings")});
+    new QTreeWidgetItem(scan, {tr("Junk file types")});
+    new QTreeWidgetItem(m_tree, {tr("History")});
+    new QTreeWidgetItem(m_tree, {tr("Kept files")});
     m_tree->setCurrentItem(general);
     connect(m_tree, &QTreeWidget::currentItemChanged, this, &OptionsDialog::treeNodeClicked);
 
@@ -120,15 +120,15 @@ OptionsDialog::OptionsDialog(QWidget* parent)
     line->setGeometry(10, 436, 636, 2);
 
     // Coloured by the dialog's style sheet (applyColours), which follows the palette.
-    auto* help = new LinkButton(QStringLiteral("Help"), QColor(), this);
+    auto* help = new LinkButton(tr("Help"), QColor(), this);
     help->setObjectName(QStringLiteral("helpLink"));
     help->setFont(windowFont(11, true));
     help->adjustSize();
     help->move(14, 455);
     connect(help, &QPushButton::clicked, this, &OptionsDialog::helpClicked);
 
-    auto* ok = new QPushButton(QStringLiteral("Ok"), this);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     ok->setGeometry(466, 449, 85, 30);
     cancel->setGeometry(561, 449, 85, 30);
     for (QPushButton* button : {ok, cancel})

@@ -43,12 +43,11 @@ public:
 
 ScanTypesPage::ScanTypesPage(QWidget* parent)
     : QWidget(parent)
-    , m_list(new CheckableListModel(
-          {QStringLiteral("File type"), QStringLiteral("remark"), QString()}, this))
+    , m_list(new CheckableListModel({tr("File type"), tr("Description"), QString()}, this))
     , m_view(new CheckTableView)
-    , m_add(new QPushButton(QStringLiteral("Add")))
-    , m_remove(new QPushButton(QStringLiteral("Remove")))
-    , m_default(new QPushButton(QStringLiteral("Default")))
+    , m_add(new QPushButton(tr("Add")))
+    , m_remove(new QPushButton(tr("Remove")))
+    , m_default(new QPushButton(tr("Restore defaults")))
 {
     m_list->setCaptionsEditable(true);
     m_view->setList(m_list, {200, 200});
@@ -63,7 +62,7 @@ ScanTypesPage::ScanTypesPage(QWidget* parent)
         buttons->addWidget(button);
     }
 
-    auto* group = new QGroupBox(QStringLiteral("Junk file types"));
+    auto* group = new QGroupBox(tr("Junk file types"));
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addWidget(m_view);
     groupLayout->addLayout(buttons);

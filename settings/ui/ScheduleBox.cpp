@@ -144,5 +144,6 @@ void ScheduleBox::apply()
     m_loaded = chosen;
     showNextRun();
     if (const QString unfinished = ScheduleChange::unfinishedText(outcome); !unfinished.isEmpty())
-        throw PlatformError(unfinished + u'\n' + tr("Until then, systemd keeps the schedule it had."));
+        throw PlatformError(unfinished + u'\n' +
+                            tr("Until then, systemd keeps the schedule it had."));
 }

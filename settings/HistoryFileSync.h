@@ -12,7 +12,7 @@
 // rows another process added since, which are appended to the list in the file's order:
 // - at a reload, when the file has changed;
 // - at the save, under the data folder's lock, just before the newest rows are written.
-// So "Clean History Report" removes the rows the user saw for good, and a row another
+// So "Clear the history" removes the rows the user saw for good, and a row another
 // process added after the user last looked is kept.
 class HistoryFileSync final {
 public:

@@ -9,7 +9,7 @@ class QPushButton;
 
 // Page 4 of the options dialog: the files and folders on the keep-list, which no scan lists,
 // shown as text while each row keeps its path's exact bytes. "Remove" takes the selected
-// ones off the page; the keep-list file changes only when the dialog's "Ok" saves the page,
+// ones off the page; the keep-list file changes only when the dialog's "OK" saves the page,
 // and then by those paths alone, so entries kept meanwhile (by the command line) stay.
 class KeptFilesPage final : public QWidget {
     Q_OBJECT

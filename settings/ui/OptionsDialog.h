@@ -19,9 +19,9 @@ class AddScanTypeDialog;
 // The options dialog: general settings, junk-file types, the scan history and the kept
 // files, with a tree to move between its pages. It is created once and only hidden when
 // closed, so its controls hold the settings in memory between openings; nothing reaches
-// disk before "Ok", and "Cancel" (or closing it) puts back the settings, junk-file types
+// disk before "OK", and "Cancel" (or closing it) puts back the settings, junk-file types
 // and kept files it was opened with. Each opening shows the keep-list as its file holds it
-// then, as the result lists and the command line add to it. "Clean History Report" is a
+// then, as the result lists and the command line add to it. "Clear the history" is a
 // command, not a setting: it stays done. Its hidden page holds the Quick Clean roots.
 class OptionsDialog final : public QDialog {
     Q_OBJECT
@@ -65,13 +65,13 @@ public:
 
     // Handlers
     void treeNodeClicked();
-    void okClicked();           // "Ok"
+    void okClicked();           // "OK"
     void cancelClicked();       // "Cancel"
     void helpClicked();         // "Help"
     void addClicked();          // "Add"
     void removeClicked();       // "Remove"
     void defaultClicked();      // "Default"
-    void clearHistoryClicked(); // "Clean History Report"
+    void clearHistoryClicked(); // "Clear the history"
 
     // Cancel, Escape and the close button: the settings go back to those of the opening.
     void reject() override;

@@ -94,7 +94,7 @@ void ScheduleBox::showSetting(const CleanSchedule::Setting& setting)
     m_olderThanDays->setEnabled(setting.isOn());
 }
 
-// What the timer in place says, not what the box shows before "Ok".
+// What the timer in place says, not what the box shows before "OK".
 void ScheduleBox::showNextRun()
 {
     if (!m_loaded) {

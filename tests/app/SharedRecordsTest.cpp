@@ -75,7 +75,7 @@ TEST_F(SharedRecordsTest, ExitKeepsTheRowsOfCommandLineCleansAndClearDropsWhatWa
     mainWindow().exitClicked();
     EXPECT_EQ(savedHistory(), (QStringList{seen, windows, others}));
 
-    // "Clean History Report" clears what the list shows; a clean recorded after that stays.
+    // "Clear the history" clears what the list shows; a clean recorded after that stays.
     options().clearHistoryClicked();
     const QString later = cleanFromTheCommandLine();
     mainWindow().exitClicked();

@@ -150,7 +150,7 @@ open_tray_menu
 xdotool key Down Down Down Return
 wait_for options_dialog_shown || fail "tray -> Options showed no dialog"
 eval "$(xdotool getwindowgeometry --shell "$(options_dialog)")"
-xdotool mousemove $((X + 508)) $((Y + 464)) click 1 # "Ok"
+xdotool mousemove $((X + 508)) $((Y + 464)) click 1 # "OK"
 wait_for no_options_dialog || fail "Ok did not close the options"
 wait_for test -f "$data/config.ini" || fail "Ok saved no $data/config.ini"
 grep -q '^startup=0' "$data/config.ini" || fail "config.ini: $(cat "$data/config.ini")"

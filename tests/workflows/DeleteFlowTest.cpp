@@ -321,7 +321,7 @@ TEST_F(DeleteFlowTest, DeepDeletePermanentlyWithAFileThatCannotGo)
     ASSERT_TRUE(waitForDeleteDone());
     // The question first, then the report of the file that stayed.
     ASSERT_TRUE(QTest::qWaitFor([&] { return modal.boxTexts().size() == 2; }));
-    EXPECT_TRUE(modal.boxTexts()[0].contains(QStringLiteral("Select Files: 3")));
+    EXPECT_TRUE(modal.boxTexts()[0].contains(QStringLiteral("Selected files: 3")));
     EXPECT_TRUE(modal.boxTexts()[1].startsWith(QStringLiteral("1 file could not be removed.")));
     EXPECT_TRUE(
         modal.boxTexts()[1].contains(QStringLiteral("\n  ") + proc + QStringLiteral("uuid")));
@@ -526,8 +526,8 @@ TEST_F(DeleteFlowTest, DeleteForGoodAsksFirst)
     const QString question = cancelling->boxTexts()[0];
     cancelling.reset();
     EXPECT_EQ(title, QStringLiteral("Vantrel Brushwinder"));
-    EXPECT_TRUE(question.contains(QStringLiteral("Select Files: 2\n")));
-    EXPECT_TRUE(question.endsWith(QStringLiteral("Select Size: 7.8 KiB")));
+    EXPECT_TRUE(question.contains(QStringLiteral("Selected files: 2\n")));
+    EXPECT_TRUE(question.endsWith(QStringLiteral("Selected size: 7.8 KiB")));
     EXPECT_EQ(informative, QStringLiteral("This cannot be undone."));
     buttons.sort();
     EXPECT_EQ(buttons, (QStringList{QStringLiteral("Cancel"), QStringLiteral("Delete")}));
@@ -615,7 +615,7 @@ TEST_F(DeleteFlowTest, ADeleteToTheTrashTakesACacheForGoodAndSaysSo)
                                        "Moved to the trash: 1 file, 1.0 KiB\n"
                                        "Caches and old trash items go for good: in the trash they "
                                        "would free nothing.\n\n"
-                                       "Select Files: 2\nSelect Size: 3.9 KiB"));
+                                       "Selected files: 2\nSelected size: 3.9 KiB"));
     EXPECT_EQ(informative, QStringLiteral("What goes for good cannot be undone."));
     EXPECT_TRUE(QFile::exists(cache));
     EXPECT_EQ(m_runs->deleteWorker(), nullptr);

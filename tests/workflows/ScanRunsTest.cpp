@@ -82,8 +82,8 @@ TEST_F(CleanRunsTest, PagesStartWithTheirTextsAndStates)
     }
     EXPECT_FALSE(m_runs->driveChoicePage()->selectAllBox()->isChecked());
     EXPECT_EQ(m_runs->driveChoicePage()->message()->text(),
-              QStringLiteral("Please choose to scan hard disk, and then click \"next\", you can "
-                             "select delete junk files"));
+              QStringLiteral("Choose the drives to search and click Next. You can then choose "
+                             "which of the junk files found to delete."));
 }
 
 TEST_F(CleanRunsTest, ScanWithMatchesFillsTheListAndRaisesTheBalloon)

@@ -38,7 +38,7 @@ protected:
 
 TEST_F(AddScanTypeDialogTest, AddsATrimmedEnabledNonDefaultTypeAndCloses)
 {
-    EXPECT_EQ(m_dialog.windowTitle(), QStringLiteral("Add Scan Type"));
+    EXPECT_EQ(m_dialog.windowTitle(), QStringLiteral("Add a junk file type"));
     // As wide as it ever was, and as tall as its help needs.
     EXPECT_EQ(m_dialog.width(), 347);
     EXPECT_GE(m_dialog.height(), 211);

@@ -271,7 +271,7 @@ TEST_F(OptionsDialogTest, AnErrorStopsOkAtItsStepAndKeepsTheDialogOpen)
 }
 
 // Cancel puts back every setting and type of the opening, whatever was done meanwhile;
-// "Clean History Report" is a command and stays done.
+// "Clear the history" is a command and stays done.
 TEST_F(OptionsDialogTest, CancelPutsBackWhatTheDialogWasOpenedWith)
 {
     createDialog();
@@ -439,7 +439,7 @@ TEST_F(OptionsDialogTest, EveryTextReadsWithALightAndADarkPalette)
     QApplication::setPalette(original);
 }
 
-// The kept files show as text, keep their bytes, and leave the keep-list only with "Ok":
+// The kept files show as text, keep their bytes, and leave the keep-list only with "OK":
 // "Cancel" forgets what was removed, and what another process kept meanwhile stays.
 TEST_F(OptionsDialogTest, KeptFilesPageRemovesOnOkAndCancelPutsThemBack)
 {

@@ -9,13 +9,13 @@
 #include <gtest/gtest.h>
 
 // The captions say the Linux words for the autostart and the trash; their tooltips say where
-// the choices act here: the entry the autostart writes, and the Trash.
+// the choices act here: the entry the autostart writes, and the trash.
 TEST(WindowsWordsTipsTest, StartupAndTrashSayWhatTheyAreHere)
 {
     const GeneralSettingsPage page;
     EXPECT_EQ(page.startupBox()->text(), QStringLiteral("Start at login"));
     EXPECT_FALSE(page.startupBox()->isChecked());
-    EXPECT_EQ(page.trashButton()->text(), QStringLiteral("Send junk files to the Trash"));
+    EXPECT_EQ(page.trashButton()->text(), QStringLiteral("Move junk files to the trash"));
 
     const QString entry = page.startupBox()->toolTip().split(u'\n').last();
     EXPECT_TRUE(page.startupBox()->toolTip().contains(QStringLiteral("autostart folder")));
@@ -24,6 +24,6 @@ TEST(WindowsWordsTipsTest, StartupAndTrashSayWhatTheyAreHere)
     AutostartEntry::remove(Product::title());
 
     const QString trash = page.trashButton()->toolTip();
-    EXPECT_TRUE(trash.contains(QStringLiteral("Trash")));
+    EXPECT_TRUE(trash.contains(QStringLiteral("trash")));
     EXPECT_TRUE(trash.contains(QStringLiteral("restored from the file manager")));
 }

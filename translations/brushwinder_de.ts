@@ -12,27 +12,27 @@
     <name>AddScanTypeDialog</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Add a junk file type</source>
-        <translation type="unfinished"></translation>
+        <translation>Art von Datenmüll hinzufügen</translation>
     </message>
     <message>
         <source>Enter a pattern of file names, such as *.bck</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Muster für Dateinamen eingeben, etwa *.bck</translation>
     </message>
     <message>
         <source>Pattern:</source>
-        <translation type="unfinished"></translation>
+        <translation>Muster:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung:</translation>
     </message>
 </context>
 <context>
@@ -105,7 +105,7 @@
     <name>CleanRuns</name>
     <message>
         <source>Deleting: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird gelöscht: %1</translation>
     </message>
 </context>
 <context>
@@ -138,35 +138,35 @@
     <name>DriveChoicePage</name>
     <message>
         <source>File system</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateisystem</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Total size</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtgröße</translation>
     </message>
     <message>
         <source>Free space</source>
-        <translation type="unfinished"></translation>
+        <translation>Freier Speicher</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter</translation>
     </message>
     <message>
         <source>Deep Clean</source>
-        <translation type="unfinished">Tiefenbereinigung</translation>
+        <translation>Tiefenbereinigung</translation>
     </message>
     <message>
         <source>Choose the drives to search and click Next. You can then choose which of the junk files found to delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die zu durchsuchenden Laufwerke auswählen und auf „Weiter“ klicken. Danach lässt sich auswählen, welcher gefundene Datenmüll gelöscht wird.</translation>
     </message>
     <message>
         <source>Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufwerke</translation>
     </message>
 </context>
 <context>
@@ -194,81 +194,82 @@
     <name>GeneralSettingsPage</name>
     <message>
         <source>Start at login</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Anmelden starten</translation>
     </message>
     <message>
         <source>Move junk files to the trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenmüll in den Papierkorb verschieben</translation>
     </message>
     <message>
         <source>Delete junk files permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenmüll endgültig löschen</translation>
     </message>
     <message>
         <source>General settings</source>
-        <translation type="unfinished">Allgemeine Einstellungen</translation>
+        <translation>Allgemeine Einstellungen</translation>
     </message>
     <message>
         <source>Keep the last</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Verlauf behalten:</translation>
     </message>
     <message>
         <source>Starts %1 when you log in, through your desktop session&apos;s autostart folder:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Startet %1 beim Anmelden über den Autostart-Ordner der Desktop-Sitzung:
+%2</translation>
     </message>
     <message>
         <source>The files go to your desktop&apos;s trash, where they can be restored from the file manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateien kommen in den Papierkorb der Arbeitsumgebung und lassen sich dort mit der Dateiverwaltung wiederherstellen.</translation>
     </message>
     <message>
         <source>Clean options</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereinigungsoptionen</translation>
     </message>
 </context>
 <context>
     <name>HeaderCheckBox</name>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle auswählen</translation>
     </message>
 </context>
 <context>
     <name>HistoryPage</name>
     <message>
         <source>Put what the last clean moved to the trash back where it was</source>
-        <translation type="unfinished"></translation>
+        <translation>Was die letzte Bereinigung in den Papierkorb verschoben hat, an den ursprünglichen Ort zurücklegen</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht</translation>
     </message>
     <message>
         <source>Clear the history</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf leeren</translation>
     </message>
     <message>
         <source>Restore the last clean</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Bereinigung wiederherstellen</translation>
     </message>
 </context>
 <context>
     <name>KeptFilesPage</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Files and folders no scan lists again. Keep one from a result list (right-click or Ctrl+K) or with &quot;brushwinder keep&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien und Ordner, die kein Suchlauf mehr auflistet. Einträge lassen sich in einer Ergebnisliste (Rechtsklick oder Strg+K) oder mit „brushwinder keep“ behalten.</translation>
     </message>
     <message>
         <source>Kept files</source>
-        <translation type="unfinished"></translation>
+        <translation>Behaltene Dateien</translation>
     </message>
 </context>
 <context>
@@ -327,7 +328,7 @@
     </message>
     <message>
         <source>%1 keeps running in the tray. Choose Exit in its menu to end it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 läuft im Infobereich weiter. Zum Beenden im Menü des Symbols „Beenden“ wählen.</translation>
     </message>
 </context>
 <context>
@@ -382,23 +383,23 @@
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished">Optionen</translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Kept files</source>
-        <translation type="unfinished"></translation>
+        <translation>Behaltene Dateien</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">Hilfe</translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -472,43 +473,43 @@
     <name>PermanentDeleteQuestion</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Selected files: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Dateien: %1</translation>
     </message>
     <message>
         <source>Selected size: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Größe: %1</translation>
     </message>
     <message>
         <source>Delete the selected files for good?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Dateien endgültig löschen?</translation>
     </message>
     <message>
         <source>This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message>
         <source>Delete part of the selection for good?</source>
-        <translation type="unfinished"></translation>
+        <translation>Einen Teil der Auswahl endgültig löschen?</translation>
     </message>
     <message>
         <source>Freed at once, for good: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sofort und endgültig freigegeben: %1</translation>
     </message>
     <message>
         <source>Moved to the trash: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Papierkorb verschoben: %1</translation>
     </message>
     <message>
         <source>Caches and old trash items go for good: in the trash they would free nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenspeicher und alte Elemente im Papierkorb werden endgültig gelöscht: Im Papierkorb würden sie keinen Platz freigeben.</translation>
     </message>
     <message>
         <source>What goes for good cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Endgültig Gelöschtes lässt sich nicht wiederherstellen.</translation>
     </message>
 </context>
 <context>
@@ -571,51 +572,51 @@
     </message>
     <message>
         <source>Scanning:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird durchsucht:</translation>
     </message>
     <message>
         <source>Total files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien insgesamt:</translation>
     </message>
     <message>
         <source>Total size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtgröße:</translation>
     </message>
     <message>
         <source>Selected files:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Dateien:</translation>
     </message>
     <message>
         <source>Selected size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgewählte Größe:</translation>
     </message>
     <message>
         <source>Result list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisliste</translation>
     </message>
     <message>
         <source>Keep: never list again</source>
-        <translation type="unfinished"></translation>
+        <translation>Behalten: nie wieder auflisten</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Anhalten</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Scan completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchlauf abgeschlossen.</translation>
     </message>
 </context>
 <context>
@@ -672,27 +673,27 @@
     <name>ScanTypesPage</name>
     <message>
         <source>File type</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateityp</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard wiederherstellen</translation>
     </message>
     <message>
         <source>Junk file types</source>
-        <translation type="unfinished">Arten von Datenmüll</translation>
+        <translation>Arten von Datenmüll</translation>
     </message>
 </context>
 <context>

@@ -12,27 +12,27 @@
     <name>AddScanTypeDialog</name>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Add a junk file type</source>
-        <translation type="unfinished"></translation>
+        <translation>添加垃圾文件类型</translation>
     </message>
     <message>
         <source>Enter a pattern of file names, such as *.bck</source>
-        <translation type="unfinished"></translation>
+        <translation>输入文件名模式，例如 *.bck</translation>
     </message>
     <message>
         <source>Pattern:</source>
-        <translation type="unfinished"></translation>
+        <translation>模式：</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>描述：</translation>
     </message>
 </context>
 <context>
@@ -105,7 +105,7 @@
     <name>CleanRuns</name>
     <message>
         <source>Deleting: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>正在删除：%1</translation>
     </message>
 </context>
 <context>
@@ -138,35 +138,35 @@
     <name>DriveChoicePage</name>
     <message>
         <source>File system</source>
-        <translation type="unfinished"></translation>
+        <translation>文件系统</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>类型</translation>
     </message>
     <message>
         <source>Total size</source>
-        <translation type="unfinished"></translation>
+        <translation>总大小</translation>
     </message>
     <message>
         <source>Free space</source>
-        <translation type="unfinished"></translation>
+        <translation>可用空间</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>下一步</translation>
     </message>
     <message>
         <source>Deep Clean</source>
-        <translation type="unfinished">深度清理</translation>
+        <translation>深度清理</translation>
     </message>
     <message>
         <source>Choose the drives to search and click Next. You can then choose which of the junk files found to delete.</source>
-        <translation type="unfinished"></translation>
+        <translation>请选择要搜索的驱动器，然后点击“下一步”。之后可以选择要删除哪些找到的垃圾文件。</translation>
     </message>
     <message>
         <source>Drives</source>
-        <translation type="unfinished"></translation>
+        <translation>驱动器</translation>
     </message>
 </context>
 <context>
@@ -194,81 +194,82 @@
     <name>GeneralSettingsPage</name>
     <message>
         <source>Start at login</source>
-        <translation type="unfinished"></translation>
+        <translation>登录时启动</translation>
     </message>
     <message>
         <source>Move junk files to the trash</source>
-        <translation type="unfinished"></translation>
+        <translation>将垃圾文件移至回收站</translation>
     </message>
     <message>
         <source>Delete junk files permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>永久删除垃圾文件</translation>
     </message>
     <message>
         <source>General settings</source>
-        <translation type="unfinished">常规设置</translation>
+        <translation>常规设置</translation>
     </message>
     <message>
         <source>Keep the last</source>
-        <translation type="unfinished"></translation>
+        <translation>历史记录保留最近</translation>
     </message>
     <message>
         <source>Starts %1 when you log in, through your desktop session&apos;s autostart folder:
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>登录时通过桌面会话的自动启动文件夹启动 %1：
+%2</translation>
     </message>
     <message>
         <source>The files go to your desktop&apos;s trash, where they can be restored from the file manager.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件将移至桌面的回收站，可在文件管理器中恢复。</translation>
     </message>
     <message>
         <source>Clean options</source>
-        <translation type="unfinished"></translation>
+        <translation>清理选项</translation>
     </message>
 </context>
 <context>
     <name>HeaderCheckBox</name>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>全选</translation>
     </message>
 </context>
 <context>
     <name>HistoryPage</name>
     <message>
         <source>Put what the last clean moved to the trash back where it was</source>
-        <translation type="unfinished"></translation>
+        <translation>将上次清理移至回收站的内容放回原处</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>时间</translation>
     </message>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>报告</translation>
     </message>
     <message>
         <source>Clear the history</source>
-        <translation type="unfinished"></translation>
+        <translation>清除历史记录</translation>
     </message>
     <message>
         <source>Restore the last clean</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复上次清理的内容</translation>
     </message>
 </context>
 <context>
     <name>KeptFilesPage</name>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>移除</translation>
     </message>
     <message>
         <source>Files and folders no scan lists again. Keep one from a result list (right-click or Ctrl+K) or with &quot;brushwinder keep&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>任何扫描都不会再列出的文件和文件夹。可在结果列表中（右键单击或按 Ctrl+K）或使用“brushwinder keep”保留文件。</translation>
     </message>
     <message>
         <source>Kept files</source>
-        <translation type="unfinished"></translation>
+        <translation>保留的文件</translation>
     </message>
 </context>
 <context>
@@ -327,7 +328,7 @@
     </message>
     <message>
         <source>%1 keeps running in the tray. Choose Exit in its menu to end it.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 将在系统托盘中继续运行。要退出，请在其菜单中选择“退出”。</translation>
     </message>
 </context>
 <context>
@@ -382,23 +383,23 @@
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished">选项</translation>
+        <translation>选项</translation>
     </message>
     <message>
         <source>Kept files</source>
-        <translation type="unfinished"></translation>
+        <translation>保留的文件</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished">帮助</translation>
+        <translation>帮助</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -472,43 +473,43 @@
     <name>PermanentDeleteQuestion</name>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Selected files: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已选文件：%1</translation>
     </message>
     <message>
         <source>Selected size: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已选大小：%1</translation>
     </message>
     <message>
         <source>Delete the selected files for good?</source>
-        <translation type="unfinished"></translation>
+        <translation>永久删除所选文件？</translation>
     </message>
     <message>
         <source>This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>此操作无法撤销。</translation>
     </message>
     <message>
         <source>Delete part of the selection for good?</source>
-        <translation type="unfinished"></translation>
+        <translation>永久删除部分所选内容？</translation>
     </message>
     <message>
         <source>Freed at once, for good: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>立即永久释放：%1</translation>
     </message>
     <message>
         <source>Moved to the trash: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>移至回收站：%1</translation>
     </message>
     <message>
         <source>Caches and old trash items go for good: in the trash they would free nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>缓存和回收站中的旧项目将被永久删除：放入回收站并不能释放任何空间。</translation>
     </message>
     <message>
         <source>What goes for good cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>永久删除的内容无法恢复。</translation>
     </message>
 </context>
 <context>
@@ -570,51 +571,51 @@
     </message>
     <message>
         <source>Scanning:</source>
-        <translation type="unfinished"></translation>
+        <translation>正在扫描：</translation>
     </message>
     <message>
         <source>Total files:</source>
-        <translation type="unfinished"></translation>
+        <translation>文件总数：</translation>
     </message>
     <message>
         <source>Total size:</source>
-        <translation type="unfinished"></translation>
+        <translation>总大小：</translation>
     </message>
     <message>
         <source>Selected files:</source>
-        <translation type="unfinished"></translation>
+        <translation>已选文件：</translation>
     </message>
     <message>
         <source>Selected size:</source>
-        <translation type="unfinished"></translation>
+        <translation>已选大小：</translation>
     </message>
     <message>
         <source>Result list</source>
-        <translation type="unfinished"></translation>
+        <translation>结果列表</translation>
     </message>
     <message>
         <source>Keep: never list again</source>
-        <translation type="unfinished"></translation>
+        <translation>保留：不再列出</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>暂停</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>Scan completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>扫描完成。</translation>
     </message>
 </context>
 <context>
@@ -671,27 +672,27 @@
     <name>ScanTypesPage</name>
     <message>
         <source>File type</source>
-        <translation type="unfinished"></translation>
+        <translation>文件类型</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>描述</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>移除</translation>
     </message>
     <message>
         <source>Restore defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>恢复默认值</translation>
     </message>
     <message>
         <source>Junk file types</source>
-        <translation type="unfinished">垃圾文件类型</translation>
+        <translation>垃圾文件类型</translation>
     </message>
 </context>
 <context>

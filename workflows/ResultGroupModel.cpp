@@ -30,7 +30,7 @@ ResultGroupModel::ResultGroupModel(ResultListModel& list, QObject* parent)
             [this](const QModelIndex& first, const QModelIndex&, const QList<int>& roles) {
                 // A caption edited in place; check marks come by entryChecked.
                 if (!m_stale && !roles.contains(Qt::CheckStateRole) && first.isValid())
-                    groupChanged(m_groupOfRow[size_t(first.row())]);
+                    entryChanged(first.row());
             });
     regroup();
 }
@@ -219,8 +219,10 @@ void ResultGroupModel::entryChecked(int row, bool checked)
     const int sign = checked ? 1 : -1;
     m_states[group].checkedCount += sign;
     m_states[group].checkedBytes += sign * m_list.entries().size(row);
-    if (!m_ticking)
+    if (!m_ticking) {
         groupChanged(group);
+        entryChanged(row);
+    }
 }
 
 void ResultGroupModel::allChecked(bool checked)
@@ -231,7 +233,7 @@ void ResultGroupModel::allChecked(bool checked)
         const EntryGroup& entries = m_grouper.groups()[group];
         m_states[group] =
             checked ? GroupState{qint64(entries.entries.size()), entries.bytes} : GroupState{};
-        groupChanged(quint32(group));
+        groupAndEntriesChanged(quint32(group));
     }
 }
 
@@ -242,17 +244,29 @@ void ResultGroupModel::setGroupChecked(int group, bool checked)
     for (const quint32 row : m_grouper.groups()[size_t(group)].entries)
         m_list.setChecked(int(row), checked);
     m_ticking = false;
-    groupChanged(quint32(group));
+    groupAndEntriesChanged(quint32(group));
 }
 
 void ResultGroupModel::groupChanged(quint32 group)
 {
-    const int last = columnCount() - 1;
-    emit dataChanged(groupIndex(group), groupIndex(group, last));
+    emit dataChanged(groupIndex(group), groupIndex(group, columnCount() - 1));
+}
+
+void ResultGroupModel::entryChanged(int row)
+{
+    const QModelIndex entry = indexOfListRow(row);
+    emit dataChanged(entry, entry.siblingAtColumn(columnCount() - 1));
+}
+
+// A view spends time on each row of a change, whether it shows it or not: only a change of
+// the whole group names all its entries.
+void ResultGroupModel::groupAndEntriesChanged(quint32 group)
+{
+    groupChanged(group);
     const int entries = int(m_grouper.groups()[group].entries.size());
     if (entries > 0)
         emit dataChanged(index(0, 0, groupIndex(group)),
-                         index(entries - 1, last, groupIndex(group)));
+                         index(entries - 1, columnCount() - 1, groupIndex(group)));
 }
 
 QModelIndex ResultGroupModel::groupIndex(quint32 group, int column) const

@@ -82,6 +82,8 @@ private:
     void allChecked(bool checked);
     void setGroupChecked(int group, bool checked);
     void groupChanged(quint32 group);
+    void entryChanged(int row);
+    void groupAndEntriesChanged(quint32 group);
     quint32 groupOfListRow(int row);
     void sortGroups();
     Qt::CheckState groupCheckState(int group) const;
@@ -91,10 +93,10 @@ private:
     ResultListModel& m_list;
     QHash<QString, QString> m_descriptions;
     EntryGrouper m_grouper;
-    std::vector<GroupState> m_states;   // by group
-    std::vector<quint32> m_order;       // group shown at each row
-    std::vector<int> m_placeOf;         // row of each group
-    std::vector<quint32> m_groupOfRow;  // by list row
-    bool m_stale = false;               // a regrouping is under way
-    bool m_ticking = false;             // a group is ticking its entries
+    std::vector<GroupState> m_states;  // by group
+    std::vector<quint32> m_order;      // group shown at each row
+    std::vector<int> m_placeOf;        // row of each group
+    std::vector<quint32> m_groupOfRow; // by list row
+    bool m_stale = false;              // a regrouping is under way
+    bool m_ticking = false;            // a group is ticking its entries
 };

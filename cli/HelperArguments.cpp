@@ -33,7 +33,7 @@ CommandLine HelperCommandLine(const QByteArrayList& arguments)
         throw UsageError(QStringLiteral("at least one system type is needed"));
     for (qsizetype at = 1; at < arguments.size(); ++at) {
         const QString name = QString::fromLatin1(arguments[at]);
-        if (!SystemTypes::find(name) || name.toLatin1() != arguments[at])
+        if (!SystemTypes::find(name))
             throw UsageError(QStringLiteral("not a system type: the helper takes %1")
                                  .arg(SystemTypes::names().join(QStringLiteral(", "))));
         if (line.systemTypes.contains(name))

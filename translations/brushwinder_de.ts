@@ -175,6 +175,10 @@
         <source>locked by another program</source>
         <translation>von einem anderen Programm gesperrt</translation>
     </message>
+    <message>
+        <source>holds a mount point</source>
+        <translation>enthält einen Einhängepunkt</translation>
+    </message>
 </context>
 <context>
     <name>EntryGrouper</name>

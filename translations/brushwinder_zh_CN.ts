@@ -175,6 +175,10 @@
         <source>locked by another program</source>
         <translation>已被其他程序锁定</translation>
     </message>
+    <message>
+        <source>holds a mount point</source>
+        <translation>包含挂载点</translation>
+    </message>
 </context>
 <context>
     <name>EntryGrouper</name>

@@ -2,6 +2,7 @@
 
 #include "engine/results/EntryTexts.h"
 #include "engine/results/ResultListModel.h"
+#include "engine/results/RowSort.h"
 #include "engine/scan/RuleFilters.h"
 #include "engine/scan/ScanType.h"
 
@@ -129,9 +130,7 @@ void ResultGroupModel::rowsReordered(const std::vector<quint32>& order)
     for (size_t row = 0; row < m_groupOfRow.size(); ++row)
         m_grouper.groups()[m_groupOfRow[row]].entries.push_back(quint32(row));
     if (!keptEntries.isEmpty()) {
-        std::vector<quint32> newRow(order.size());
-        for (quint32 row = 0; row < order.size(); ++row)
-            newRow[order[row]] = row;
+        const std::vector<quint32> newRow = newPlaces(order);
         QModelIndexList moved;
         moved.reserve(keptEntries.size());
         for (qsizetype at = 0; at < keptEntries.size(); ++at) {

@@ -131,9 +131,7 @@ void ResultListModel::applyOrder(std::vector<quint32> order)
     // The rows the view keeps track of (its current row, say) follow their entries.
     const QModelIndexList kept = persistentIndexList();
     if (!kept.isEmpty()) {
-        std::vector<quint32> newRow(order.size());
-        for (quint32 row = 0; row < order.size(); ++row)
-            newRow[order[row]] = row;
+        const std::vector<quint32> newRow = newPlaces(order);
         QModelIndexList moved;
         moved.reserve(kept.size());
         for (const QModelIndex& index : kept)

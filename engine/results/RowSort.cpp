@@ -33,3 +33,11 @@ std::vector<quint32> sortedRows(RowSortInput input)
         rows[at] = input.keys[at].row;
     return rows;
 }
+
+std::vector<quint32> newPlaces(const std::vector<quint32>& order)
+{
+    std::vector<quint32> places(order.size());
+    for (quint32 place = 0; place < order.size(); ++place)
+        places[order[place]] = place;
+    return places;
+}

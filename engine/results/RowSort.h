@@ -25,3 +25,6 @@ struct RowSortInput {
 // The rows in sorted order: element i is the row to come i-th. Rows equal in all keep their
 // order, whichever the direction.
 std::vector<quint32> sortedRows(RowSortInput input);
+
+// The other way round: element r is where row r comes in `order`.
+std::vector<quint32> newPlaces(const std::vector<quint32>& order);

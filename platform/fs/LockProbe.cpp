@@ -9,13 +9,11 @@
 
 namespace LockProbe {
 
-bool isLocked(int folder, std::string_view name, dev_t device, ino_t inode)
+bool isLocked(int folder, std::string_view name, const struct stat& seen)
 {
-    const std::string path(name);
-    struct stat before {};
-    if (::fstatat(folder, path.c_str(), &before, AT_SYMLINK_NOFOLLOW) != 0 ||
-        !(S_ISREG(before.st_mode) || S_ISDIR(before.st_mode)))
+    if (!S_ISREG(seen.st_mode) && !S_ISDIR(seen.st_mode))
         return false;
+    const std::string path(name);
     // Non-blocking and without a controlling terminal: opening it has no other effect.
     const int descriptor =
         ::openat(folder, path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -23,7 +21,8 @@ bool isLocked(int folder, std::string_view name, dev_t device, ino_t inode)
         return false;
     struct stat opened {};
     bool locked = false;
-    if (::fstat(descriptor, &opened) == 0 && opened.st_dev == device && opened.st_ino == inode)
+    if (::fstat(descriptor, &opened) == 0 && opened.st_dev == seen.st_dev &&
+        opened.st_ino == seen.st_ino)
         locked = ::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
     // An exclusive lock is refused while anyone holds one, shared or not; closing drops it
     // when the probe took it.

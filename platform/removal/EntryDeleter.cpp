@@ -125,7 +125,7 @@ RemovalOutcome EntryDeleter::removeFrom(const OpenFolder& folder, const QByteArr
         case FileRemoval::Obstacle::None:
             break;
         case FileRemoval::Obstacle::MountPoint:
-            return {false, QStringLiteral("holds a mount point")};
+            return {false, QCoreApplication::translate("EntryDeleter", "holds a mount point")};
         case FileRemoval::Obstacle::InUse:
             return {false, OpenFilesTable::inUseReason(holder)};
         case FileRemoval::Obstacle::Unreadable:
@@ -134,7 +134,7 @@ RemovalOutcome EntryDeleter::removeFrom(const OpenFolder& folder, const QByteArr
     } else if (const OpenFilesTable::Holder holder = m_openFiles.holder(entry.entry); holder.pid) {
         return {false, OpenFilesTable::inUseReason(holder)};
     }
-    if (LockProbe::isLocked(folder.descriptor(), plainName, info.st_dev, info.st_ino))
+    if (LockProbe::isLocked(folder.descriptor(), plainName, info))
         return {false, QCoreApplication::translate("EntryDeleter", "locked by another program")};
 
     if (!toTrash)

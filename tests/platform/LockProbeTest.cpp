@@ -20,7 +20,7 @@ bool probed(const QByteArray& folder, const char* name)
     const int descriptor = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     struct stat status {};
     EXPECT_EQ(::fstatat(descriptor, name, &status, AT_SYMLINK_NOFOLLOW), 0) << name;
-    const bool locked = LockProbe::isLocked(descriptor, name, status.st_dev, status.st_ino);
+    const bool locked = LockProbe::isLocked(descriptor, name, status);
     ::close(descriptor);
     return locked;
 }
